@@ -1,0 +1,54 @@
+#pragma once
+// Files and folders. Paths are wide text (UTF-16), as everywhere in the model;
+// they are converted to the native encoding only here.
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+inline constexpr char16_t kPathSeparator = u'/';
+
+bool FileExists(const std::u16string& path);
+
+// True when no file is left at path afterwards (a missing file is no error).
+bool RemoveFile(const std::u16string& path);
+
+// A file opened for reading and writing of bytes ("r+b"); closed on destruction.
+class ReadWriteFile {
+public:
+    ReadWriteFile() = default;
+    ~ReadWriteFile();
+    ReadWriteFile(const ReadWriteFile&) = delete;
+    ReadWriteFile& operator=(const ReadWriteFile&) = delete;
+
+    bool Open(const std::u16string& path);
+    bool IsOpen() const { return file_ != nullptr; }
+    std::optional<std::uint64_t> Length();
+    // Reads from the current position; returns the number of bytes read.
+    std::size_t Read(std::span<std::uint8_t> into);
+    void Close();
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path);
+
+// Replaces the file at path with data, or leaves it untouched on any failure:
+// temporary file in the same folder, write, flush, fsync, read back and
+// compare, rename over the target (keeping its permission bits), fsync the
+// folder. A symbolic link at path is followed: its target is replaced.
+bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data);
+
+std::optional<std::u16string> WorkingDirectory();
+
+// The user's documents folder: a Wine prefix's documents folder when it holds
+// the game's folder, otherwise the XDG documents directory.
+std::optional<std::u16string> DocumentsFolder();
+
+}  // namespace platform

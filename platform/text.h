@@ -1,0 +1,17 @@
+#pragma once
+// UTF-8 <-> UTF-16 on std::u16string. File text is always UTF-16 code units,
+// never wchar_t, which is 32 bits wide on Linux.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Malformed sequences become U+FFFD, one per maximal subpart (as the Unicode
+// standard recommends and as Windows' MultiByteToWideChar does).
+std::u16string Utf8ToUtf16(std::string_view utf8);
+
+// An unpaired surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+}  // namespace platform

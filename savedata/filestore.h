@@ -1,0 +1,46 @@
+#pragma once
+// Loads and writes whole files under a mutex and owns the loaded buffers;
+// also reads and writes integer keys of a settings file.
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CFileStore {
+public:
+    static constexpr std::uint8_t kDefaultMaxBuffers = 10;
+    static constexpr std::uint32_t kDefaultMaxFileSize = 104'857'600;  // a file must be smaller
+
+    // An empty settings path means the store has no settings file.
+    CFileStore(std::u16string settingsPath, std::uint8_t maxBuffers, std::uint32_t maxFileSize);
+    virtual ~CFileStore();
+    CFileStore(const CFileStore&) = delete;
+    CFileStore& operator=(const CFileStore&) = delete;
+
+    int Init();
+    int Release();
+
+    // On success the store owns *buffer until FreeBuffer or Release.
+    int LoadFile(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
+                 std::uint32_t expectedSize);
+    int SaveFile(const std::u16string& path, const std::uint8_t* buffer, std::uint32_t size);
+    int FreeBuffer(const std::uint8_t* buffer);
+
+    // An empty section or key counts as missing.
+    int ReadProfileInt(std::u16string_view section, std::u16string_view key) const;
+    int WriteProfileUInt(std::u16string_view section, std::u16string_view key,
+                         std::uint32_t value) const;
+
+    std::size_t BufferCount() const { return buffers_ ? buffers_->size() : 0; }
+
+private:
+    std::uint8_t maxBuffers_;
+    std::uint32_t maxFileSize_;
+    std::unique_ptr<std::mutex> mutex_;
+    std::u16string settingsPath_;
+    std::optional<std::list<std::unique_ptr<std::uint8_t[]>>> buffers_;
+};
