@@ -20,7 +20,7 @@ bool RemoveFile(const std::u16string& path);
 
 // A file opened for reading and writing of bytes ("r+b"); closed on destruction.
 class ReadWriteFile {
-public:
+  public:
     ReadWriteFile() = default;
     ~ReadWriteFile();
     ReadWriteFile(const ReadWriteFile&) = delete;
@@ -33,7 +33,7 @@ public:
     std::size_t Read(std::span<std::uint8_t> into);
     void Close();
 
-private:
+  private:
     std::FILE* file_ = nullptr;
 };
 

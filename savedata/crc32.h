@@ -7,12 +7,12 @@
 #include <cstdint>
 
 class CCrc32 {
-public:
+  public:
     CCrc32();
 
     // CRC-32 of buffer[start, end).
     std::uint32_t Compute(const std::uint8_t* buffer, std::size_t end, std::size_t start) const;
 
-private:
+  private:
     std::array<std::uint32_t, 256> table_{};
 };

@@ -13,7 +13,7 @@ inline constexpr std::size_t kPlayerRecordSize = 228;
 inline constexpr std::size_t kPlayerTableOffset = 416;  // 0x1A0
 inline constexpr std::size_t kPlayerRecordCount = 10'000;
 inline constexpr std::size_t kPlayerTableEnd =
-    kPlayerTableOffset + kPlayerRecordSize * kPlayerRecordCount;  // 2,280,416
+    kPlayerTableOffset + kPlayerRecordSize * kPlayerRecordCount;     // 2,280,416
 inline constexpr std::size_t kCreatedPlayerTableOffset = 2'280'416;  // 0x22CBE0
 inline constexpr std::size_t kCreatedPlayerRecordCount = 160;
 inline constexpr std::size_t kCreatedPlayerTableEnd =

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class CFileStore {
-public:
+  public:
     static constexpr std::uint8_t kDefaultMaxBuffers = 10;
     static constexpr std::uint32_t kDefaultMaxFileSize = 104'857'600;  // a file must be smaller
 
@@ -37,7 +37,7 @@ public:
 
     std::size_t BufferCount() const { return buffers_ ? buffers_->size() : 0; }
 
-private:
+  private:
     std::uint8_t maxBuffers_;
     std::uint32_t maxFileSize_;
     std::unique_ptr<std::mutex> mutex_;

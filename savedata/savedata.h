@@ -11,7 +11,7 @@
 #include "savedata/filestore.h"
 
 class CSaveData {
-public:
+  public:
     CSaveData();
     virtual ~CSaveData();
     CSaveData(const CSaveData&) = delete;
@@ -21,9 +21,11 @@ public:
 
     // ---- Files ------------------------------------------------------------
     // A path is set before the matching load or save.
-    void SetEditPath(std::u16string path) { editPath_ = std::move(path); }
-    void SetMLPath(std::u16string path) { mlPath_ = std::move(path); }
-    void SetDefaultFolder(std::u16string folder) { defaultFolder_ = std::move(folder); }
+    void SetEditPath(std::u16string path) { edit_.path = std::move(path); }
+    void SetMLPath(std::u16string path) { ml_.path = std::move(path); }
+    // Moves the default folder to the folder of a chosen file path: 1, or 0
+    // when the path holds no separator; an empty path changes nothing.
+    int SetDefaultFolder(const std::u16string& path);
     const std::u16string& GetDefaultFolder() const { return defaultFolder_; }
 
     int LoadEdit();
@@ -42,7 +44,7 @@ public:
     savedata::Bytes EditBuffer() const;
     savedata::Bytes MLBuffer() const;
 
-private:
+  private:
     struct LoadedFile {
         std::u16string path;
         std::uint32_t size = 0;

@@ -1,0 +1,137 @@
+#include "cli/file_check.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/files.h"
+#include "platform/text.h"
+#include "savedata/checksum.h"
+#include "savedata/edit_layout.h"
+#include "savedata/ml_layout.h"
+
+namespace cli {
+namespace {
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
+
+Kind KindOfSize(std::uint64_t size) {
+    if (size == savedata::edit::kFileSize)
+        return Kind::kEdit;
+    if (size == savedata::ml::kFileSize)
+        return Kind::kMasterLeague;
+    return Kind::kUnknown;
+}
+
+std::string WrongSize(std::uint64_t size) {
+    return "wrong size, " + std::to_string(size) + " bytes (EDIT.bin has " +
+           std::to_string(savedata::edit::kFileSize) + ", a Master League save " +
+           std::to_string(savedata::ml::kFileSize) + ")";
+}
+
+// Why the data manager refused a file of the right size.
+std::string ExplainRefusal(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (f == nullptr)
+        return std::string("cannot open: ") + std::strerror(errno);
+    std::fclose(f);
+    const auto bytes = platform::ReadWholeFile(platform::Utf8ToUtf16(path));
+    if (!bytes)
+        return "cannot open: read failed";
+    if (KindOfSize(bytes->size()) == Kind::kUnknown)
+        return WrongSize(bytes->size());
+    const std::uint32_t stored = savedata::StoredChecksum(*bytes);
+    const std::uint32_t computed = savedata::ComputeChecksum(*bytes);
+    if (stored != computed) {
+        return "checksum mismatch (stored " + Hex(stored) + ", computed " + Hex(computed) + ")";
+    }
+    return "cannot load";
+}
+
+int Load(CSaveData& data, Kind kind, const std::u16string& path) {
+    if (kind == Kind::kEdit) {
+        data.SetEditPath(path);
+        return data.LoadEdit();
+    }
+    data.SetMLPath(path);
+    return data.LoadML();
+}
+
+std::uint32_t LoadedChecksum(const CSaveData& data, Kind kind) {
+    // The buffer's checksum field reads 0 after a load: the file's value is
+    // the checksum of the range, which matched.
+    return savedata::ComputeChecksum(kind == Kind::kEdit ? data.EditBuffer() : data.MLBuffer());
+}
+
+// The kind a file's size gives, or a verdict line saying why it has none.
+FileVerdict Probe(const std::string& path) {
+    FileVerdict verdict;
+    const std::string prefix = path + ": ";
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        verdict.line = prefix + "cannot open: " + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        verdict.line = prefix + "cannot open: not a regular file";
+    } else {
+        verdict.kind = KindOfSize(static_cast<std::uint64_t>(st.st_size));
+        if (verdict.kind == Kind::kUnknown) {
+            verdict.line = prefix + WrongSize(static_cast<std::uint64_t>(st.st_size));
+        }
+    }
+    return verdict;
+}
+
+FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind) {
+    FileVerdict verdict;
+    verdict.kind = kind;
+    if (Load(data, kind, platform::Utf8ToUtf16(path)) == 0) {
+        verdict.line = path + ": " + ExplainRefusal(path);
+        return verdict;
+    }
+    verdict.ok = true;
+    verdict.line =
+        path + ": ok (" + KindName(kind) + ", crc " + Hex(LoadedChecksum(data, kind)) + ")";
+    return verdict;
+}
+
+}  // namespace
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::kEdit:
+            return "EDIT.bin";
+        case Kind::kMasterLeague:
+            return "Master League save";
+        case Kind::kUnknown:
+            break;
+    }
+    return "unknown";
+}
+
+FileVerdict LoadAndReport(CSaveData& data, const std::string& path) {
+    const FileVerdict probe = Probe(path);
+    if (probe.kind == Kind::kUnknown)
+        return probe;
+    return LoadKnownKind(data, path, probe.kind);
+}
+
+FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind) {
+    FileVerdict probe = Probe(path);
+    if (probe.kind == Kind::kUnknown)
+        return probe;
+    if (probe.kind != kind) {
+        probe.line =
+            path + ": is a " + std::string(KindName(probe.kind)) + ", expected " + KindName(kind);
+        probe.kind = Kind::kUnknown;
+        return probe;
+    }
+    return LoadKnownKind(data, path, kind);
+}
+
+}  // namespace cli

@@ -1,0 +1,25 @@
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/file_check.h"
+
+namespace cli {
+
+int RunVerify(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+    int status = kExitOk;
+    for (const std::string& file : files) {
+        // A fresh data manager per file, so one file's load never decides another's.
+        CSaveData data;
+        if (data.Init() == 0) {
+            err << "gaffer-cli: cannot initialise the data manager\n";
+            return kExitFailed;
+        }
+        const FileVerdict verdict = LoadAndReport(data, file);
+        out << verdict.line << '\n';
+        if (!verdict.ok)
+            status = kExitFailed;
+    }
+    return status;
+}
+
+}  // namespace cli

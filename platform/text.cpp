@@ -1,0 +1,136 @@
+#include "platform/text.h"
+
+#include <cstdint>
+
+namespace platform {
+namespace {
+
+constexpr char16_t kReplacement = u'\uFFFD';
+
+struct LeadByte {
+    int length;             // total bytes of the sequence, 0 for a byte that starts none
+    std::uint8_t secondLo;  // range of the second byte; later bytes are always 80..BF
+    std::uint8_t secondHi;
+};
+
+// Table 3-7 of the Unicode standard: well-formed UTF-8 byte sequences.
+LeadByte Classify(std::uint8_t b) {
+    if (b < 0x80)
+        return {1, 0, 0};
+    if (b >= 0xC2 && b <= 0xDF)
+        return {2, 0x80, 0xBF};
+    if (b == 0xE0)
+        return {3, 0xA0, 0xBF};
+    if (b == 0xED)
+        return {3, 0x80, 0x9F};
+    if (b >= 0xE1 && b <= 0xEF)
+        return {3, 0x80, 0xBF};
+    if (b == 0xF0)
+        return {4, 0x90, 0xBF};
+    if (b >= 0xF1 && b <= 0xF3)
+        return {4, 0x80, 0xBF};
+    if (b == 0xF4)
+        return {4, 0x80, 0x8F};
+    return {0, 0, 0};
+}
+
+void AppendCodePoint(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+        return;
+    }
+    cp -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    auto put = [&out](char32_t v) {
+        out.push_back(static_cast<char>(static_cast<std::uint8_t>(v)));
+    };
+    if (cp < 0x80) {
+        put(cp);
+    } else if (cp < 0x800) {
+        put(0xC0 | (cp >> 6));
+        put(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        put(0xE0 | (cp >> 12));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    } else {
+        put(0xF0 | (cp >> 18));
+        put(0x80 | ((cp >> 12) & 0x3F));
+        put(0x80 | ((cp >> 6) & 0x3F));
+        put(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<std::uint8_t>(utf8[i]);
+        const LeadByte kind = Classify(lead);
+        if (kind.length == 0) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        if (kind.length == 1) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        }
+        char32_t cp = lead & (0x7F >> kind.length);
+        std::size_t taken = 1;
+        bool complete = true;
+        for (; taken < static_cast<std::size_t>(kind.length); ++taken) {
+            if (i + taken >= utf8.size()) {
+                complete = false;
+                break;
+            }
+            const auto b = static_cast<std::uint8_t>(utf8[i + taken]);
+            const std::uint8_t lo = taken == 1 ? kind.secondLo : 0x80;
+            const std::uint8_t hi = taken == 1 ? kind.secondHi : 0xBF;
+            if (b < lo || b > hi) {
+                complete = false;
+                break;
+            }
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        // A broken sequence yields one replacement for its maximal subpart;
+        // the byte that broke it starts the next sequence.
+        if (complete) {
+            AppendCodePoint(out, cp);
+        } else {
+            out.push_back(kReplacement);
+        }
+        i += taken;
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size() * 3);
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t u = utf16[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
+                                (static_cast<char32_t>(utf16[i + 1]) - 0xDC00);
+            AppendUtf8(out, cp);
+            ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            AppendUtf8(out, kReplacement);
+        } else {
+            AppendUtf8(out, u);
+        }
+    }
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#include "savedata/filestore.h"
+
+#include <cstdio>
+#include <new>
+#include <span>
+
+#include "platform/files.h"
+#include "platform/settings_file.h"
+#include "platform/text.h"
+
+CFileStore::CFileStore(std::u16string settingsPath, std::uint8_t maxBuffers,
+                       std::uint32_t maxFileSize)
+    : maxBuffers_(maxBuffers), maxFileSize_(maxFileSize), settingsPath_(std::move(settingsPath)) {}
+
+CFileStore::~CFileStore() {
+    Release();
+}
+
+int CFileStore::Init() {
+    mutex_ = std::make_unique<std::mutex>();
+    buffers_.emplace();
+    return 1;
+}
+
+int CFileStore::Release() {
+    mutex_.reset();
+    if (buffers_) {
+        // Last loaded first.
+        while (!buffers_->empty())
+            buffers_->pop_back();
+        buffers_.reset();
+    }
+    return 1;
+}
+
+int CFileStore::LoadFile(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
+                         std::uint32_t expectedSize) {
+    if (!platform::FileExists(path))
+        return 0;
+    if (!buffers_ || !mutex_ || buffers_->size() >= maxBuffers_)
+        return 0;
+    std::lock_guard lock(*mutex_);
+
+    // Opened for writing too: a file the user may not write is not edited.
+    platform::ReadWriteFile file;
+    if (!file.Open(path))
+        return 0;
+    const auto length = file.Length();
+    if (!length || *length >= maxFileSize_ || expectedSize == 0 || *length != expectedSize) {
+        return 0;
+    }
+    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[expectedSize]());
+    if (!data)
+        return 0;
+    // A short read is a failure: the zero-filled rest would only fail the
+    // checksum by luck, and a truncated file must never be taken for a save.
+    if (file.Read(std::span(data.get(), expectedSize)) != expectedSize)
+        return 0;
+    buffer = data.get();
+    size = expectedSize;
+    buffers_->push_back(std::move(data));
+    return 1;
+}
+
+int CFileStore::SaveFile(const std::u16string& path, const std::uint8_t* buffer,
+                         std::uint32_t size) {
+    if (path.empty() || buffer == nullptr || size == 0)
+        return 0;
+    std::unique_lock<std::mutex> lock;
+    if (mutex_)
+        lock = std::unique_lock(*mutex_);
+    // Written beside the target and renamed over it, so a failed write never
+    // destroys the user's only save file.
+    return platform::ReplaceFileAtomically(path, std::span(buffer, size)) ? 1 : 0;
+}
+
+int CFileStore::FreeBuffer(const std::uint8_t* buffer) {
+    if (!buffers_ || buffer == nullptr || buffers_->empty())
+        return 0;
+    for (auto it = buffers_->begin(); it != buffers_->end(); ++it) {
+        if (it->get() == buffer) {
+            buffers_->erase(it);
+            break;
+        }
+    }
+    return 1;
+}
+
+int CFileStore::ReadProfileInt(std::u16string_view section, std::u16string_view key) const {
+    if (section.empty() || key.empty())
+        return 0;
+    return platform::ReadProfileInt(settingsPath_, section, key, 0);
+}
+
+int CFileStore::WriteProfileUInt(std::u16string_view section, std::u16string_view key,
+                                 std::uint32_t value) const {
+    char text[16];
+    std::snprintf(text, sizeof text, "%u", value);
+    return platform::WriteProfileString(settingsPath_, section, key, platform::Utf8ToUtf16(text))
+               ? 1
+               : 0;
+}

@@ -1,0 +1,143 @@
+// The file side of the data manager: stores, checksum, load, verify, save.
+
+#include <cstdio>
+
+#include "platform/files.h"
+#include "savedata/checksum_layout.h"
+#include "savedata/edit_layout.h"
+#include "savedata/ml_layout.h"
+#include "savedata/savedata.h"
+
+namespace {
+
+constexpr auto kEditSize = static_cast<std::uint32_t>(savedata::edit::kFileSize);
+constexpr auto kMLSize = static_cast<std::uint32_t>(savedata::ml::kFileSize);
+
+}  // namespace
+
+CSaveData::~CSaveData() {
+    ReleaseFiles();
+}
+
+void CSaveData::ReleaseFiles() {
+    mlStore_.reset();
+    editStore_.reset();
+    ml_.buffer = nullptr;
+    edit_.buffer = nullptr;
+    crc_.reset();
+}
+
+int CSaveData::Init() {
+    mlStore_ = std::make_unique<CFileStore>(std::u16string(), CFileStore::kDefaultMaxBuffers,
+                                            CFileStore::kDefaultMaxFileSize);
+    editStore_ = std::make_unique<CFileStore>(std::u16string(), CFileStore::kDefaultMaxBuffers,
+                                              CFileStore::kDefaultMaxFileSize);
+    crc_ = std::make_unique<CCrc32>();
+    if (mlStore_->Init() == 0 || editStore_->Init() == 0) {
+        ReleaseFiles();
+        return 0;
+    }
+    const auto documents = platform::DocumentsFolder();
+    if (!documents)
+        return 0;
+    defaultFolder_ = *documents + platform::kPathSeparator + u"KONAMI";
+    return 1;
+}
+
+int CSaveData::SetDefaultFolder(const std::u16string& path) {
+    if (path.empty())
+        return 1;
+    const auto separator = path.find_last_of(platform::kPathSeparator);
+    if (separator == std::u16string::npos)
+        return 0;
+    defaultFolder_ = path.substr(0, separator);
+    return 1;
+}
+
+int CSaveData::LoadEdit() {
+    return Load(edit_, editStore_.get(), kEditSize);
+}
+int CSaveData::LoadML() {
+    return Load(ml_, mlStore_.get(), kMLSize);
+}
+int CSaveData::SaveEdit() {
+    return Save(edit_, editStore_.get(), kEditSize);
+}
+int CSaveData::SaveML() {
+    return Save(ml_, mlStore_.get(), kMLSize);
+}
+
+CSaveData::CSaveData() = default;
+
+const std::u16string* CSaveData::GetEditPath() const {
+    return edit_.IsLoaded() ? &edit_.path : nullptr;
+}
+
+const std::u16string* CSaveData::GetMLPath() const {
+    return ml_.IsLoaded() ? &ml_.path : nullptr;
+}
+
+bool CSaveData::IsEditLoaded() const {
+    return edit_.IsLoaded();
+}
+bool CSaveData::IsMLLoaded() const {
+    return ml_.IsLoaded();
+}
+
+savedata::Bytes CSaveData::EditBuffer() const {
+    return edit_.IsLoaded() ? savedata::Bytes(edit_.buffer, edit_.size) : savedata::Bytes();
+}
+
+savedata::Bytes CSaveData::MLBuffer() const {
+    return ml_.IsLoaded() ? savedata::Bytes(ml_.buffer, ml_.size) : savedata::Bytes();
+}
+
+std::optional<std::u16string> CSaveData::GetMLTitle() const {
+    if (!ml_.IsLoaded())
+        return std::nullopt;
+    // UTF-16LE up to the first zero unit, never past the checksum range.
+    const savedata::ConstBytes bytes(ml_.buffer, ml_.size);
+    std::u16string title;
+    for (std::size_t i = 0; i < savedata::ml::kTitleMaxUnits; ++i) {
+        const char16_t unit = savedata::LoadU16(bytes, savedata::ml::kTitleOffset + 2 * i);
+        if (unit == 0)
+            break;
+        title.push_back(unit);
+    }
+    return title;
+}
+
+int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
+    if (!crc_ || store == nullptr)
+        return 0;
+    std::uint8_t* fresh = nullptr;
+    std::uint32_t freshSize = 0;
+    if (store->LoadFile(file.path, fresh, freshSize, expectedSize) == 0)
+        return 0;
+
+    const savedata::Bytes bytes(fresh, freshSize);
+    const std::uint32_t stored = savedata::LoadU32(bytes, savedata::kChecksumOffset);
+    savedata::StoreU32(bytes, savedata::kChecksumOffset, 0);
+    const std::uint32_t computed =
+        crc_->Compute(fresh, expectedSize, savedata::kChecksumRangeStart);
+    if (computed != stored) {
+        // The previous buffer and everything built from it stay.
+        store->FreeBuffer(fresh);
+        return 0;
+    }
+    if (file.buffer != nullptr)
+        store->FreeBuffer(file.buffer);
+    file.buffer = fresh;
+    file.size = freshSize;
+    return 1;
+}
+
+int CSaveData::Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
+    if (!file.IsLoaded() || store == nullptr || !crc_ || file.size != expectedSize)
+        return 0;
+    const savedata::Bytes bytes(file.buffer, file.size);
+    savedata::StoreU32(bytes, savedata::kChecksumOffset, 0);
+    savedata::StoreU32(bytes, savedata::kChecksumOffset,
+                       crc_->Compute(file.buffer, expectedSize, savedata::kChecksumRangeStart));
+    return store->SaveFile(file.path, file.buffer, file.size);
+}
