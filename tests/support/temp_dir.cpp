@@ -13,7 +13,11 @@ namespace testsupport {
 TempDir::TempDir() {
     std::random_device random;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = info != nullptr ? info->name() : "gaffer";
+    std::string name = info != nullptr ? info->name() : "gaffer";
+    for (char& c : name) {
+        if (c == '/')
+            c = '-';  // parameterised tests are named "Case/3"
+    }
     for (;;) {
         path_ = std::filesystem::temp_directory_path() /
                 ("gaffer-" + name + "-" + std::to_string(random()));
