@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "platform/files_fault.h"
+#include "platform/text.h"
+#include "savedata/checksum.h"
+#include "savedata/checksum_layout.h"
+#include "savedata/image_writer.h"
+#include "savedata/ml_layout.h"
+#include "savedata/savedata.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using savedata::FileKind;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+std::vector<std::uint8_t> Image(FileKind kind, std::uint32_t seed) {
+    savedata::ImageWriter writer(kind);
+    writer.FillNoise(seed);
+    if (kind == FileKind::kMasterLeague)
+        writer.PutUtf16(savedata::ml::kTitleOffset, u"Season 3");
+    return writer.Finish();
+}
+
+// Loads and saves either kind through the same calls.
+struct KindOps {
+    FileKind kind;
+    void (CSaveData::*setPath)(std::u16string);
+    int (CSaveData::*load)();
+    int (CSaveData::*save)();
+    savedata::Bytes (CSaveData::*buffer)() const;
+};
+
+const KindOps kEditOps{FileKind::kEdit, &CSaveData::SetEditPath, &CSaveData::LoadEdit,
+                       &CSaveData::SaveEdit, &CSaveData::EditBuffer};
+const KindOps kMLOps{FileKind::kMasterLeague, &CSaveData::SetMLPath, &CSaveData::LoadML,
+                     &CSaveData::SaveML, &CSaveData::MLBuffer};
+
+class SaveDataFilesTest : public ::testing::TestWithParam<KindOps> {
+  protected:
+    void SetUp() override { ASSERT_EQ(data.Init(), 1); }
+    const KindOps& Ops() const { return GetParam(); }
+    int LoadFrom(const std::string& name) {
+        (data.*Ops().setPath)(dir.Wide(name));
+        return (data.*Ops().load)();
+    }
+    int SaveTo(const std::string& name) {
+        (data.*Ops().setPath)(dir.Wide(name));
+        return (data.*Ops().save)();
+    }
+    savedata::Bytes Buffer() const { return (data.*Ops().buffer)(); }
+
+    testsupport::TempDir dir;
+    CSaveData data;
+};
+
+TEST_P(SaveDataFilesTest, LoadClearsTheFieldAndSaveReproducesTheFileByteForByte) {
+    const auto original = Image(Ops().kind, 11);
+    WriteBytes(dir.File("in.bin"), original);
+    ASSERT_EQ(LoadFrom("in.bin"), 1);
+    EXPECT_EQ(savedata::LoadU32(Buffer(), savedata::kChecksumOffset), 0u);
+
+    ASSERT_EQ(SaveTo("out.bin"), 1);
+    EXPECT_EQ(ReadBytes(dir.File("out.bin")), original);
+    EXPECT_EQ(savedata::LoadU32(Buffer(), savedata::kChecksumOffset),
+              savedata::StoredChecksum(original));
+    ASSERT_EQ(SaveTo("in.bin"), 1) << "saving over the loaded file";
+    EXPECT_EQ(ReadBytes(dir.File("in.bin")), original);
+}
+
+TEST_P(SaveDataFilesTest, AnEditedBufferSavesWithAChecksumThatLoadsAgain) {
+    WriteBytes(dir.File("in.bin"), Image(Ops().kind, 12));
+    ASSERT_EQ(LoadFrom("in.bin"), 1);
+    Buffer()[5000] ^= 0xFF;
+    ASSERT_EQ(SaveTo("in.bin"), 1);
+    const auto written = ReadBytes(dir.File("in.bin"));
+    EXPECT_TRUE(savedata::TestChecksum(written));
+    EXPECT_EQ(written[5000], Buffer()[5000]);
+    EXPECT_EQ(LoadFrom("in.bin"), 1);
+}
+
+TEST_P(SaveDataFilesTest, RefusedLoadsKeepThePreviousFile) {
+    WriteBytes(dir.File("good.bin"), Image(Ops().kind, 13));
+    ASSERT_EQ(LoadFrom("good.bin"), 1);
+    const std::uint8_t* before = Buffer().data();
+    const std::vector<std::uint8_t> contents(Buffer().begin(), Buffer().end());
+
+    auto shorter = Image(Ops().kind, 14);
+    shorter.pop_back();
+    auto longer = Image(Ops().kind, 14);
+    longer.push_back(0);
+    auto corrupted = Image(Ops().kind, 14);
+    corrupted[savedata::kChecksumRangeStart + 100] ^= 1;
+    const std::pair<const char*, std::vector<std::uint8_t>> refused[] = {
+        {"one byte short", shorter},
+        {"one byte long", longer},
+        {"checksum mismatch", corrupted},
+        {"other kind",
+         Image(Ops().kind == FileKind::kEdit ? FileKind::kMasterLeague : FileKind::kEdit, 15)},
+    };
+    for (const auto& [what, bytes] : refused) {
+        WriteBytes(dir.File("bad.bin"), bytes);
+        EXPECT_EQ(LoadFrom("bad.bin"), 0) << what;
+        EXPECT_EQ(Buffer().data(), before) << what;
+        EXPECT_TRUE(std::equal(contents.begin(), contents.end(), Buffer().begin())) << what;
+    }
+    EXPECT_EQ(LoadFrom("missing.bin"), 0);
+    EXPECT_EQ(Buffer().data(), before);
+}
+
+TEST_P(SaveDataFilesTest, ReloadingNeverAccumulatesBuffers) {
+    WriteBytes(dir.File("good.bin"), Image(Ops().kind, 16));
+    for (int i = 0; i < 12; ++i)
+        ASSERT_EQ(LoadFrom("good.bin"), 1) << "load " << i;
+}
+
+TEST_P(SaveDataFilesTest, AFailedWriteKeepsTheOldFile) {
+    const auto original = Image(Ops().kind, 17);
+    WriteBytes(dir.File("in.bin"), original);
+    ASSERT_EQ(LoadFrom("in.bin"), 1);
+    Buffer()[4000] ^= 0xFF;
+    platform::InjectReplaceFault(platform::ReplaceStep::kRename);
+    EXPECT_EQ(SaveTo("in.bin"), 0);
+    EXPECT_EQ(ReadBytes(dir.File("in.bin")), original);
+    EXPECT_EQ(SaveTo("no-such-folder/in.bin"), 0);
+}
+
+TEST_P(SaveDataFilesTest, AReadOnlyFileIsNotLoaded) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root opens read-only files for writing";
+    WriteBytes(dir.File("ro.bin"), Image(Ops().kind, 18));
+    chmod(dir.File("ro.bin").c_str(), 0444);
+    EXPECT_EQ(LoadFrom("ro.bin"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, SaveDataFilesTest, ::testing::Values(kEditOps, kMLOps),
+                         [](const auto& info) {
+                             return info.param.kind == FileKind::kEdit ? "Edit" : "MasterLeague";
+                         });
+
+TEST(SaveDataTest, NothingLoadedNothingSaved) {
+    testsupport::TempDir dir;
+    CSaveData data;
+    ASSERT_EQ(data.Init(), 1);
+    const std::string folder = platform::Utf16ToUtf8(data.GetDefaultFolder());
+    EXPECT_EQ(folder.substr(folder.size() - 7), "/KONAMI");
+    data.SetEditPath(dir.Wide("EDIT.bin"));
+    data.SetMLPath(dir.Wide("ML.bin"));
+    EXPECT_EQ(data.SaveEdit(), 0);
+    EXPECT_EQ(data.SaveML(), 0);
+    EXPECT_FALSE(platform::FileExists(dir.Wide("EDIT.bin")));
+    EXPECT_EQ(data.GetEditPath(), nullptr);
+    EXPECT_EQ(data.GetMLTitle(), std::nullopt);
+}
+
+TEST(SaveDataTest, PathsAndTitleOnceLoaded) {
+    testsupport::TempDir dir;
+    CSaveData data;
+    ASSERT_EQ(data.Init(), 1);
+    WriteBytes(dir.File("ML.bin"), Image(FileKind::kMasterLeague, 19));
+    data.SetMLPath(dir.Wide("ML.bin"));
+    ASSERT_EQ(data.LoadML(), 1);
+    ASSERT_NE(data.GetMLPath(), nullptr);
+    EXPECT_EQ(*data.GetMLPath(), dir.Wide("ML.bin"));
+    EXPECT_EQ(data.GetMLTitle(), u"Season 3");
+    // A failed load keeps the buffer but the path already names the chosen file.
+    data.SetMLPath(dir.Wide("missing.bin"));
+    EXPECT_EQ(data.LoadML(), 0);
+    EXPECT_EQ(*data.GetMLPath(), dir.Wide("missing.bin"));
+}
+
+TEST(SaveDataTest, DefaultFolderFollowsAChosenPath) {
+    CSaveData data;
+    EXPECT_EQ(data.SetDefaultFolder(u"/home/p/saves/EDIT.bin"), 1);
+    EXPECT_EQ(data.GetDefaultFolder(), u"/home/p/saves");
+    EXPECT_EQ(data.SetDefaultFolder(u""), 1);
+    EXPECT_EQ(data.GetDefaultFolder(), u"/home/p/saves");
+    EXPECT_EQ(data.SetDefaultFolder(u"EDIT.bin"), 0);
+    EXPECT_EQ(data.GetDefaultFolder(), u"/home/p/saves");
+}
+
+}  // namespace
