@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        // A usage error shows what was wrong and the usage of the command at hand.
+        std::cerr << "gaffer-cli: " << e.what() << "\n\n";
+        const auto chosen = app.get_subcommands();
+        std::cerr << (chosen.empty() ? app.help() : chosen.front()->help());
         return cli::kExitUsage;
     }
 
