@@ -1,0 +1,39 @@
+#include "savedata/playerview.h"
+
+#include "savedata/player_codec.h"
+#include "savedata/player_record_layout.h"
+
+namespace player = savedata::player;
+
+CPlayerView::CPlayerView() = default;
+CPlayerView::~CPlayerView() = default;
+
+bool CPlayerView::Decode(savedata::Bytes record) {
+    if (record.size() < player::kRecordSize)
+        return false;
+    trainingRecord_ = {};
+    values_.training = {};
+    record_ = record.first(player::kRecordSize);
+    playerId_ = savedata::LoadU32(record_, player::kPlayerIdOffset);
+    teamId_ = savedata::LoadU16(record_, player::kTeamIdOffset);
+    savedata::DecodePlayerFields(record_, values_);
+    return true;
+}
+
+bool CPlayerView::DecodeTraining(savedata::Bytes trainingRecord) {
+    if (trainingRecord.size() < player::kTrainingRecordSize)
+        return false;
+    trainingRecord_ = trainingRecord.first(player::kTrainingRecordSize);
+    savedata::DecodeTrainingFields(trainingRecord_, values_);
+    return true;
+}
+
+bool CPlayerView::Encode() {
+    if (record_.empty() || trainingRecord_.empty())
+        return false;
+    savedata::ApplyCardLimit(values_);
+    savedata::ClampAge(values_);
+    savedata::EncodePlayerFields(record_, values_);
+    savedata::EncodeTrainingFields(trainingRecord_, values_);
+    return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// One player of the loaded save as a flat set of small values, decoded from
+// and encoded back into the very bytes of his records in the loaded buffers.
+// A view refers into those buffers and owns only its name.
+
+#include <cstdint>
+#include <string>
+
+#include "savedata/attributes.h"
+#include "savedata/bytes.h"
+
+class CPlayerView {
+  public:
+    static constexpr std::size_t kCardLimit = savedata::kCardLimit;
+
+    CPlayerView();
+    virtual ~CPlayerView();
+    CPlayerView(const CPlayerView&) = default;
+    CPlayerView& operator=(const CPlayerView&) = default;
+
+    // record: the player's MLPlayerRecord; empty means none. Drops the
+    // training record and levels of any earlier decode, which may point into
+    // a buffer that has since been freed.
+    bool Decode(savedata::Bytes record);
+    bool DecodeTraining(savedata::Bytes trainingRecord);
+    // Applies the card limit and the age clamp to the view, then writes both
+    // records; false, with nothing written, without either record.
+    bool Encode();
+
+    std::uint8_t GetBasic(std::uint8_t i) const { return values_.basics[i]; }
+    void SetBasic(std::uint8_t i, std::uint8_t v) { values_.basics[i] = v; }
+    std::uint8_t GetTraining(std::uint8_t i) const { return values_.training[i]; }
+    void SetTraining(std::uint8_t i, std::uint8_t v) { values_.training[i] = v; }
+    std::uint8_t GetPosition(std::uint8_t i) const { return values_.positions[i]; }
+    void SetPosition(std::uint8_t i, std::uint8_t v) { values_.positions[i] = v; }
+    std::uint8_t GetStyleCard(std::uint8_t i) const { return values_.styleCards[i]; }
+    void SetStyleCard(std::uint8_t i, std::uint8_t v) { values_.styleCards[i] = v; }
+    std::uint8_t GetSkillCard(std::uint8_t i) const { return values_.skillCards[i]; }
+    void SetSkillCard(std::uint8_t i, std::uint8_t v) { values_.skillCards[i] = v; }
+    std::uint8_t GetStat(std::uint8_t i) const { return values_.stats[i]; }
+    void SetStat(std::uint8_t i, std::uint8_t v) { values_.stats[i] = v; }
+    const savedata::PlayerValues& Values() const { return values_; }
+    savedata::PlayerValues& Values() { return values_; }
+
+    const std::u16string& GetName() const { return name_; }
+    void SetName(std::u16string name) { name_ = std::move(name); }
+    std::uint16_t GetTeamId() const { return teamId_; }
+    std::uint32_t GetPlayerId() const { return playerId_; }
+    bool HasRecord() const { return !record_.empty(); }
+    bool HasTrainingRecord() const { return !trainingRecord_.empty(); }
+
+    // ---- Name (EDIT.bin) ----------------------------------------------------
+    // record: the player's EditPlayerRecord, empty for none; slot: the name
+    // field to read and later write.
+    int ReadName(savedata::Bytes record, std::uint8_t slot);
+    int WriteName();
+    // A player named only through the fallback record borrows another
+    // player's name: it is shown but never written back, or it would rename
+    // that player and every other borrower.
+    void SetNameBorrowed(bool borrowed) { nameBorrowed_ = borrowed; }
+    bool IsNameBorrowed() const { return nameBorrowed_; }
+
+  private:
+    savedata::Bytes record_;
+    savedata::Bytes nameRecord_;
+    std::uint8_t nameSlot_ = 0;
+    savedata::PlayerValues values_;
+    std::uint32_t playerId_ = 0;
+    std::uint16_t teamId_ = 0;
+    savedata::Bytes trainingRecord_;
+    std::u16string name_;
+    bool nameBorrowed_ = false;
+};
