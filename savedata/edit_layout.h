@@ -3,6 +3,7 @@
 // names. Offsets from the start of the file; little-endian throughout.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace savedata::edit {
 
@@ -26,6 +27,21 @@ inline constexpr std::size_t kTeamTableLimit = 6'098'544;  // 0x5D0E70
 inline constexpr std::size_t kTeamRecordCount =
     (kTeamTableLimit - kTeamTableOffset + kTeamRecordSize - 1) / kTeamRecordSize;
 
+// EditPlayerRecord: u32 player id, then name fields of 46 UTF-8 bytes each.
+// A name ends at its first zero byte or at the end of its field.
+inline constexpr std::size_t kPlayerIdOffset = 0;
+inline constexpr std::size_t kPlayerNameOffset = 4;
+inline constexpr std::size_t kPlayerNameSize = 46;
+inline constexpr std::uint8_t kPlayerNameSlot = 1;  // the field that holds players' names
+
+// EditTeamRecord: u16 team id, then name fields of 72 UTF-8 bytes each.
+inline constexpr std::size_t kTeamIdOffset = 0;
+inline constexpr std::size_t kTeamNameOffset = 2;
+inline constexpr std::size_t kTeamNameSize = 72;
+inline constexpr std::uint8_t kTeamNameSlot = 0;  // the field that holds teams' names
+
+static_assert(kPlayerNameOffset + kPlayerNameSize * (kPlayerNameSlot + 1) <= kPlayerRecordSize);
+static_assert(kTeamNameOffset + kTeamNameSize * (kTeamNameSlot + 1) <= kTeamRecordSize);
 static_assert(kPlayerTableEnd == kCreatedPlayerTableOffset);
 static_assert(kCreatedPlayerTableEnd == 2'316'896);
 static_assert(kTeamRecordCount == 1'315);

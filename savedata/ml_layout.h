@@ -4,6 +4,7 @@
 // written.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace savedata::ml {
 
@@ -27,6 +28,8 @@ inline constexpr std::size_t kPlayerTableEnd =
 inline constexpr std::size_t kLinkTableOffset = 1'803'976;  // 0x1B86C8
 inline constexpr std::size_t kLinkRecordSize = 192;
 inline constexpr std::size_t kLinkRecordCount = 160;
+inline constexpr std::size_t kLinkPlayerIdOffset = 0;  // u32, as in the MLPlayerRecord
+inline constexpr std::size_t kLinkEditIdOffset = 4;    // u32 id in the created-player table
 inline constexpr std::size_t kLinkTableEnd =
     kLinkTableOffset + kLinkRecordSize * kLinkRecordCount;  // 1,834,696
 
@@ -40,6 +43,10 @@ inline constexpr std::size_t kTrainingRecordSize = 88;
 inline constexpr std::size_t kTeamSlotTableOffset = 4'810'368;  // 0x496680
 inline constexpr std::size_t kTeamSlotSize = 48;
 inline constexpr std::size_t kTeamSlotCount = 1'368;
+inline constexpr std::size_t kSlotGroupWordOffset = 4;    // u32, copied into the group
+inline constexpr std::size_t kSlotTeamIdOffset = 8;       // u16; 0xFFFF marks an empty slot
+inline constexpr std::size_t kSlotEditTeamIdOffset = 10;  // u16 id of the EditTeamRecord
+inline constexpr std::uint16_t kEmptySlotTeamId = 0xFFFF;
 inline constexpr std::size_t kTeamSlotTableEnd =
     kTeamSlotTableOffset + kTeamSlotSize * kTeamSlotCount;  // 4,876,032
 
@@ -56,6 +63,11 @@ inline constexpr std::size_t kGroupSizeMaxEntries = 30;
 inline constexpr std::size_t kGroupOrderTableOffset = 4'876'200;  // 0x4A67A8
 inline constexpr std::size_t kGroupOrderEntrySize = 4;
 inline constexpr std::size_t kGroupOrderMaxEntries = 10;
+inline constexpr std::uint8_t kGroupOrderEndMark = 0xFF;
+
+// Limits of the in-memory roster a save can describe.
+inline constexpr std::size_t kMaxTeamsPerGroup = 32;
+inline constexpr std::size_t kMaxPlayersPerTeam = 32;
 
 static_assert(kPlayerTableEnd == 972'364);
 static_assert(kLinkTableEnd == 1'834'696);

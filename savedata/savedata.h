@@ -5,10 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "savedata/bytes.h"
 #include "savedata/crc32.h"
 #include "savedata/filestore.h"
+#include "savedata/name_lookup.h"
+#include "savedata/playerview.h"
+#include "savedata/roster.h"
 
 class CSaveData {
   public:
@@ -44,6 +49,27 @@ class CSaveData {
     savedata::Bytes EditBuffer() const;
     savedata::Bytes MLBuffer() const;
 
+    // ---- Roster index ------------------------------------------------------
+    // Rebuilt whole after every successful load once both files are loaded.
+    int RebuildIndex();
+    int BuildGroups();
+    int BuildPlayerViews();
+    int LinkTraining();
+
+    std::uint16_t GetGroupCount() const;
+    const TeamGroup* GetGroup(std::uint16_t index) const;
+    const TeamEntry* FindTeamEntry(std::uint16_t teamId) const;
+    std::uint16_t GetMyClubTeamId() const;
+    std::uint16_t GetViewCount() const { return viewCount_; }
+    CPlayerView* GetPlayerView(std::uint16_t index);
+    const CPlayerView* GetPlayerView(std::uint16_t index) const;
+    CPlayerView* GetPlayerViews();
+
+    // ---- Names ---------------------------------------------------------------
+    // The EditPlayerRecord that names the player; empty unless both files
+    // are loaded.
+    savedata::Bytes FindEditPlayer(std::uint32_t playerId);
+
   private:
     struct LoadedFile {
         std::u16string path;
@@ -54,6 +80,10 @@ class CSaveData {
     int Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize);
     int Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize);
     void ReleaseFiles();
+    void ForgetNames();
+    void FillTeamNames();
+    void FileViewsUnderTeams();
+    TeamEntry* FindTeamEntryToFill(std::uint16_t teamId);
 
     LoadedFile ml_;
     LoadedFile edit_;
@@ -61,4 +91,14 @@ class CSaveData {
     std::unique_ptr<CCrc32> crc_;
     std::unique_ptr<CFileStore> mlStore_;
     std::unique_ptr<CFileStore> editStore_;
+
+    std::vector<CPlayerView> views_;  // made at the first build, reused after
+    std::uint16_t viewCount_ = 0;
+    std::vector<TeamGroup> groups_;
+    std::unordered_map<std::uint16_t, TeamEntry*> firstEntryByTeamId_;
+    bool viewsBuilt_ = false;
+    std::uint16_t myClubTeamId_ = 0;
+    std::uint8_t playerNameSlot_ = savedata::edit::kPlayerNameSlot;
+    std::uint8_t teamNameSlot_ = savedata::edit::kTeamNameSlot;
+    savedata::NameLookup names_;
 };

@@ -24,6 +24,7 @@ void CSaveData::ReleaseFiles() {
     editStore_.reset();
     ml_.buffer = nullptr;
     edit_.buffer = nullptr;
+    ForgetNames();
     crc_.reset();
 }
 
@@ -129,6 +130,7 @@ int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
         store->FreeBuffer(file.buffer);
     file.buffer = fresh;
     file.size = freshSize;
+    ForgetNames();
     return 1;
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// Where the names of the save's players and teams lie in EDIT.bin. Each
+// lookup answers what a scan of its table in file order answers (the first
+// record with the id), through maps built once per index build, so a build
+// stays linear in the size of the files.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+
+#include "savedata/bytes.h"
+
+namespace savedata {
+
+struct EditPlayerMatch {
+    std::size_t offset;  // of the EditPlayerRecord in EDIT.bin
+    bool fallback;       // no record of his own: the player table's first record
+};
+
+class NameLookup {
+  public:
+    // edit and ml are the whole loaded images.
+    void Build(ConstBytes edit, ConstBytes ml);
+    void Clear();
+    bool IsBuilt() const { return built_; }
+
+    // The player table first, then his link to a created player, else the
+    // fallback.
+    EditPlayerMatch FindPlayer(std::uint32_t playerId) const;
+    // Offset of the first EditTeamRecord with this id.
+    std::optional<std::size_t> FindTeam(std::uint16_t editTeamId) const;
+
+  private:
+    using FirstOffsets = std::unordered_map<std::uint32_t, std::size_t>;
+    bool built_ = false;
+    FirstOffsets players_;        // player id -> record offset
+    FirstOffsets created_;        // created-player id -> record offset
+    FirstOffsets linkedEditIds_;  // Master League player id -> created-player id
+    FirstOffsets teams_;          // team id -> record offset
+};
+
+}  // namespace savedata

@@ -1,0 +1,40 @@
+// A view's name moves between the view and name field `slot` of its
+// EditPlayerRecord in EDIT.bin.
+
+#include "savedata/edit_layout.h"
+#include "savedata/name_field.h"
+#include "savedata/playerview.h"
+
+namespace edit = savedata::edit;
+
+namespace {
+
+savedata::Bytes NameField(savedata::Bytes record, std::uint8_t slot) {
+    return record.subspan(edit::kPlayerNameOffset + edit::kPlayerNameSize * slot,
+                          edit::kPlayerNameSize);
+}
+
+bool SlotFits(std::size_t recordSize, std::uint8_t slot) {
+    return edit::kPlayerNameOffset + edit::kPlayerNameSize * (slot + 1u) <= recordSize;
+}
+
+}  // namespace
+
+int CPlayerView::ReadName(savedata::Bytes record, std::uint8_t slot) {
+    nameBorrowed_ = false;
+    if (!record.empty() && !SlotFits(record.size(), slot))
+        record = {};
+    nameRecord_ = record;
+    nameSlot_ = slot;
+    if (record.empty())
+        return 0;
+    name_ = savedata::DecodeNameField(NameField(record, slot), edit::kPlayerNameSize);
+    return 1;
+}
+
+int CPlayerView::WriteName() {
+    if (nameRecord_.empty() || nameBorrowed_)
+        return 0;
+    savedata::EncodeNameField(NameField(nameRecord_, nameSlot_), name_);
+    return 1;
+}
