@@ -1,0 +1,121 @@
+#include "language/language.h"
+
+#include "language/utf16_lines.h"
+#include "platform/files.h"
+#include "savedata/filestore.h"
+
+namespace {
+
+constexpr std::u16string_view kSection = u"OPTION";
+constexpr std::u16string_view kKey = u"Language";
+constexpr std::uint16_t kSectionEnd = 0xFFFF;  // normally written -1
+
+std::u16string InFolder(const std::u16string& folder, std::u16string_view name) {
+    std::u16string path = folder;
+    path += platform::kPathSeparator;
+    path += name;
+    return path;
+}
+
+// Empty for a language without a file.
+std::u16string_view LanguageFileName(std::uint16_t language) {
+    switch (language) {
+        case CLanguage::kEnglish:
+            return u"english.txt";
+        case CLanguage::kChinese:
+            return u"chinese.txt";
+        default:
+            return {};
+    }
+}
+
+void Relabel(language::CUtf16LineReader& reader, std::uint16_t dialogId, CControlHost& dialog) {
+    std::u16string line;
+    char16_t byteOrderMark = 0;
+    // Whatever the first unit is, it is taken for the mark.
+    reader.ReadUnit(byteOrderMark);
+
+    // A header that is also the last line of the file counts as not found:
+    // the end test comes before the number test.
+    while (!reader.AtEnd()) {
+        reader.ReadLine(line);
+        if (language::LineNumber(line) == dialogId)
+            break;
+    }
+    if (reader.AtEnd())
+        return;
+
+    while (!reader.AtEnd()) {
+        if (!reader.ReadLine(line))
+            break;
+        // Ids are 16 bits wide, so -1 and 65535 both end the section and an
+        // id 65,536 above a control still names it.
+        const auto controlId = static_cast<std::uint16_t>(language::LineNumber(line));
+        if (controlId == kSectionEnd)
+            break;
+        if (dialog.HasControl(controlId))
+            dialog.SetControlText(controlId, language::LineText(line));
+    }
+}
+
+}  // namespace
+
+CLanguage::CLanguage() = default;
+
+CLanguage::~CLanguage() = default;
+
+int CLanguage::Init() {
+    // Captured once: the file dialogs may move the current directory later,
+    // and the settings and language files must not move with it.
+    const auto directory = platform::WorkingDirectory();
+    if (!directory)
+        return 0;
+    workingDirectory_ = *directory;
+    settings_ = std::make_unique<CFileStore>(InFolder(workingDirectory_, u"OPTION.ini"),
+                                             CFileStore::kDefaultMaxBuffers,
+                                             CFileStore::kDefaultMaxFileSize);
+    currentLanguage_ = ReadLanguageSetting();
+    return 1;
+}
+
+std::uint16_t CLanguage::ReadLanguageSetting() const {
+    if (!settings_)
+        return 0;
+    return static_cast<std::uint16_t>(settings_->ReadProfileInt(kSection, kKey));
+}
+
+int CLanguage::ApplyCurrent(std::uint16_t dialogId, CControlHost& dialog) {
+    return ApplyLanguage(currentLanguage_, dialogId, dialog);
+}
+
+int CLanguage::ApplyLanguage(std::uint16_t language, std::uint16_t dialogId, CControlHost& dialog) {
+    if (!settings_)
+        return 0;
+    // A setting that cannot be written is not worth telling the user about:
+    // the language still changes for this session.
+    settings_->WriteProfileUInt(kSection, kKey, language);
+    currentLanguage_ = language;
+
+    const std::u16string_view name = LanguageFileName(language);
+    if (name.empty())
+        return 0;
+    platform::ReadWriteFile file;
+    if (!file.Open(InFolder(workingDirectory_, name)))
+        return 0;
+    language::CUtf16LineReader reader(file);
+    Relabel(reader, dialogId, dialog);
+    return 1;
+}
+
+int CLanguage::ToggleLanguage(std::uint16_t dialogId, CControlHost& dialog) {
+    // The stored value decides, not the one in memory, so a setting that
+    // cannot be written makes every press apply the same language again.
+    switch (ReadLanguageSetting()) {
+        case kChinese:
+            return ApplyLanguage(kEnglish, dialogId, dialog);
+        case kEnglish:
+            return ApplyLanguage(kChinese, dialogId, dialog);
+        default:
+            return 0;
+    }
+}
