@@ -157,4 +157,15 @@ TEST(LanguageWithoutInit, HasNoStoreAndDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir.File("OPTION.ini")));
 }
 
+TEST(LanguageWithoutInit, FailsWhenTheWorkingDirectoryIsGone) {
+    testsupport::TempDir dir;
+    std::filesystem::create_directory(dir.File("gone"));
+    const languagetest::WorkingDirectory cwd(dir.File("gone"));
+    std::filesystem::remove(dir.File("gone"));
+    CLanguage language;
+    FakeDialog dialog;
+    EXPECT_EQ(language.Init(), 0);
+    EXPECT_EQ(language.ApplyCurrent(kMain, dialog), 0);
+}
+
 }  // namespace
