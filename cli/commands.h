@@ -3,6 +3,7 @@
 // to err, and returns the process exit status.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,18 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
 int RunVerify(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+            std::ostream& err);
+int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+            std::ostream& err);
+
+struct ApplyOptions {
+    std::string editPath, mlPath, editsPath;
+    std::optional<std::string> outEdit, outML;  // in place when not given
+};
+int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err);
+
+// Writes DIR/EDIT.bin and DIR/ML_DEMO.bin, a made-up league to try the editor on.
+int RunDemo(const std::string& folder, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

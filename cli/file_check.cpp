@@ -1,7 +1,5 @@
 #include "cli/file_check.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -73,16 +71,15 @@ std::uint32_t LoadedChecksum(const CSaveData& data, Kind kind) {
 FileVerdict Probe(const std::string& path) {
     FileVerdict verdict;
     const std::string prefix = path + ": ";
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0) {
-        verdict.line = prefix + "cannot open: " + std::strerror(errno);
-    } else if (!S_ISREG(st.st_mode)) {
+    const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(path));
+    if (!probe.exists) {
+        verdict.line = prefix + "cannot open: " + probe.error;
+    } else if (!probe.regular) {
         verdict.line = prefix + "cannot open: not a regular file";
     } else {
-        verdict.kind = KindOfSize(static_cast<std::uint64_t>(st.st_size));
-        if (verdict.kind == Kind::kUnknown) {
-            verdict.line = prefix + WrongSize(static_cast<std::uint64_t>(st.st_size));
-        }
+        verdict.kind = KindOfSize(probe.size);
+        if (verdict.kind == Kind::kUnknown)
+            verdict.line = prefix + WrongSize(probe.size);
     }
     return verdict;
 }

@@ -129,6 +129,19 @@ bool FileExists(const std::u16string& path) {
     return !path.empty() && stat(Native(path).c_str(), &st) == 0;
 }
 
+FileProbe ProbeFile(const std::u16string& path) {
+    FileProbe probe;
+    struct stat st {};
+    if (path.empty() || stat(Native(path).c_str(), &st) != 0) {
+        probe.error = path.empty() ? "no path given" : std::strerror(errno);
+        return probe;
+    }
+    probe.exists = true;
+    probe.regular = S_ISREG(st.st_mode);
+    probe.size = static_cast<std::uint64_t>(st.st_size);
+    return probe;
+}
+
 bool RemoveFile(const std::u16string& path) {
     return unlink(Native(path).c_str()) == 0 || errno == ENOENT;
 }

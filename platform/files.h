@@ -15,6 +15,15 @@ inline constexpr char16_t kPathSeparator = u'/';
 
 bool FileExists(const std::u16string& path);
 
+// What a path names, for messages that say why a file cannot be used.
+struct FileProbe {
+    bool exists = false;
+    bool regular = false;  // a regular file (after following links)
+    std::uint64_t size = 0;
+    std::string error;  // why it could not be examined, when !exists
+};
+FileProbe ProbeFile(const std::u16string& path);
+
 // True when no file is left at path afterwards (a missing file is no error).
 bool RemoveFile(const std::u16string& path);
 

@@ -1,0 +1,204 @@
+#include "cli/edits.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/text.h"
+#include "savedata/player_record_layout.h"
+
+namespace cli {
+namespace {
+
+using nlohmann::json;
+using savedata::AttributeGroup;
+namespace player = savedata::player;
+
+struct Range {
+    int low, high;
+    bool allowNone = false;  // 255, "no attack level"
+};
+
+// The values each field takes in the editor.
+Range RangeOf(AttributeGroup group, std::size_t index) {
+    switch (group) {
+        case AttributeGroup::kStats:
+            return {0, 99};
+        case AttributeGroup::kTraining:
+            return {0, 7};
+        case AttributeGroup::kPositions:
+        case AttributeGroup::kStyleCards:
+        case AttributeGroup::kSkillCards:
+            return {0, 1};
+        case AttributeGroup::kBasics:
+            break;
+    }
+    switch (index) {
+        case player::kBasicAge:
+            return {player::kAgeMin, player::kAgeMax};
+        case player::kBasicInjury:
+            return {0, 2};
+        case player::kBasicAttackLevel:
+            return {0, 2, true};
+        case player::kBasicWillRetire:
+            return {0, 1};
+        default:
+            return {0, 7};
+    }
+}
+
+class Checker {
+  public:
+    Checker(const CSaveData& data, std::size_t commitCount) : data_(data), count_(commitCount) {}
+
+    // Throws the message for the first fault of commit number n (0-based).
+    Commit Check(const json& item, std::size_t n) const {
+        where_ = "commit " + std::to_string(n + 1) + " of " + std::to_string(count_);
+        if (!item.is_object())
+            Fail("", "is not an object");
+        for (const auto& [key, _] : item.items())
+            if (key != "players" && key != "set")
+                Fail(key, "unknown key (a commit has \"players\" and \"set\")");
+        Commit commit;
+        commit.players = Players(item);
+        if (item.contains("set"))
+            Settings(item["set"], commit);
+        if (commit.name && commit.players.size() != 1)
+            Fail("set.name", "a name can be given to exactly one player, not " +
+                                 std::to_string(commit.players.size()));
+        if (commit.name && data_.GetPlayerView(commit.players.front())->IsNameBorrowed())
+            Fail("set.name", "player " + std::to_string(commit.players.front()) +
+                                 " has no name record of his own (he shows the first record's "
+                                 "name), so a new name cannot be written");
+        if (!commit.settings.empty())
+            for (const auto index : commit.players)
+                if (!data_.GetPlayerView(index)->HasTrainingRecord())
+                    Fail("players", "player " + std::to_string(index) +
+                                        " has no training record, so his record cannot be "
+                                        "written (only players of the user's club can)");
+        return commit;
+    }
+
+  private:
+    [[noreturn]] void Fail(const std::string& field, const std::string& what) const {
+        throw std::runtime_error(where_ + (field.empty() ? "" : ": " + field) + ": " + what);
+    }
+
+    std::vector<std::uint16_t> Players(const json& item) const {
+        if (!item.contains("players") || !item["players"].is_array() || item["players"].empty())
+            Fail("players", "a non-empty list of view indexes is required");
+        std::vector<std::uint16_t> players;
+        for (const auto& p : item["players"]) {
+            if (!p.is_number_integer() || p.get<long long>() < 0 ||
+                p.get<long long>() >= data_.GetViewCount())
+                Fail("players", p.dump() + " is not a view index (the save has " +
+                                    std::to_string(data_.GetViewCount()) + " players, 0 to " +
+                                    std::to_string(int{data_.GetViewCount()} - 1) + ")");
+            players.push_back(static_cast<std::uint16_t>(p.get<long long>()));
+        }
+        return players;
+    }
+
+    void Settings(const json& set, Commit& commit) const {
+        if (!set.is_object())
+            Fail("set", "is not an object");
+        for (const auto& [key, value] : set.items()) {
+            if (key == "name") {
+                Name(value, commit);
+                continue;
+            }
+            const auto* info = GroupNamed(key);
+            if (info == nullptr)
+                Fail("set." + key,
+                     "unknown group (stats, basics, positions, styleCards, "
+                     "skillCards, training or name)");
+            if (!value.is_object())
+                Fail("set." + key, "is not an object of index: value");
+            for (const auto& [index, v] : value.items())
+                commit.settings.push_back(Value(*info, index, v));
+        }
+    }
+
+    void Name(const json& value, Commit& commit) const {
+        if (!value.is_string())
+            Fail("set.name", "is not a string");
+        auto name = platform::Utf8ToUtf16(value.get<std::string>());
+        if (name.find(u'\0') != std::u16string::npos)
+            Fail("set.name", "holds a zero character");
+        commit.name = std::move(name);
+    }
+
+    static const savedata::AttributeGroupInfo* GroupNamed(const std::string& name) {
+        for (const auto& info : savedata::kAttributeGroups)
+            if (info.name == name)
+                return &info;
+        return nullptr;
+    }
+
+    Setting Value(const savedata::AttributeGroupInfo& info, const std::string& key,
+                  const json& v) const {
+        const std::string field = "set." + std::string(info.name) + "." + key;
+        std::size_t index = 0;
+        const bool digits = !key.empty() && key.size() <= 3 &&
+                            key.find_first_not_of("0123456789") == std::string::npos;
+        if (digits)
+            index = std::stoul(key);
+        if (!digits || index >= info.size)
+            Fail(field, "index out of range (" + std::string(info.name) + " has indexes 0 to " +
+                            std::to_string(info.size - 1) + ")");
+        const Range range = RangeOf(info.group, index);
+        const bool integer = v.is_number_integer();
+        const long long n = integer ? v.get<long long>() : -1;
+        const bool inRange = integer && ((n >= range.low && n <= range.high) ||
+                                         (range.allowNone && n == player::kAttackLevelNone));
+        if (!inRange)
+            Fail(field, v.dump() + " is out of range (" + std::to_string(range.low) + " to " +
+                            std::to_string(range.high) + (range.allowNone ? ", or 255" : "") + ")");
+        return {info.group, static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(n)};
+    }
+
+    const CSaveData& data_;
+    std::size_t count_;
+    mutable std::string where_;
+};
+
+}  // namespace
+
+ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data) {
+    ParsedEdits parsed;
+    const json document = json::parse(jsonText, nullptr, false);
+    if (document.is_discarded()) {
+        parsed.error = "not valid JSON";
+        return parsed;
+    }
+    if (!document.is_array()) {
+        parsed.error = "expected a list of commits";
+        return parsed;
+    }
+    const Checker checker(data, document.size());
+    try {
+        for (std::size_t n = 0; n < document.size(); ++n)
+            parsed.commits.push_back(checker.Check(document[n], n));
+    } catch (const std::exception& e) {
+        parsed.commits.clear();
+        parsed.error = e.what();
+    }
+    return parsed;
+}
+
+void ApplyCommits(const std::vector<Commit>& commits, CSaveData& data) {
+    for (const auto& commit : commits) {
+        for (const auto index : commit.players) {
+            CPlayerView& view = *data.GetPlayerView(index);
+            for (const auto& s : commit.settings)
+                savedata::GroupValues(view.Values(), s.group)[s.index] = s.value;
+            if (commit.name)
+                view.SetName(*commit.name);
+        }
+        for (const auto index : commit.players) {
+            CPlayerView& view = *data.GetPlayerView(index);
+            view.Encode();
+            view.WriteName();
+        }
+    }
+}
+
+}  // namespace cli
