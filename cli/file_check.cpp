@@ -97,6 +97,10 @@ FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind) {
     return verdict;
 }
 
+std::string KindWithArticle(Kind kind) {
+    return kind == Kind::kMasterLeague ? std::string("a ") + KindName(kind) : KindName(kind);
+}
+
 }  // namespace
 
 const char* KindName(Kind kind) {
@@ -124,7 +128,7 @@ FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind) {
         return probe;
     if (probe.kind != kind) {
         probe.line =
-            path + ": is a " + std::string(KindName(probe.kind)) + ", expected " + KindName(kind);
+            path + ": is " + KindWithArticle(probe.kind) + ", not " + KindWithArticle(kind);
         probe.kind = Kind::kUnknown;
         return probe;
     }

@@ -1,0 +1,267 @@
+// gaffer-cli dump, apply, info and demo on builder-made leagues with noise in
+// every byte the model does not own.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "savedata/league_builder.h"
+#include "savedata/player_record_layout.h"
+#include "tests/support/league_files.h"
+
+namespace {
+
+using nlohmann::json;
+using savedata::LeagueBuilder;
+using testsupport::kEditFileName;
+using testsupport::kMLFileName;
+
+// Values no normalisation touches, so an encode changes only what is set.
+savedata::PlayerValues Plain(std::uint8_t attack) {
+    savedata::PlayerValues v;
+    v.stats.fill(50);
+    v.stats[0] = attack;
+    v.basics = {25, 1, 3, 4, 5, 1, 0};
+    v.positions[6] = 1;
+    v.styleCards[2] = 1;
+    v.skillCards[5] = 1;
+    return v;
+}
+
+LeagueBuilder MakeNoisyLeague();
+
+// Built once: filling two images with noise is the slow part of a test.
+const LeagueBuilder& NoisyLeague() {
+    static const LeagueBuilder league = MakeNoisyLeague();
+    return league;
+}
+
+LeagueBuilder MakeNoisyLeague() {
+    LeagueBuilder league(4242u);
+    league.SetTitle(u"Test Season").SetClubId(10);
+    league.SetGroupSizes({2}).SetGroupOrder({0}).PutSlot(0, 10, 1, 0x55).PutSlot(1, 11, 2);
+    league.PutTeamRecord(0, 1, "Caskerry Town").PutTeamRecord(1, 2, "S\xC3\xA3o Velmiro");
+    league.PutEditPlayer(0, 900, "Fallback Name");
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto id = static_cast<std::uint32_t>(100 + i);
+        league.PutPlayer(i, id, i == 1 ? 11 : 10, Plain(static_cast<std::uint8_t>(70 - i)));
+        league.PutEditPlayer(i + 1, id, i == 2 ? "\xE7\x8E\x8B\xE4\xBC\x9F" : "Aled Ashdown");
+        league.AddTraining(static_cast<std::uint16_t>(i), {1, 2, 3, 4, 5, 6, 0, 0});
+    }
+    league.PutPlayer(3, 103, 10);  // no training record, named through the fallback
+    return league;
+}
+
+class ModelCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::WriteLeague(NoisyLeague(), dir);
+        edit = dir.File(kEditFileName).string();
+        ml = dir.File(kMLFileName).string();
+        editBefore = testsupport::ReadBytes(edit);
+        mlBefore = testsupport::ReadBytes(ml);
+    }
+
+    int Apply(const std::string& edits) {
+        const auto path = dir.File("edits.json");
+        std::ofstream(path) << edits;
+        out.str("");
+        err.str("");
+        return cli::RunApply({edit, ml, path.string(), std::nullopt, std::nullopt}, out, err);
+    }
+
+    testsupport::TempDir dir;
+    std::string edit, ml;
+    std::vector<std::uint8_t> editBefore, mlBefore;
+    std::ostringstream out, err;
+};
+
+TEST_F(ModelCommands, DumpFollowsTheSchema) {
+    ASSERT_EQ(cli::RunDump(edit, ml, out, err), cli::kExitOk) << err.str();
+    const json model = json::parse(out.str());
+    EXPECT_EQ(model["title"], "Test Season");
+    EXPECT_EQ(model["clubTeamId"], 10);
+    ASSERT_EQ(model["groups"].size(), 1u);
+    const json& group = model["groups"][0];
+    EXPECT_EQ(group["index"], 0);
+    EXPECT_EQ(group["groupWord"], 0x55);
+    ASSERT_EQ(group["teams"].size(), 2u);
+    EXPECT_EQ(group["teams"][0], (json{{"teamIndex", 0},
+                                       {"teamId", 10},
+                                       {"editTeamId", 1},
+                                       {"name", "Caskerry Town"},
+                                       {"players", {0, 2, 3}}}));
+    EXPECT_EQ(group["teams"][1]["name"], "S\xC3\xA3o Velmiro");
+
+    ASSERT_EQ(model["players"].size(), 4u);
+    const json& p = model["players"][2];
+    EXPECT_EQ(p["index"], 2);
+    EXPECT_EQ(p["playerId"], 102);
+    EXPECT_EQ(p["teamId"], 10);
+    EXPECT_EQ(p["name"], "\xE7\x8E\x8B\xE4\xBC\x9F");
+    EXPECT_EQ(p["stats"].size(), 26u);
+    EXPECT_EQ(p["stats"][0], 68);
+    EXPECT_EQ(p["basics"], (json{25, 1, 3, 4, 5, 1, 0}));
+    EXPECT_EQ(p["positions"][6], 1);
+    EXPECT_EQ(p["styleCards"].size(), 19u);
+    EXPECT_EQ(p["skillCards"].size(), 23u);
+    EXPECT_EQ(p["training"], (json{1, 2, 3, 4, 5, 6, 0, 0}));
+    EXPECT_TRUE(model["players"][3]["training"].is_null());
+    EXPECT_EQ(model["players"][3]["name"], "Fallback Name");
+}
+
+// Offsets of the bytes an edit of stat 0 may touch: the stat's byte and the
+// checksum field of the file.
+std::vector<std::size_t> Differences(const std::vector<std::uint8_t>& a,
+                                     const std::vector<std::uint8_t>& b) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && (i < 392 || i >= 396))
+            at.push_back(i);
+    return at;
+}
+
+TEST_F(ModelCommands, ApplyChangesOnlyTheBitsOfWhatWasSet) {
+    ASSERT_EQ(Apply(R"([{"players": [0, 2], "set": {"stats": {"0": 80}}}])"), cli::kExitOk)
+        << err.str();
+    const auto mlAfter = testsupport::ReadBytes(ml);
+    const auto stat0 = [](std::size_t player) {
+        return LeagueBuilder::PlayerRecordOffset(player) + savedata::player::kStatsOffset;
+    };
+    EXPECT_EQ(Differences(mlBefore, mlAfter), (std::vector<std::size_t>{stat0(0), stat0(2)}));
+    EXPECT_EQ(mlAfter[stat0(0)] & 0x7F, 80);
+    EXPECT_EQ(mlAfter[stat0(0)] & 0x80, mlBefore[stat0(0)] & 0x80) << "the GK flag bit is kept";
+    EXPECT_EQ(testsupport::ReadBytes(edit), editBefore) << "unchanged names rewrite nothing";
+
+    auto data = testsupport::LoadWrittenLeague(dir);
+    ASSERT_TRUE(data) << "both written files load: their checksums are right";
+    EXPECT_EQ(data->GetPlayerView(1)->GetStat(0), 69) << "a player not listed keeps his value";
+}
+
+TEST_F(ModelCommands, ApplyRenamesAndSetsEveryGroup) {
+    const char* edits = R"([
+        {"players": [1], "set": {"name": "Zo\u00eb \u00c6rdal", "basics": {"0": 31, "5": 255},
+                                "positions": {"0": 1}, "styleCards": {"18": 1},
+                                "skillCards": {"5": 0}, "training": {"7": 5}}},
+        {"players": [0, 1], "set": {"stats": {"25": 99}}}])";
+    ASSERT_EQ(Apply(edits), cli::kExitOk) << err.str();
+    auto data = testsupport::LoadWrittenLeague(dir);
+    ASSERT_TRUE(data);
+    const CPlayerView& view = *data->GetPlayerView(1);
+    EXPECT_EQ(view.GetName(), u"Zo\u00EB \u00C6rdal");
+    EXPECT_EQ(view.GetBasic(0), 31);
+    EXPECT_EQ(view.GetBasic(5), 255);
+    EXPECT_NE(view.GetPosition(0), 0);
+    EXPECT_NE(view.GetStyleCard(18), 0);
+    EXPECT_EQ(view.GetSkillCard(5), 0);
+    EXPECT_EQ(view.GetTraining(7), 5);
+    EXPECT_EQ(view.GetStat(25), 99);
+    EXPECT_EQ(data->GetPlayerView(0)->GetStat(25), 99);
+    EXPECT_EQ(data->GetPlayerView(0)->GetName(), u"Aled Ashdown");
+}
+
+TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
+    const struct {
+        const char* edits;
+        const char* message;
+    } cases[] = {
+        {R"([{"players": [0], "set": {"speed": {"0": 1}}}])", "set.speed: unknown group"},
+        {R"([{"players": [0], "set": {"stats": {"26": 1}}}])", "set.stats.26: index out of range"},
+        {R"([{"players": [0], "set": {"stats": {"x": 1}}}])", "set.stats.x: index out of range"},
+        {R"([{"players": [0], "set": {"stats": {"0": 100}}}])", "set.stats.0: 100 is out of range"},
+        {R"([{"players": [0], "set": {"basics": {"0": 14}}}])", "set.basics.0: 14 is out of range"},
+        {R"([{"players": [0], "set": {"basics": {"5": 3}}}])", "set.basics.5: 3 is out of range"},
+        {R"([{"players": [0], "set": {"positions": {"0": 2}}}])", "set.positions.0: 2 is out"},
+        {R"([{"players": [0], "set": {"training": {"0": 8}}}])", "set.training.0: 8 is out"},
+        {R"([{"players": [0]}, {"players": [4], "set": {}}])", "commit 2 of 2: players: 4 is not"},
+        {R"([{"players": [0, 1], "set": {"name": "Two"}}])", "set.name: a name can be given"},
+        {R"([{"players": [3], "set": {"stats": {"0": 1}}}])", "player 3 has no training record"},
+        {R"([{"players": [3], "set": {"name": "New"}}])", "player 3 has no name record"},
+        {R"([{"players": [], "set": {}}])", "players: a non-empty list"},
+        {R"([{"players": [0], "sett": {}}])", "sett: unknown key"},
+        {R"({"players": [0]})", "expected a list of commits"},
+        {R"([{"players": [0], )", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edits);
+        EXPECT_EQ(Apply(c.edits), cli::kExitFailed);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("Nothing was written"), std::string::npos);
+    }
+    EXPECT_EQ(testsupport::ReadBytes(ml), mlBefore);
+    EXPECT_EQ(testsupport::ReadBytes(edit), editBefore);
+}
+
+TEST_F(ModelCommands, ApplyWritesToTheOutPathsAndLeavesTheInputs) {
+    const auto path = dir.File("edits.json");
+    std::ofstream(path) << R"([{"players": [0], "set": {"stats": {"1": 77}}}])";
+    const auto outEdit = dir.File("out-EDIT.bin").string();
+    const auto outML = dir.File("out-ML.bin").string();
+    ASSERT_EQ(cli::RunApply({edit, ml, path.string(), outEdit, outML}, out, err), cli::kExitOk)
+        << err.str();
+    EXPECT_EQ(testsupport::ReadBytes(ml), mlBefore);
+    EXPECT_EQ(testsupport::ReadBytes(outEdit), editBefore);
+    EXPECT_NE(testsupport::ReadBytes(outML), mlBefore);
+}
+
+TEST_F(ModelCommands, AnUnusableFileGetsVerifysLine) {
+    EXPECT_EQ(cli::RunDump(ml, edit, out, err), cli::kExitFailed) << "the files swapped";
+    EXPECT_EQ(err.str(), ml + ": is a Master League save, not EDIT.bin\n" + edit +
+                             ": is EDIT.bin, not a Master League save\n");
+    err.str("");
+    auto shorter = mlBefore;
+    shorter.pop_back();
+    testsupport::WriteBytes(dir.File(kMLFileName), shorter);
+    EXPECT_EQ(cli::RunInfo(edit, ml, out, err), cli::kExitFailed);
+    EXPECT_EQ(err.str(), ml + ": wrong size, 7415071 bytes (EDIT.bin has 6902664, a Master "
+                              "League save 7415072)\n");
+}
+
+TEST_F(ModelCommands, InfoSummarisesTheLeague) {
+    ASSERT_EQ(cli::RunInfo(edit, ml, out, err), cli::kExitOk) << err.str();
+    const auto text = out.str();
+    for (const char* line :
+         {"Title: Test Season\n", "Your club: Caskerry Town (team id 10, group 1)\n",
+          "  Group 1: 2 teams, 4 players\n",
+          "Players without a training record (not editable): 1\n",
+          "Players named through the fallback record: 1\n  3  id 103  Fallback Name\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
+TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
+    testsupport::TempDir first, second;
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunDemo(first.Path().string(), out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(second.Path().string(), out, err), cli::kExitOk) << err.str();
+    EXPECT_EQ(testsupport::ReadBytes(first.File("ML_DEMO.bin")),
+              testsupport::ReadBytes(second.File("ML_DEMO.bin")));
+
+    CSaveData data;
+    ASSERT_EQ(data.Init(), 1);
+    data.SetEditPath(first.Wide("EDIT.bin"));
+    data.SetMLPath(first.Wide("ML_DEMO.bin"));
+    ASSERT_EQ(data.LoadEdit(), 1);
+    ASSERT_EQ(data.LoadML(), 1);
+    data.RebuildIndex();
+    ASSERT_GE(data.GetGroupCount(), 2);
+    for (std::uint16_t k = 0; k < data.GetGroupCount(); ++k) {
+        const auto& group = *data.GetGroup(k);
+        EXPECT_GE(group.teamCount, 18);
+        EXPECT_LE(group.teamCount, 20);
+        for (std::size_t t = 0; t < group.teamCount; ++t) {
+            EXPECT_GE(group.teams[t].playerCount, 22);
+            EXPECT_LE(group.teams[t].playerCount, 30);
+            EXPECT_FALSE(group.teams[t].Name().empty());
+        }
+    }
+    const auto* club = data.FindTeamEntry(data.GetMyClubTeamId());
+    ASSERT_NE(club, nullptr);
+    for (std::size_t i = 0; i < club->playerCount; ++i)
+        EXPECT_TRUE(data.GetPlayerView(club->players[i])->HasTrainingRecord());
+    EXPECT_EQ(cli::RunDemo("/nonexistent/folder", out, err), cli::kExitFailed);
+}
+
+}  // namespace
