@@ -1,0 +1,90 @@
+#include "platform/ui/app.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QStyleFactory>
+#include <filesystem>
+#include <string>
+
+#include "platform/ui/prompter.h"
+#include "platform/ui/qt_convert.h"
+#include "platform/ui/wnd.h"
+
+namespace {
+
+CWinApp*& TheApp() {
+    static CWinApp* app = nullptr;
+    return app;
+}
+
+void StartToolkit(int& argc, char** argv) {
+    if (QApplication::instance() != nullptr) {
+        return;
+    }
+    // The application object lives as long as the program, like the platform's.
+    auto* app = new QApplication(argc, argv);
+    app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+}  // namespace
+
+namespace platform::ui {
+
+void EnsureApplication() {
+    if (QApplication::instance() != nullptr) {
+        return;
+    }
+    // Made on first use by code that runs without CWinApp::Run (tests): the
+    // name is still the executable's, for message box captions.
+    static std::string program = [] {
+        std::error_code error;
+        const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+        return error ? std::string("gaffer") : exe.string();
+    }();
+    static char* argv[] = {program.data(), nullptr};
+    static int argc = 1;
+    StartToolkit(argc, argv);
+}
+
+bool OpenAddress(CWnd* owner, std::u16string_view address) {
+    return CurrentPrompter().OpenAddress(owner, address);
+}
+
+}  // namespace platform::ui
+
+CWinApp::CWinApp() {
+    TheApp() = this;
+}
+
+CWinApp::~CWinApp() {
+    if (TheApp() == this) {
+        TheApp() = nullptr;
+    }
+}
+
+BOOL CWinApp::InitInstance() {
+    return 0;
+}
+
+int CWinApp::Run(int argc, char** argv) {
+    static int savedArgc = 0;
+    savedArgc = argc;
+    StartToolkit(savedArgc, argv);
+    InitInstance();
+    return 0;
+}
+
+CWinApp* AfxGetApp() {
+    return TheApp();
+}
+
+std::u16string AfxGetAppName() {
+    platform::ui::EnsureApplication();
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdU16String();
+}
+
+int AfxMessageBox(std::u16string_view text, UINT type) {
+    CWinApp* app = AfxGetApp();
+    CWnd* owner = app != nullptr ? app->m_pMainWnd : nullptr;
+    return platform::ui::CurrentPrompter().MessageBox(owner, text, AfxGetAppName(), type);
+}

@@ -1,0 +1,348 @@
+#include "platform/ui/dc.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include "platform/ui/qt_convert.h"
+
+using platform::ui::ToQColor;
+using platform::ui::ToQFont;
+using platform::ui::ToQRect;
+
+CDC::CDC(QPainter* painter)
+    : painter_(painter),
+      pen_(GetStockPen(BLACK_PEN)),
+      brush_(GetStockBrush(WHITE_BRUSH)),
+      font_(GetStockFont(SYSTEM_FONT)) {
+    platform::ui::EnsureApplication();
+    if (painter_ != nullptr) {
+        // GDI draws without smoothing; its pixel rules are what callers expect.
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+}
+
+CDC::~CDC() = default;
+
+int CDC::SetBkMode(int mode) {
+    const int previous = bkMode_;
+    if (mode == TRANSPARENT || mode == OPAQUE) {
+        bkMode_ = mode;
+    }
+    return previous;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    const COLORREF previous = textColor_;
+    textColor_ = color;
+    return previous;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color) {
+    const COLORREF previous = bkColor_;
+    bkColor_ = color;
+    return previous;
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    CPen* previous = pen_;
+    if (pen != nullptr) {
+        pen_ = pen;
+    }
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+    CBrush* previous = brush_;
+    if (brush != nullptr) {
+        brush_ = brush;
+    }
+    return previous;
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    CFont* previous = font_;
+    if (font != nullptr) {
+        font_ = font;
+    }
+    return previous;
+}
+
+CGdiObject* CDC::SelectObject(CGdiObject* object) {
+    if (object == nullptr) {
+        return nullptr;
+    }
+    switch (object->GetKind()) {
+        case CGdiObject::Kind::kPen:
+            return SelectObject(static_cast<CPen*>(object));
+        case CGdiObject::Kind::kBrush:
+            return SelectObject(static_cast<CBrush*>(object));
+        case CGdiObject::Kind::kFont:
+            return SelectObject(static_cast<CFont*>(object));
+    }
+    return nullptr;
+}
+
+CGdiObject* CDC::SelectStockObject(int index) {
+    return SelectObject(GetStockObject(index));
+}
+
+namespace {
+
+bool DrawsOutline(const CPen* pen) {
+    return pen != nullptr && pen->GetSafeHandle() != nullptr && pen->GetStyle() != PS_NULL;
+}
+
+bool Fills(const CBrush* brush) {
+    return brush != nullptr && brush->GetSafeHandle() != nullptr && !brush->IsHollow();
+}
+
+QPen ToQPen(const CPen* pen) {
+    QPen qpen(ToQColor(pen->GetColor()));
+    qpen.setWidth(pen->GetWidth());  // 0: cosmetic, one pixel
+    qpen.setJoinStyle(Qt::MiterJoin);
+    qpen.setCapStyle(Qt::SquareCap);
+    return qpen;
+}
+
+// Text with '&' prefixes as the toolkit's mnemonic flag reads it: the same
+// convention ('&' underlines the next character, "&&" is one '&').
+QString StripPrefix(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+        } else if (text[i] == u'&') {
+            continue;
+        }
+        out.append(text[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+    if (painter_ == nullptr) {
+        return 0;
+    }
+    if (right < left) {
+        std::swap(left, right);
+    }
+    if (bottom < top) {
+        std::swap(top, bottom);
+    }
+    const bool outline = DrawsOutline(pen_);
+    if (Fills(brush_)) {
+        // With a pen the outline covers the edge pixels; without one the
+        // platform leaves the right and bottom edges out.
+        const QRect inside = outline ? QRect(left + 1, top + 1, right - left - 2, bottom - top - 2)
+                                     : QRect(left, top, right - left - 1, bottom - top - 1);
+        if (inside.isValid()) {
+            painter_->fillRect(inside, ToQColor(brush_->GetColor()));
+        }
+    }
+    if (outline && right - left >= 1 && bottom - top >= 1) {
+        painter_->save();
+        painter_->setPen(ToQPen(pen_));
+        painter_->setBrush(Qt::NoBrush);
+        painter_->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        painter_->restore();
+    }
+    return 1;
+}
+
+BOOL CDC::Rectangle(const CRect& rect) {
+    return Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+    if (painter_ == nullptr) {
+        return 0;
+    }
+    if (right - left < 1 || bottom - top < 1) {
+        return 1;
+    }
+    painter_->save();
+    painter_->setPen(DrawsOutline(pen_) ? ToQPen(pen_) : QPen(Qt::NoPen));
+    painter_->setBrush(Fills(brush_) ? QBrush(ToQColor(brush_->GetColor())) : QBrush(Qt::NoBrush));
+    painter_->drawRoundedRect(QRect(left, top, right - left - 1, bottom - top - 1),
+                              ellipseWidth / 2.0, ellipseHeight / 2.0);
+    painter_->restore();
+    return 1;
+}
+
+BOOL CDC::RoundRect(const CRect& rect, CPoint ellipse) {
+    return RoundRect(rect.left, rect.top, rect.right, rect.bottom, ellipse.x, ellipse.y);
+}
+
+void CDC::FillRect(const CRect& rect, const CBrush* brush) {
+    if (painter_ == nullptr || !Fills(brush) || rect.IsRectEmpty()) {
+        return;
+    }
+    painter_->fillRect(ToQRect(rect), ToQColor(brush->GetColor()));
+}
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
+    if (painter_ == nullptr || rect.IsRectEmpty()) {
+        return;
+    }
+    painter_->fillRect(ToQRect(rect), ToQColor(color));
+}
+
+BOOL CDC::GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const GRADIENT_RECT* mesh,
+                       ULONG meshCount, ULONG mode) {
+    if (painter_ == nullptr || vertices == nullptr || mesh == nullptr ||
+        (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V)) {
+        return 0;
+    }
+    for (ULONG m = 0; m < meshCount; ++m) {
+        if (mesh[m].UpperLeft >= vertexCount || mesh[m].LowerRight >= vertexCount) {
+            return 0;
+        }
+    }
+    for (ULONG m = 0; m < meshCount; ++m) {
+        const TRIVERTEX& a = vertices[mesh[m].UpperLeft];
+        const TRIVERTEX& b = vertices[mesh[m].LowerRight];
+        // The colours run from the first vertex's edge to the second's,
+        // whichever way round the vertices are given.
+        const bool vertical = mode == GRADIENT_FILL_RECT_V;
+        const LONG from = vertical ? a.y : a.x;
+        const LONG to = vertical ? b.y : b.x;
+        const LONG lo = std::min(from, to);
+        const LONG hi = std::max(from, to);
+        const TRIVERTEX& start = from <= to ? a : b;
+        const TRIVERTEX& end = from <= to ? b : a;
+        const LONG x0 = std::min(a.x, b.x);
+        const LONG x1 = std::max(a.x, b.x);
+        const LONG y0 = std::min(a.y, b.y);
+        const LONG y1 = std::max(a.y, b.y);
+        const LONG span = hi - lo;
+        for (LONG i = lo; i < hi; ++i) {
+            auto mix = [&](COLOR16 s, COLOR16 e) {
+                const long long v = s + (static_cast<long long>(e) - s) * (i - lo) / span;
+                return static_cast<int>(v >> 8);
+            };
+            const QColor c(mix(start.Red, end.Red), mix(start.Green, end.Green),
+                           mix(start.Blue, end.Blue));
+            if (vertical) {
+                painter_->fillRect(QRect(x0, i, x1 - x0, 1), c);
+            } else {
+                painter_->fillRect(QRect(i, y0, 1, y1 - y0), c);
+            }
+        }
+    }
+    return 1;
+}
+
+namespace {
+
+int QtTextFlags(UINT format) {
+    int flags = 0;
+    if (format & DT_CENTER) {
+        flags |= Qt::AlignHCenter;
+    } else if (format & DT_RIGHT) {
+        flags |= Qt::AlignRight;
+    } else {
+        flags |= Qt::AlignLeft;
+    }
+    // The platform centres or bottom-aligns only a single line; other text
+    // starts at the top of the rectangle.
+    if ((format & DT_SINGLELINE) && (format & DT_VCENTER)) {
+        flags |= Qt::AlignVCenter;
+    } else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM)) {
+        flags |= Qt::AlignBottom;
+    } else {
+        flags |= Qt::AlignTop;
+    }
+    if (format & DT_SINGLELINE) {
+        flags |= Qt::TextSingleLine;
+    } else if (format & DT_WORDBREAK) {
+        flags |= Qt::TextWordWrap;
+    }
+    if (!(format & DT_NOPREFIX)) {
+        flags |= Qt::TextShowMnemonic;
+    }
+    if (format & DT_NOCLIP) {
+        flags |= Qt::TextDontClip;
+    }
+    flags |= Qt::TextExpandTabs;
+    return flags;
+}
+
+}  // namespace
+
+int CDC::DrawText(std::u16string_view text, CRect* rect, UINT format) {
+    if (rect == nullptr) {
+        return 0;
+    }
+    const QFont font = ToQFont(font_);
+    const QFontMetrics metrics =
+        painter_ != nullptr ? QFontMetrics(font, painter_->device()) : QFontMetrics(font);
+    QString qtext = platform::ui::ToQString(text);
+    const int flags = QtTextFlags(format);
+    const QRect area = ToQRect(*rect);
+
+    if ((format & (DT_PATH_ELLIPSIS | DT_END_ELLIPSIS)) && !(format & DT_CALCRECT)) {
+        const QString plain = (format & DT_NOPREFIX) ? qtext : StripPrefix(qtext);
+        if (metrics.horizontalAdvance(plain) > area.width()) {
+            qtext = metrics.elidedText(
+                plain, (format & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight,
+                area.width());
+            if (!(format & DT_NOPREFIX)) {
+                qtext.replace(u'&', QStringLiteral("&&"));
+            }
+        }
+    }
+
+    if (qtext.isEmpty()) {
+        const int height = (format & DT_SINGLELINE) ? metrics.height() : 0;
+        if (format & DT_CALCRECT) {
+            rect->right = rect->left;
+            rect->bottom = rect->top + height;
+        }
+        return height;
+    }
+
+    if (format & DT_CALCRECT) {
+        QRect bounds;
+        if (format & DT_SINGLELINE || !(format & DT_WORDBREAK)) {
+            const int leftTop = flags & ~static_cast<int>(Qt::AlignHCenter | Qt::AlignRight |
+                                                          Qt::AlignVCenter | Qt::AlignBottom);
+            bounds = metrics.boundingRect(QRect(area.left(), area.top(), 1 << 20, 1 << 20), leftTop,
+                                          qtext);
+        } else {
+            const int top = flags & ~static_cast<int>(Qt::AlignVCenter | Qt::AlignBottom);
+            bounds = metrics.boundingRect(QRect(area.left(), area.top(), area.width(), 1 << 20),
+                                          top, qtext);
+        }
+        rect->right = rect->left + bounds.width();
+        rect->bottom = rect->top + bounds.height();
+        return bounds.height();
+    }
+
+    const QRect bounds = metrics.boundingRect(area, flags, qtext);
+    if (painter_ == nullptr) {
+        return bounds.height();
+    }
+    painter_->save();
+    if (!(format & DT_NOCLIP)) {
+        painter_->setClipRect(area, Qt::IntersectClip);
+    }
+    if (bkMode_ == OPAQUE) {
+        painter_->fillRect(bounds, ToQColor(bkColor_));
+    }
+    painter_->setFont(font);
+    painter_->setPen(ToQColor(textColor_));
+    painter_->drawText(area, flags, qtext);
+    painter_->restore();
+    return bounds.height();
+}
+
+CSize CDC::GetTextExtent(std::u16string_view text) const {
+    const QFont font = ToQFont(font_);
+    const QFontMetrics metrics =
+        painter_ != nullptr ? QFontMetrics(font, painter_->device()) : QFontMetrics(font);
+    return {metrics.horizontalAdvance(platform::ui::ToQString(text)), metrics.height()};
+}

@@ -1,0 +1,75 @@
+#pragma once
+// CDialog: a window built from a dialog template. Controls stand where the
+// template puts them, dialog units mapped to pixels from the dialog font as
+// the platform does (x · average character width / 4, y · character height / 8).
+// Enter presses the default button named by SetDefID, or accepts when none is
+// named; Escape and the close box cancel. Before each child paints, the
+// dialog's OnCtlColor is asked for its colours.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/wnd.h"
+
+class QWidget;
+
+inline constexpr WORD DC_HASDEFID = 0x534B;
+
+class CDialog : public CWnd {
+  public:
+    explicit CDialog(const platform::ui::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Builds the window and its controls and runs OnInitDialog, without
+    // showing the window. 0 when it already exists.
+    BOOL Create();
+    // Create (if not done yet), show centred and run modally until EndDialog;
+    // returns EndDialog's result. A dialog ended in OnInitDialog is never shown.
+    // OnInitDialog runs only once, however often the dialog is run.
+    virtual int DoModal();
+
+    // Runs once, after the controls exist and before the window is shown.
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();      // EndDialog(IDOK)
+    virtual void OnCancel();  // EndDialog(IDCANCEL)
+    void EndDialog(int result);
+    // The result once EndDialog has run.
+    std::optional<int> GetEndResult() const { return endResult_; }
+
+    // The default push button (DM_SETDEFID); 0 names none.
+    void SetDefID(UINT id);
+    // MAKELONG(id, DC_HASDEFID), or 0 when none is named.
+    DWORD GetDefID() const;
+
+    void MapDialogRect(LPRECT rect) const;
+    // Pixels per 4 horizontal and 8 vertical dialog units.
+    CSize GetBaseUnits() const { return baseUnits_; }
+    CFont* GetDialogFont() const { return dialogFont_.get(); }
+    void CenterWindow();
+
+    const platform::ui::DialogTemplate& GetTemplate() const { return template_; }
+
+    // Answers nothing (null): the toolkit's colours stay.
+    CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+    // IDOK → OnOK, IDCANCEL → OnCancel.
+    bool OnCommand(UINT id, UINT code) override;
+
+    // The Enter key as the platform's dialog manager handles it.
+    void PressEnter();
+
+  private:
+    void BuildControls();
+
+    const platform::ui::DialogTemplate& template_;
+    CWnd* parent_;
+    std::unique_ptr<CFont> dialogFont_;
+    CSize baseUnits_;
+    UINT defId_ = 0;
+    std::optional<int> endResult_;
+    bool created_ = false;
+    std::unique_ptr<QWidget> window_;
+    // The handlers the controls start with.
+    std::vector<std::unique_ptr<CWnd>> controls_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// Driving real widgets from tests without naming the toolkit: grab a window's
+// pixels, click, move the mouse, press keys, type. Everything is delivered at
+// once (no event loop needed) as the toolkit would deliver user input.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/color.h"
+#include "platform/ui/geometry.h"
+
+class CWnd;
+class CListBox;
+class CComboBox;
+
+namespace platform::ui::testing {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;  // rows from the top
+
+    COLORREF At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
+    bool SavePng(const std::string& path) const;
+};
+
+enum class Key { kEnter, kEscape, kSpace, kTab, kBackspace, kUp, kDown, kHome, kEnd };
+enum Modifiers : unsigned { kNoModifier = 0, kShift = 1, kControl = 2 };
+
+// Shows the window (a dialog modelessly) and lets it settle.
+void Show(CWnd& wnd);
+// Runs pending toolkit events (deferred repaints and the like).
+void ProcessEvents();
+
+Image Grab(CWnd& wnd);
+
+// Points are in the window's client coordinates; the default is its centre.
+void Click(CWnd& wnd);
+void Click(CWnd& wnd, CPoint at, unsigned modifiers = kNoModifier);
+void Press(CWnd& wnd, CPoint at);
+void Release(CWnd& wnd, CPoint at);
+void MouseMove(CWnd& wnd, CPoint at);
+// The mouse leaving the window.
+void MouseLeave(CWnd& wnd);
+
+// Sent to the window, which passes on what it does not handle.
+void KeyClick(CWnd& wnd, Key key, unsigned modifiers = kNoModifier);
+// ASCII only; set other text with SetWindowText.
+void TypeText(CWnd& wnd, std::string_view ascii);
+// The close box of a top-level window.
+void CloseWindow(CWnd& wnd);
+
+// The user clicking a list box item (with shift or control for extended selection).
+void ClickItem(CListBox& list, int index, unsigned modifiers = kNoModifier);
+// The user choosing an item of a drop-down list.
+void ChooseItem(CComboBox& combo, int index);
+
+// The toolkit's class of the window's widget ("QPushButton", ...).
+std::string ToolkitClassName(const CWnd& wnd);
+
+}  // namespace platform::ui::testing

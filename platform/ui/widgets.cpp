@@ -1,0 +1,401 @@
+// The toolkit widgets behind each kind of control. Each forwards its messages
+// to the handler bound to its handle and paints through the colour query or,
+// when owner-drawn, through the handler's DrawItem.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QValidator>
+#include <vector>
+
+#include "platform/ui/qt_convert.h"
+#include "platform/ui/wnd_host.h"
+
+namespace platform::ui {
+
+namespace {
+
+template <class Base>
+class HostWidget : public Base, public Host {
+  public:
+    HostWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+        : Base(parent), Host(handle) {
+        handle->widget = this;
+        // The platform sends mouse moves whether or not a button is held.
+        this->setMouseTracking(true);
+    }
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        Base::mouseMoveEvent(event);
+        DeliverMouseMove(*handle(), event);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        Base::mousePressEvent(event);
+        DeliverMouseButton(*handle(), event, true);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        Base::mouseReleaseEvent(event);
+        DeliverMouseButton(*handle(), event, false);
+    }
+    void leaveEvent(QEvent* event) override {
+        Base::leaveEvent(event);
+        DeliverLeave(*handle());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        Base::resizeEvent(event);
+        DeliverResize(*handle(), this->width(), this->height());
+    }
+};
+
+// Click notifications reach the handler through the handle, never the widget,
+// so that a handler bound later receives them too.
+void ConnectClicked(QAbstractButton* button, const std::shared_ptr<WindowHandle>& handle) {
+    std::weak_ptr<WindowHandle> weak = handle;
+    QObject::connect(button, &QAbstractButton::clicked, button, [weak] {
+        if (auto h = weak.lock()) {
+            Notify(h, BN_CLICKED);
+        }
+    });
+}
+
+class ButtonWidget : public HostWidget<QPushButton> {
+  public:
+    ButtonWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+        : HostWidget(handle, parent) {
+        // Enter is the dialog's to handle (the default button), not the focused button's.
+        setAutoDefault(false);
+        setDefault(false);
+        ConnectClicked(this, handle);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (IsOwnerDraw(*handle())) {
+            PaintOwnerDraw(handle(), this);
+            return;
+        }
+        ApplyColourQuery(handle(), this, nullptr);
+        QPushButton::paintEvent(event);
+    }
+};
+
+class CheckWidget : public HostWidget<QCheckBox> {
+  public:
+    CheckWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+        : HostWidget(handle, parent) {
+        ConnectClicked(this, handle);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (IsOwnerDraw(*handle())) {
+            PaintOwnerDraw(handle(), this);
+            return;
+        }
+        ApplyColourQuery(handle(), this, this);
+        QCheckBox::paintEvent(event);
+    }
+};
+
+class StaticWidget : public HostWidget<QWidget> {
+  public:
+    using HostWidget::HostWidget;
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        if (IsOwnerDraw(*handle())) {
+            PaintOwnerDraw(handle(), this);
+        } else {
+            PaintStatic(handle(), this);
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        HostWidget::mousePressEvent(event);
+        // The platform's label reports its click as the button goes down.
+        if (event->button() == Qt::LeftButton && (handle()->style & SS_NOTIFY)) {
+            Notify(handle(), STN_CLICKED);
+        }
+    }
+};
+
+class GroupWidget : public HostWidget<QWidget> {
+  public:
+    using HostWidget::HostWidget;
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override { PaintGroupBox(handle(), this); }
+};
+
+// What the user may type into an edit field: at most the text limit, digits
+// only with ES_NUMBER. Text the program sets passes unchecked, as on the
+// platform, so the check compares with the text before the user's change.
+class EditValidator : public QValidator {
+  public:
+    EditValidator(QLineEdit* edit, WindowHandle* handle) : QValidator(edit), handle_(handle) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { accepted_ = text; });
+    }
+
+    State validate(QString& input, int& /*pos*/) const override {
+        if (handle_->style & ES_NUMBER) {
+            auto nonDigits = [](const QString& s) {
+                return std::count_if(s.begin(), s.end(),
+                                     [](QChar c) { return !c.isDigit() || c.unicode() > u'9'; });
+            };
+            if (nonDigits(input) > nonDigits(accepted_)) {
+                return Invalid;
+            }
+        }
+        if (input.size() > handle_->textLimit && input.size() > accepted_.size()) {
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+  private:
+    WindowHandle* handle_;
+    QString accepted_;
+};
+
+class EditWidget : public HostWidget<QLineEdit> {
+  public:
+    EditWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+        : HostWidget(handle, parent) {
+        setValidator(new EditValidator(this, handle.get()));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        ApplyColourQuery(handle(), this, nullptr);
+        QLineEdit::paintEvent(event);
+    }
+};
+
+class ComboWidget : public HostWidget<QComboBox> {
+  public:
+    ComboWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+        : HostWidget(handle, parent) {
+        std::weak_ptr<WindowHandle> weak = handle;
+        // Only the user's choice is announced; the program's SetCurSel is not.
+        connect(this, qOverload<int>(&QComboBox::activated), this, [weak](int) {
+            if (auto h = weak.lock()) {
+                Notify(h, CBN_SELCHANGE);
+            }
+        });
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        ApplyColourQuery(handle(), this, nullptr);
+        QComboBox::paintEvent(event);
+    }
+};
+
+class ListWidget : public HostWidget<QListWidget> {
+  public:
+    ListWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+        : HostWidget(handle, parent) {}
+
+  protected:
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ApplyColourQuery(handle(), this, viewport());
+        }
+        return QListWidget::viewportEvent(event);
+    }
+    // The user's input is what may announce a change: compare the selection
+    // and the caret before and after each mouse or key input.
+    void mousePressEvent(QMouseEvent* event) override {
+        const State before = Snapshot();
+        HostWidget::mousePressEvent(event);
+        Announce(before);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const State before = Snapshot();
+        HostWidget::mouseMoveEvent(event);
+        Announce(before);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const State before = Snapshot();
+        HostWidget::mouseReleaseEvent(event);
+        Announce(before);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const State before = Snapshot();
+        QListWidget::keyPressEvent(event);
+        Announce(before);
+    }
+
+  private:
+    struct State {
+        std::vector<int> selected;
+        int caret = -1;
+        bool operator==(const State&) const = default;
+    };
+
+    State Snapshot() const {
+        State s;
+        for (int i = 0; i < count(); ++i) {
+            if (item(i)->isSelected()) {
+                s.selected.push_back(i);
+            }
+        }
+        s.caret = currentRow();
+        return s;
+    }
+
+    void Announce(const State& before) {
+        if ((handle()->style & LBS_NOTIFY) && !(Snapshot() == before)) {
+            Notify(handle(), LBN_SELCHANGE);
+        }
+    }
+};
+
+}  // namespace
+
+QWidget* CreateControlWidget(WidgetKind kind, const std::shared_ptr<WindowHandle>& handle,
+                             QWidget* parent) {
+    handle->kind = kind;
+    QWidget* widget = nullptr;
+    switch (kind) {
+        case WidgetKind::kPushButton:
+            widget = new ButtonWidget(handle, parent);
+            break;
+        case WidgetKind::kCheckBox:
+            widget = new CheckWidget(handle, parent);
+            break;
+        case WidgetKind::kGroupBox:
+            widget = new GroupWidget(handle, parent);
+            widget->setFocusPolicy(Qt::NoFocus);
+            break;
+        case WidgetKind::kStatic:
+            widget = new StaticWidget(handle, parent);
+            widget->setFocusPolicy(Qt::NoFocus);
+            break;
+        case WidgetKind::kEdit:
+            widget = new EditWidget(handle, parent);
+            break;
+        case WidgetKind::kComboBox: {
+            auto* combo = new ComboWidget(handle, parent);
+            combo->setEditable((handle->style & CBS_TYPEMASK) == CBS_DROPDOWN);
+            widget = combo;
+            break;
+        }
+        case WidgetKind::kListBox: {
+            auto* list = new ListWidget(handle, parent);
+            list->setSelectionMode((handle->style & LBS_EXTENDEDSEL)
+                                       ? QAbstractItemView::ExtendedSelection
+                                       : QAbstractItemView::SingleSelection);
+            Qt::ScrollBarPolicy vertical = Qt::ScrollBarAlwaysOff;
+            if (handle->style & WS_VSCROLL) {
+                vertical = (handle->style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAsNeeded;
+            }
+            list->setVerticalScrollBarPolicy(vertical);
+            list->setHorizontalScrollBarPolicy(
+                (handle->style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            list->setSortingEnabled(false);
+            widget = list;
+            break;
+        }
+        case WidgetKind::kDialog:
+            return nullptr;
+    }
+    ApplyStyle(*handle);
+    return widget;
+}
+
+void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
+    QPainter painter(widget);
+    CDC dc(&painter);
+    dc.SelectObject(handle->font);
+    CBrush* brush = nullptr;
+    if (CWnd* parent = HandlerOf(widget->parentWidget()); parent != nullptr && handle->handler) {
+        brush = parent->OnCtlColor(&dc, handle->handler, CTLCOLOR_STATIC);
+    }
+    const CRect client(0, 0, widget->width(), widget->height());
+    if (brush != nullptr) {
+        dc.FillRect(client, brush);
+    } else {
+        dc.SetTextColor(FromQColor(widget->palette().color(QPalette::WindowText)));
+        dc.SetBkMode(TRANSPARENT);
+    }
+    if (!widget->isEnabled()) {
+        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+    }
+    const DWORD style = handle->style;
+    UINT format = 0;
+    switch (style & SS_TYPEMASK) {
+        case SS_CENTER:
+            format = DT_CENTER | DT_WORDBREAK;
+            break;
+        case SS_RIGHT:
+            format = DT_RIGHT | DT_WORDBREAK;
+            break;
+        case SS_LEFTNOWORDWRAP:
+            format = DT_LEFT;
+            break;
+        default:
+            format = DT_LEFT | DT_WORDBREAK;
+            break;
+    }
+    if (style & SS_NOPREFIX) {
+        format |= DT_NOPREFIX;
+    }
+    if (style & SS_CENTERIMAGE) {
+        format |= DT_SINGLELINE | DT_VCENTER;
+    }
+    if (style & SS_PATHELLIPSIS) {
+        format |= DT_SINGLELINE | DT_PATH_ELLIPSIS;
+    }
+    CRect area = client;
+    dc.DrawText(handle->text, &area, format);
+}
+
+void PaintGroupBox(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
+    QPainter painter(widget);
+    CDC dc(&painter);
+    dc.SelectObject(handle->font);
+    CBrush* brush = nullptr;
+    if (CWnd* parent = HandlerOf(widget->parentWidget()); parent != nullptr && handle->handler) {
+        brush = parent->OnCtlColor(&dc, handle->handler, CTLCOLOR_STATIC);
+    }
+    if (brush == nullptr) {
+        dc.SetTextColor(FromQColor(widget->palette().color(QPalette::WindowText)));
+        dc.SetBkMode(TRANSPARENT);
+    }
+    // The frame runs through the middle of the first text line, text or not.
+    const LONG lineHeight = dc.GetTextExtent(u"0").cy;
+    const LONG top = lineHeight / 2;
+    const LONG w = widget->width();
+    const LONG h = widget->height();
+    CPen shadow(PS_SOLID, 0, GetSysColor(COLOR_BTNSHADOW));
+    CPen highlight(PS_SOLID, 0, GetSysColor(COLOR_BTNHIGHLIGHT));
+    dc.SelectStockObject(NULL_BRUSH);
+    CPen* old = dc.SelectObject(&shadow);
+    dc.Rectangle(0, top, w - 1, h - 1);
+    dc.SelectObject(&highlight);
+    dc.Rectangle(1, top + 1, w, h);
+    dc.SelectObject(old);
+    if (!handle->text.empty()) {
+        CRect measure(0, 0, 0, 0);
+        dc.DrawText(handle->text, &measure, DT_SINGLELINE | DT_CALCRECT);
+        CRect textArea(9, 0, 9 + measure.Width() + 2, lineHeight);
+        if (brush != nullptr) {
+            dc.FillRect(textArea, brush);
+        }
+        if (!widget->isEnabled()) {
+            dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+        }
+        textArea.left += 1;
+        dc.DrawText(handle->text, &textArea, DT_SINGLELINE | DT_LEFT);
+    }
+}
+
+}  // namespace platform::ui

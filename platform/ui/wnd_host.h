@@ -1,0 +1,97 @@
+#pragma once
+// The widget side of a window (private to the layer): the handle a CWnd
+// refers to, and the toolkit widgets that send their messages to the handle's
+// current handler.
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "platform/ui/edit.h"
+#include "platform/ui/qt_convert.h"
+#include "platform/ui/wnd.h"
+
+namespace platform::ui {
+
+enum class WidgetKind {
+    kDialog,
+    kPushButton,
+    kCheckBox,
+    kGroupBox,
+    kStatic,
+    kEdit,
+    kComboBox,
+    kListBox
+};
+
+struct WindowHandle {
+    QWidget* widget = nullptr;  // null once the widget is gone
+    CWnd* handler = nullptr;    // where the widget's messages go
+    WidgetKind kind = WidgetKind::kStatic;
+    int id = 0;
+    DWORD style = 0;  // without WS_VISIBLE and WS_DISABLED, which the widget keeps
+    DWORD exStyle = 0;
+    CFont* font = nullptr;
+    std::u16string text;  // the window text of the kinds the layer paints itself
+    bool trackingLeave = false;
+    HCURSOR cursor = nullptr;
+    bool coloured = false;  // the palette carries a colour query's answer
+    int textLimit =
+        static_cast<int>(kDefaultEditLimit);  // edit fields: most characters the user may type
+};
+
+// Every widget of the layer derives from this, next to its toolkit class.
+class Host {
+  public:
+    explicit Host(std::shared_ptr<WindowHandle> handle) : handle_(std::move(handle)) {}
+    virtual ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    const std::shared_ptr<WindowHandle>& handle() const { return handle_; }
+
+  private:
+    std::shared_ptr<WindowHandle> handle_;
+};
+
+// The handle of a widget of the layer, or null.
+std::shared_ptr<WindowHandle> HandleOf(const QWidget* widget);
+// The handler of a widget of the layer, or null.
+CWnd* HandlerOf(const QWidget* widget);
+
+bool IsOwnerDraw(const WindowHandle& handle);
+UINT CtlColorKind(const WindowHandle& handle);
+
+// A control's notification: reflected to the control itself for clicks, then
+// sent to its parent.
+void Notify(const std::shared_ptr<WindowHandle>& handle, UINT code);
+
+// Applies style bits that have a toolkit counterpart.
+void ApplyStyle(WindowHandle& handle);
+
+// The message handlers every widget of the layer shares.
+void DeliverMouseMove(WindowHandle& handle, QMouseEvent* event);
+void DeliverMouseButton(WindowHandle& handle, QMouseEvent* event, bool down);
+void DeliverLeave(WindowHandle& handle);
+void DeliverResize(WindowHandle& handle, int width, int height);
+// Owner drawing: erase, colour query, DrawItem. For painting inside paintEvent.
+void PaintOwnerDraw(const std::shared_ptr<WindowHandle>& handle, QWidget* widget);
+// Asks the parent's colour query and applies its answer to the widget's
+// palette; with fillTarget, also paints the answered brush over that widget
+// (the toolkit fills backgrounds before a paint can change the palette).
+void ApplyColourQuery(const std::shared_ptr<WindowHandle>& handle, QWidget* widget,
+                      QWidget* fillTarget);
+// Labels and frames, painted by the layer through the colour query.
+void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget);
+void PaintGroupBox(const std::shared_ptr<WindowHandle>& handle, QWidget* widget);
+
+// Text the layer keeps for widgets that hold none of their own.
+std::u16string WidgetText(const WindowHandle& handle);
+void SetWidgetText(WindowHandle& handle, std::u16string_view text);
+
+// Creates the widget of a control kind (children of parent).
+QWidget* CreateControlWidget(WidgetKind kind, const std::shared_ptr<WindowHandle>& handle,
+                             QWidget* parent);
+
+}  // namespace platform::ui
