@@ -7,6 +7,8 @@
 #include <string>
 
 #include "language/language.h"
+#include "resources/control_ids.h"
+#include "resources/dialog129.h"
 #include "tests/language/fake_dialog.h"
 #include "tests/support/temp_dir.h"
 
@@ -15,134 +17,42 @@ namespace {
 using Texts = std::map<std::uint16_t, std::u16string>;
 
 const std::filesystem::path kShipped = GAFFER_LANGUAGE_FILES_DIR;
+constexpr auto kMain = static_cast<std::uint16_t>(resources::ids::kEditorDialog);
 
-std::u16string CardText(char16_t group, int index, std::u16string_view name) {
-    std::u16string text{group, static_cast<char16_t>(u'0' + (index + 1) / 10),
-                        static_cast<char16_t>(u'0' + (index + 1) % 10)};
-    return text + u"    " + std::u16string(name);
-}
-
-// Every fixed control text of the main window. The link label (its address
-// is the template's), the two counters and the status labels are left out:
-// the editor sets them while it runs, and a language switch must not reset
-// them.
+// Every fixed text of template 129, as the template itself holds it. The
+// link label (the template's address), the two counters and the status
+// labels are left out: the editor sets them while it runs, and a language
+// switch must not reset them.
 const Texts& MainWindowTexts() {
     static const Texts texts = [] {
-        Texts t = {
-            {1051, u"Open PES2010 EDIT Bin"},
-            {1052, u"Save PES2010 EDIT Bin"},
-            {1053, u"Open Master League Bin"},
-            {1054, u"Save Master League Bin"},
-            {1055, u"To Chinese"},
-            {1007, u"Club"},
-            {1008, u"Member"},
-            {1009, u"&Select My Club"},
-            {1029, u"Name*"},
-            {1045, u"Name Shirt*"},
-            {1041, u"Commentary*"},
-            {1038, u"Nationality"},
-            {1005, u"Nation"},
-            {1140, u"Attack"},
-            {1141, u"Defence"},
-            {1142, u"Body balance"},
-            {1143, u"Stamina"},
-            {1144, u"Top speed"},
-            {1145, u"Acceleration"},
-            {1146, u"Response"},
-            {1147, u"Agility"},
-            {1148, u"Dribble acc. "},
-            {1149, u"Dribble speed"},
-            {1150, u"S. Pass acc. "},
-            {1151, u"S. Pass speed"},
-            {1152, u"L. Pass acc. "},
-            {1153, u"L. Pass speed"},
-            {1154, u"Shot acc. "},
-            {1155, u"Shot power"},
-            {1156, u"Shot Technique"},
-            {1158, u"FK acc."},
-            {1159, u"Swerve"},
-            {1160, u"Header"},
-            {1161, u"Jump"},
-            {1162, u"Technique"},
-            {1164, u"Tenacity"},
-            {1163, u"Keeper Skills"},
-            {1157, u"Teamwork"},
-            {1168, u"Aggression"},
-            {1169, u"Form"},
-            {1170, u"Weak foot acc."},
-            {1171, u"Weak foot freq."},
-            {1172, u"Injury"},
-            {1165, u"Age"},
-            {1067, u"will retire"},
-            {1167, u"Attack Level"},
-            {1079, u"GK"},
-            {1080, u"SW"},
-            {1078, u"CB"},
-            {1077, u"SB"},
-            {1076, u"DMF"},
-            {1075, u"WB"},
-            {1074, u"CMF"},
-            {1072, u"AMF"},
-            {1073, u"SMF"},
-            {1071, u"WF"},
-            {1070, u" SS"},
-            {1069, u"CF"},
-            {1037, u"Skill Card:"},
-            {1021, u"Training:"},
-            {1084, u"All 6"},
-            {1022, u"Shoot"},
-            {1023, u"Pass"},
-            {1024, u"Dribbling"},
-            {1025, u"Defance"},
-            {1027, u"Speed"},
-            {1032, u"Power"},
-            {1034, u"Stamina"},
-            {1028, u"Goalkeeper"},
-            {1011, u"&Edit"},
-            {1036, u"+"},
-            {1049, u"-"},
-            {1012, u"&Done!"},
-            {1010, u"&Cancel"},
-        };
-        const char16_t* const skills[] = {u"Marauding",
-                                          u"Passer",
-                                          u"1-on-1 Finish",
-                                          u"PK Taker",
-                                          u"1-touch play",
-                                          u"Outside Curve",
-                                          u"Man Marking",
-                                          u"Slide Tackle",
-                                          u"Covering",
-                                          u"DF Leader",
-                                          u"Penalty Saver",
-                                          u"1-on-1 Keeper",
-                                          u"Long throw",
-                                          u"Speed Merchant",
-                                          u"Shoulder Feint Skills",
-                                          u"Roulette Skills",
-                                          u"Flip Flap Skills",
-                                          u"Turning Skills",
-                                          u"Scissors Skills",
-                                          u"Flicking Skills",
-                                          u"Step On Skills",
-                                          u"Side Stepping Skills",
-                                          u"Super-Sub"};
-        const char16_t* const styles[] = {
-            u"Classic No.10", u"Anchor Man",   u"Trickster",    u"Darting Run",   u"Mazin Run",
-            u"Pinpoint Pass", u"Early Cross",  u"Box to Box",   u"Cut Back Pass", u"Incisive Run",
-            u"Long Ranger",   u"Enforcer",     u"Goal Poacher", u"Dummy Runner",  u"Free Roaming",
-            u"Extra Attacke", u"Chasing Back", u"Talisman",     u"Fox in the Box"};
-        for (int k = 0; k < 23; ++k)
-            t[static_cast<std::uint16_t>(1087 + k)] = CardText(u'S', k, skills[k]);
-        for (int k = 0; k < 19; ++k)
-            t[static_cast<std::uint16_t>(1110 + k)] = CardText(u'P', k, styles[k]);
+        using platform::ui::ControlKind;
+        namespace ids = resources::ids;
+        Texts t;
+        for (const auto& control : resources::Dialog129().controls) {
+            const bool fixedKind = control.kind == ControlKind::kPushButton ||
+                                   control.kind == ControlKind::kCheckBox ||
+                                   control.kind == ControlKind::kStatic;
+            const bool setAtRunTime = control.id == ids::kLink || control.id == ids::kPlayerCount ||
+                                      control.id == ids::kCardCount;
+            if (fixedKind && !control.text.empty() && !setAtRunTime)
+                t[static_cast<std::uint16_t>(control.id)] = std::u16string(control.text);
+        }
         return t;
     }();
     return texts;
 }
 
-bool IsAbbreviation(std::uint16_t id) {
-    return (id >= 1069 && id <= 1080) || id == 1036 || id == 1049;
+bool IsCard(int id) {
+    namespace ids = resources::ids;
+    return (id >= ids::kSkillCardFirst && id <= ids::kSkillCardLast) ||
+           (id >= ids::kStyleCardFirst && id <= ids::kStyleCardLast);
+}
+
+// Kept as the game shows them in Chinese as well.
+bool IsAbbreviation(int id) {
+    namespace ids = resources::ids;
+    return (id >= ids::kPositionCfLabel && id <= ids::kPositionSwLabel) || id == ids::kStepUp ||
+           id == ids::kStepDown;
 }
 
 bool HasCjk(std::u16string_view text) {
@@ -170,7 +80,7 @@ class ShippedFilesTest : public ::testing::Test {
     }
     Texts Apply(std::uint16_t code) {
         languagetest::FakeDialog dialog;
-        EXPECT_EQ(language.ApplyLanguage(code, 129, dialog), 1);
+        EXPECT_EQ(language.ApplyLanguage(code, kMain, dialog), 1);
         EXPECT_EQ(dialog.setCount, static_cast<int>(dialog.texts.size()))
             << "a control named twice";
         return dialog.texts;
@@ -197,12 +107,12 @@ TEST_F(ShippedFilesTest, ChineseRelabelsTheSameControls) {
     for (const auto& [id, english] : MainWindowTexts()) {
         const std::u16string& text = chinese.at(id);
         if (IsAbbreviation(id)) {
-            EXPECT_EQ(text, english) << id << ": kept as the game shows it";
+            EXPECT_EQ(text, english) << id;
         } else {
             EXPECT_TRUE(HasCjk(text)) << id << " is not translated";
         }
         EXPECT_EQ(Mnemonic(text), Mnemonic(english)) << id << ": the same access key";
-        if (id >= 1087 && id <= 1128)
+        if (IsCard(id))
             EXPECT_EQ(text.substr(0, 7), english.substr(0, 7)) << id << ": the card's code";
     }
     EXPECT_NE(chinese.at(1055).find(u"英文"), std::u16string::npos)
@@ -211,10 +121,10 @@ TEST_F(ShippedFilesTest, ChineseRelabelsTheSameControls) {
 
 TEST_F(ShippedFilesTest, TheButtonSwitchesEveryTextBothWays) {
     languagetest::FakeDialog dialog;
-    ASSERT_EQ(language.ApplyCurrent(129, dialog), 1);
-    ASSERT_EQ(language.ToggleLanguage(129, dialog), 1);
+    ASSERT_EQ(language.ApplyCurrent(kMain, dialog), 1);
+    ASSERT_EQ(language.ToggleLanguage(kMain, dialog), 1);
     EXPECT_EQ(dialog.texts, Apply(CLanguage::kChinese));
-    ASSERT_EQ(language.ToggleLanguage(129, dialog), 1);
+    ASSERT_EQ(language.ToggleLanguage(kMain, dialog), 1);
     EXPECT_EQ(dialog.texts, MainWindowTexts());
 }
 
