@@ -177,11 +177,13 @@ CGdiObject* GetStockObject(int index) {
 namespace platform::ui {
 
 QString ResolveFaceName(const std::u16string& face) {
-    // The platform's own dialog and system faces have no counterpart here;
-    // DejaVu Sans is the common sans face of the desktops we run on.
+    // The platform's own dialog and system faces have no counterpart here.
+    // DejaVu Sans Condensed is a common sans face whose texts keep to their
+    // dialog-unit widths the way the platform's dialog font does; the wide
+    // DejaVu Sans would break labels the layout sized for one line.
     if (face.empty() || face == kStandardDialogFont || face == u"MS Shell Dlg 2" ||
         face == u"MS Sans Serif" || face == u"System" || face == u"Tahoma" || face == u"Segoe UI") {
-        return QStringLiteral("DejaVu Sans");
+        return QStringLiteral("DejaVu Sans Condensed");
     }
     return QString::fromStdU16String(face);
 }
