@@ -1,0 +1,92 @@
+#pragma once
+// What the owner-drawn controls' tests share: a dialog that answers the colour
+// query the way the main window does (push buttons get the hollow brush and
+// paint themselves, everything else white text on dark grey), and the pixels
+// of one control as they appear in its dialog.
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/testing.h"
+
+namespace controlstest {
+
+namespace uit = platform::ui::testing;
+
+// A template row with no items, limits or extended styles.
+constexpr platform::ui::ControlTemplate Control(platform::ui::ControlKind kind, int id,
+                                                std::u16string_view text, short x, short y,
+                                                short cx, short cy, DWORD style) {
+    return {kind, id, text, x, y, cx, cy, style, 0, 0, {}};
+}
+
+inline constexpr COLORREF kDialogBackground = RGB(75, 75, 75);
+inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+class DarkDialog : public CDialog {
+  public:
+    // Labels and other controls are answered controlBackground, the window
+    // itself kDialogBackground; a different control colour shows whether a
+    // control paints the brush or text background it was answered.
+    explicit DarkDialog(const platform::ui::DialogTemplate& dialogTemplate,
+                        COLORREF controlBackground = kDialogBackground)
+        : CDialog(dialogTemplate), controlBackground_(controlBackground) {
+        window_.CreateSolidBrush(kDialogBackground);
+        controls_.CreateSolidBrush(controlBackground);
+        hollow_.CreateHollowBrush();
+    }
+
+    CBrush* OnCtlColor(CDC* dc, CWnd* /*wnd*/, UINT kind) override {
+        if (kind == CTLCOLOR_BTN) {
+            return &hollow_;
+        }
+        dc->SetTextColor(kWhite);
+        dc->SetBkColor(kind == CTLCOLOR_DLG ? kDialogBackground : controlBackground_);
+        return kind == CTLCOLOR_DLG ? &window_ : &controls_;
+    }
+
+  private:
+    COLORREF controlBackground_;
+    CBrush window_;
+    CBrush controls_;
+    CBrush hollow_;
+};
+
+// The control's window rectangle in the dialog's client coordinates.
+inline CRect PlaceInDialog(const CDialog& dialog, const CWnd& control) {
+    CRect r;
+    control.GetWindowRect(&r);
+    dialog.ScreenToClient(&r);
+    return r;
+}
+
+// The control's pixels as the dialog shows them, with whatever lies beneath it.
+inline uit::Image GrabInDialog(CDialog& dialog, const CWnd& control) {
+    uit::ProcessEvents();
+    const uit::Image all = uit::Grab(dialog);
+    const CRect r = PlaceInDialog(dialog, control);
+    uit::Image part;
+    part.width = std::max(0, std::min<int>(r.right, all.width) - std::max<int>(r.left, 0));
+    part.height = std::max(0, std::min<int>(r.bottom, all.height) - std::max<int>(r.top, 0));
+    for (int y = 0; y < part.height; ++y) {
+        for (int x = 0; x < part.width; ++x) {
+            part.pixels.push_back(all.At(r.left + x, r.top + y));
+        }
+    }
+    return part;
+}
+
+inline int CountColor(const uit::Image& image, COLORREF color) {
+    return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), color));
+}
+
+// Every channel within tolerance.
+inline bool Near(COLORREF a, COLORREF b, int tolerance) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+}  // namespace controlstest
