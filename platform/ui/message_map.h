@@ -4,14 +4,19 @@
 // order by RouteCommand. Typical use:
 //
 //   const CommandEntry<CMyDlg> CMyDlg::kCommands[] = {
-//       OnClicked(1051, &CMyDlg::OnOpen),
-//       OnSelChange(1002, &CMyDlg::OnTeamSelected),
-//       OnClickedRange(1087, 1128, &CMyDlg::OnCardClicked),
+//       BnClicked(1051, &CMyDlg::OnOpen),
+//       LbnSelChange(1002, &CMyDlg::OnTeamSelected),
+//       BnClickedRange(1087, 1128, &CMyDlg::OnCardClicked),
 //   };
+//   // Defined after the table, where its size is known.
 //   bool CMyDlg::OnCommand(UINT id, UINT code) {
-//       return RouteCommand(*this, std::span(kCommands), id, code) || CDialog::OnCommand(id, code);
+//       return RouteCommand(*this, kCommands, id, code) || CDialog::OnCommand(id, code);
 //   }
+//
+// (The row makers are not named On...: inside a window class those names
+// would find CWnd's handlers first.)
 
+#include <cstddef>
 #include <span>
 
 #include "platform/ui/types.h"
@@ -26,28 +31,32 @@ struct CommandEntry {
 };
 
 template <class T>
-constexpr CommandEntry<T> OnClicked(UINT id, void (T::*handler)()) {
+constexpr CommandEntry<T> BnClicked(UINT id, void (T::*handler)()) {
     return {id, id, BN_CLICKED, handler, nullptr};
 }
 
 template <class T>
-constexpr CommandEntry<T> OnClickedRange(UINT firstId, UINT lastId, void (T::*handler)()) {
+constexpr CommandEntry<T> BnClickedRange(UINT firstId, UINT lastId, void (T::*handler)()) {
     return {firstId, lastId, BN_CLICKED, handler, nullptr};
 }
 
 template <class T>
-constexpr CommandEntry<T> OnClickedRange(UINT firstId, UINT lastId, void (T::*handler)(UINT)) {
+constexpr CommandEntry<T> BnClickedRange(UINT firstId, UINT lastId, void (T::*handler)(UINT)) {
     return {firstId, lastId, BN_CLICKED, nullptr, handler};
 }
 
-// LBN_SELCHANGE and CBN_SELCHANGE share one code.
 template <class T>
-constexpr CommandEntry<T> OnSelChange(UINT id, void (T::*handler)()) {
+constexpr CommandEntry<T> LbnSelChange(UINT id, void (T::*handler)()) {
     return {id, id, LBN_SELCHANGE, handler, nullptr};
 }
 
 template <class T>
-constexpr CommandEntry<T> OnCommandCode(UINT id, UINT code, void (T::*handler)()) {
+constexpr CommandEntry<T> CbnSelChange(UINT id, void (T::*handler)()) {
+    return {id, id, CBN_SELCHANGE, handler, nullptr};
+}
+
+template <class T>
+constexpr CommandEntry<T> Notification(UINT id, UINT code, void (T::*handler)()) {
     return {id, id, code, handler, nullptr};
 }
 
@@ -66,4 +75,9 @@ bool RouteCommand(T& target, std::span<const CommandEntry<T>> table, UINT id, UI
         return true;
     }
     return false;
+}
+
+template <class T, std::size_t N>
+bool RouteCommand(T& target, const CommandEntry<T> (&table)[N], UINT id, UINT code) {
+    return RouteCommand(target, std::span<const CommandEntry<T>>(table), id, code);
 }
