@@ -92,9 +92,6 @@ class CDC {
     // which then moves rect's right and bottom edges instead of drawing).
     // An '&' underlines the next character unless DT_NOPREFIX; "&&" is one '&'.
     int DrawText(std::u16string_view text, CRect* rect, UINT format);
-    int DrawText(const std::u16string& text, LPRECT rect, UINT format) {
-        return DrawText(std::u16string_view(text), rect, format);
-    }
     // Width of the text and the font's cell height, no prefix processing.
     CSize GetTextExtent(std::u16string_view text) const;
 
