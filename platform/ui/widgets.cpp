@@ -101,6 +101,8 @@ class CheckWidget : public HostWidget<QCheckBox> {
         ApplyColourQuery(handle(), this, this);
         QCheckBox::paintEvent(event);
     }
+    // The whole control takes the click, not only its box and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class StaticWidget : public HostWidget<QWidget> {
