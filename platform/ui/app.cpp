@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QStyleFactory>
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/ui/prompter.h"
 #include "platform/ui/qt_convert.h"
@@ -67,9 +69,19 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run(int argc, char** argv) {
-    static int savedArgc = 0;
-    savedArgc = argc;
-    StartToolkit(savedArgc, argv);
+    // The toolkit keeps the arguments for its lifetime, which is the program's.
+    static std::vector<std::string> arguments;
+    static std::vector<char*> pointers;
+    static int count = 0;
+    if (QApplication::instance() == nullptr) {
+        arguments.assign(argv, argv + std::max(argc, 0));
+        for (std::string& a : arguments) {
+            pointers.push_back(a.data());
+        }
+        pointers.push_back(nullptr);
+        count = static_cast<int>(arguments.size());
+        StartToolkit(count, pointers.data());
+    }
     InitInstance();
     return 0;
 }

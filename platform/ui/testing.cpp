@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
 
 #include "platform/ui/combobox.h"
 #include "platform/ui/listbox.h"
@@ -85,6 +86,11 @@ void ProcessEvents() {
     EnsureApplication();
     QApplication::processEvents();
     QApplication::sendPostedEvents();
+}
+
+void RunSoon(std::function<void()> work) {
+    EnsureApplication();
+    QTimer::singleShot(0, QApplication::instance(), std::move(work));
 }
 
 Image Grab(CWnd& wnd) {

@@ -4,6 +4,7 @@
 // once (no event loop needed) as the toolkit would deliver user input.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ enum Modifiers : unsigned { kNoModifier = 0, kShift = 1, kControl = 2 };
 void Show(CWnd& wnd);
 // Runs pending toolkit events (deferred repaints and the like).
 void ProcessEvents();
+// Runs work from the event loop as soon as it next turns, e.g. inside a
+// modal dialog's loop.
+void RunSoon(std::function<void()> work);
 
 Image Grab(CWnd& wnd);
 
