@@ -34,8 +34,28 @@ struct PlayerValues {
     std::array<std::uint8_t, player::kStatCount> stats{};
 };
 
-std::span<std::uint8_t> GroupValues(PlayerValues& values, AttributeGroup group);
-std::span<const std::uint8_t> GroupValues(const PlayerValues& values, AttributeGroup group);
+// Inline: the codec asks for a group once per field of every record.
+inline std::span<std::uint8_t> GroupValues(PlayerValues& values, AttributeGroup group) {
+    switch (group) {
+        case AttributeGroup::kBasics:
+            return values.basics;
+        case AttributeGroup::kTraining:
+            return values.training;
+        case AttributeGroup::kPositions:
+            return values.positions;
+        case AttributeGroup::kStyleCards:
+            return values.styleCards;
+        case AttributeGroup::kSkillCards:
+            return values.skillCards;
+        case AttributeGroup::kStats:
+            break;
+    }
+    return values.stats;
+}
+
+inline std::span<const std::uint8_t> GroupValues(const PlayerValues& values, AttributeGroup group) {
+    return GroupValues(const_cast<PlayerValues&>(values), group);
+}
 
 struct AttributeGroupInfo {
     AttributeGroup group;

@@ -25,7 +25,10 @@ std::size_t FittingPrefix(std::string_view utf8, std::size_t limit) {
 }  // namespace
 
 std::u16string DecodeNameField(ConstBytes field, std::size_t maxUnits) {
-    const std::string_view bytes(reinterpret_cast<const char*>(field.data()), field.size());
+    std::string_view bytes(reinterpret_cast<const char*>(field.data()), field.size());
+    // No multibyte character holds a zero byte: cutting first gives the same
+    // name and spares converting the old bytes after it.
+    bytes = bytes.substr(0, bytes.find('\0'));
     auto text = platform::Utf8ToUtf16(bytes);
     const auto end = std::min({text.find(u'\0'), maxUnits, text.size()});
     text.resize(end);
