@@ -1,5 +1,6 @@
 #include "cli/edits.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/text.h"
@@ -68,12 +69,15 @@ class Checker {
             Fail("set.name", "player " + std::to_string(commit.players.front()) +
                                  " has no name record of his own (he shows the first record's "
                                  "name), so a new name cannot be written");
-        if (!commit.settings.empty())
+        const bool setsTraining =
+            std::any_of(commit.settings.begin(), commit.settings.end(),
+                        [](const Setting& s) { return s.group == AttributeGroup::kTraining; });
+        if (setsTraining)
             for (const auto index : commit.players)
                 if (!data_.GetPlayerView(index)->HasTrainingRecord())
-                    Fail("players", "player " + std::to_string(index) +
-                                        " has no training record, so his record cannot be "
-                                        "written (only players of the user's club can)");
+                    Fail("set.training", "player " + std::to_string(index) +
+                                             " has no training record (only the players of the "
+                                             "user's club train)");
         return commit;
     }
 

@@ -62,7 +62,7 @@ int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream
         if (data.GetPlayerView(i)->IsNameBorrowed())
             borrowed.push_back(i);
     }
-    out << "Players without a training record (not editable): " << untrained.size() << '\n';
+    out << "Players without a training record: " << untrained.size() << '\n';
     PrintPlayerList("Players named through the fallback record", borrowed, data, out);
     return kExitOk;
 }

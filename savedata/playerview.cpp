@@ -29,11 +29,15 @@ bool CPlayerView::DecodeTraining(savedata::Bytes trainingRecord) {
 }
 
 bool CPlayerView::Encode() {
-    if (record_.empty() || trainingRecord_.empty())
+    if (record_.empty())
         return false;
     savedata::ApplyCardLimit(values_);
     savedata::ClampAge(values_);
     savedata::EncodePlayerFields(record_, values_);
-    savedata::EncodeTrainingFields(trainingRecord_, values_);
+    // Only the user's own players have training records. Everyone else's
+    // record is still written: refusing it would drop every edit of a player
+    // of another club while the panel shows it as made.
+    if (!trainingRecord_.empty())
+        savedata::EncodeTrainingFields(trainingRecord_, values_);
     return true;
 }

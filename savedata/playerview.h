@@ -23,8 +23,9 @@ class CPlayerView {
     // a buffer that has since been freed.
     bool Decode(savedata::Bytes record);
     bool DecodeTraining(savedata::Bytes trainingRecord);
-    // Applies the card limit and the age clamp to the view, then writes both
-    // records; false, with nothing written, without either record.
+    // Applies the card limit and the age clamp to the view, then writes the
+    // player record and, when he has one, the training record; false, with
+    // nothing written, without a player record.
     bool Encode();
 
     std::uint8_t GetBasic(std::uint8_t i) const { return values_.basics[i]; }

@@ -146,7 +146,8 @@ TEST_F(ModelCommands, ApplyRenamesAndSetsEveryGroup) {
         {"players": [1], "set": {"name": "Zo\u00eb \u00c6rdal", "basics": {"0": 31, "5": 255},
                                 "positions": {"0": 1}, "styleCards": {"18": 1},
                                 "skillCards": {"5": 0}, "training": {"7": 5}}},
-        {"players": [0, 1], "set": {"stats": {"25": 99}}}])";
+        {"players": [0, 1], "set": {"stats": {"25": 99}}},
+        {"players": [3], "set": {"stats": {"3": 88}, "basics": {"6": 1}}}])";
     ASSERT_EQ(Apply(edits), cli::kExitOk) << err.str();
     auto data = testsupport::LoadWrittenLeague(dir);
     ASSERT_TRUE(data);
@@ -161,6 +162,8 @@ TEST_F(ModelCommands, ApplyRenamesAndSetsEveryGroup) {
     EXPECT_EQ(view.GetStat(25), 99);
     EXPECT_EQ(data->GetPlayerView(0)->GetStat(25), 99);
     EXPECT_EQ(data->GetPlayerView(0)->GetName(), u"Aled Ashdown");
+    EXPECT_EQ(data->GetPlayerView(3)->GetStat(3), 88) << "a player of no training is written too";
+    EXPECT_EQ(data->GetPlayerView(3)->GetBasic(6), 1);
 }
 
 TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
@@ -178,7 +181,8 @@ TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
         {R"([{"players": [0], "set": {"training": {"0": 8}}}])", "set.training.0: 8 is out"},
         {R"([{"players": [0]}, {"players": [4], "set": {}}])", "commit 2 of 2: players: 4 is not"},
         {R"([{"players": [0, 1], "set": {"name": "Two"}}])", "set.name: a name can be given"},
-        {R"([{"players": [3], "set": {"stats": {"0": 1}}}])", "player 3 has no training record"},
+        {R"([{"players": [0, 3], "set": {"training": {"0": 1}}}])",
+         "set.training: player 3 has no training record"},
         {R"([{"players": [3], "set": {"name": "New"}}])", "player 3 has no name record"},
         {R"([{"players": [], "set": {}}])", "players: a non-empty list"},
         {R"([{"players": [0], "sett": {}}])", "sett: unknown key"},
@@ -225,8 +229,7 @@ TEST_F(ModelCommands, InfoSummarisesTheLeague) {
     const auto text = out.str();
     for (const char* line :
          {"Title: Test Season\n", "Your club: Caskerry Town (team id 10, group 1)\n",
-          "  Group 1: 2 teams, 4 players\n",
-          "Players without a training record (not editable): 1\n",
+          "  Group 1: 2 teams, 4 players\n", "Players without a training record: 1\n",
           "Players named through the fallback record: 1\n  3  id 103  Fallback Name\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
 }

@@ -324,17 +324,22 @@ TEST(PlayerView, GoalkeeperLevelFollowsTheGkPosition) {
     EXPECT_EQ(training[80], 0x88);
 }
 
-TEST(PlayerView, EncodeRefusesWithoutBothRecordsAndWritesNothing) {
-    Record record = RandomRecord(3);
-    const auto before = record;
+TEST(PlayerView, EncodeWithoutAPlayerRecordWritesNothing) {
     CPlayerView view;
-    EXPECT_FALSE(view.Encode());
-    ASSERT_TRUE(view.Decode(record));
     view.SetStat(0, 1);
-    view.SetStyleCard(0, 1);
     EXPECT_FALSE(view.Encode());
-    EXPECT_EQ(record, before);
     EXPECT_EQ(view.GetStat(0), 1) << "the view keeps what the setters put in";
+}
+
+TEST(PlayerView, APlayerWithoutTrainingRecordIsStillWritten) {
+    Record record = PlainRecord(3);
+    CPlayerView view;
+    ASSERT_TRUE(view.Decode(record));
+    view.SetStat(0, 42);
+    view.SetTraining(0, 5);
+    ASSERT_TRUE(view.Encode());
+    EXPECT_EQ(record[38] & 0x7F, 42);
+    EXPECT_FALSE(view.HasTrainingRecord());
 }
 
 TEST(PlayerView, DecodeDropsTheTrainingOfAnEarlierDecode) {
@@ -348,7 +353,6 @@ TEST(PlayerView, DecodeDropsTheTrainingOfAnEarlierDecode) {
     ASSERT_TRUE(view.Decode(record));
     EXPECT_FALSE(view.HasTrainingRecord());
     EXPECT_EQ(view.GetTraining(0), 0);
-    EXPECT_FALSE(view.Encode());
 }
 
 TEST(PlayerView, NoRecordLeavesTheViewAsItWas) {
