@@ -2,9 +2,6 @@
 // Test helpers: a dialog that records the texts it is given, language files
 // written as UTF-16 little-endian, and a working directory for one test.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +11,7 @@
 
 #include "language/control_host.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace languagetest {
 
@@ -71,20 +69,6 @@ class WorkingDirectory {
     std::filesystem::path previous_;
 };
 
-// Root may open any file for writing, so as root the action runs in a child
-// process that has given up its privileges; the child's exit status is the
-// result (at most 255).
-inline int RunUnprivileged(const std::function<int()>& action) {
-    if (geteuid() != 0)
-        return action();
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(dropped ? action() : 254);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
-}
+using testsupport::RunUnprivileged;
 
 }  // namespace languagetest

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -14,6 +12,7 @@
 #include "savedata/ml_layout.h"
 #include "savedata/savedata.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -132,28 +131,13 @@ TEST_P(SaveDataFilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(SaveTo("no-such-folder/in.bin"), 0);
 }
 
-// Root may open any file for writing, so as root the load runs in a child
-// process that has given up its privileges.
-int LoadAsUnprivileged(const std::function<int()>& load) {
-    if (geteuid() != 0)
-        return load();
-    const pid_t child = fork();
-    if (child == 0) {
-        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
-        _exit(dropped ? load() : 100);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-}
-
 TEST_P(SaveDataFilesTest, AReadOnlyFileIsNotLoaded) {
     WriteBytes(dir.File("ro.bin"), Image(Ops().kind, 18));
     chmod(dir.File("ro.bin").c_str(), 0444);
     chmod(dir.Path().c_str(), 0755);
-    EXPECT_EQ(LoadAsUnprivileged([this] { return LoadFrom("ro.bin"); }), 0);
+    EXPECT_EQ(testsupport::RunUnprivileged([this] { return LoadFrom("ro.bin"); }), 0);
     chmod(dir.File("ro.bin").c_str(), 0666);
-    EXPECT_EQ(LoadAsUnprivileged([this] { return LoadFrom("ro.bin"); }), 1)
+    EXPECT_EQ(testsupport::RunUnprivileged([this] { return LoadFrom("ro.bin"); }), 1)
         << "the same file loads once it may be written";
 }
 
