@@ -160,7 +160,8 @@ inline constexpr int kCancelEdit = 1010;
 inline constexpr int kEditPath = 1039;
 inline constexpr int kMLPath = 1040;
 
-// The card check boxes run in id order: S01 … S23, then P01 … P19.
+// Card check box ids: S01 … S23 are 1087–1109, P01 … P19 are 1110–1128. (The
+// main window keeps them with the playing-style cards first.)
 inline constexpr int kSkillCardCount = kSkillCardLast - kSkillCardFirst + 1;
 inline constexpr int kStyleCardCount = kStyleCardLast - kStyleCardFirst + 1;
 static_assert(kSkillCardCount == 23 && kStyleCardCount == 19);
