@@ -70,5 +70,6 @@ class CPlayerView {
     std::uint16_t teamId_ = 0;
     savedata::Bytes trainingRecord_;
     std::u16string name_;
+    std::u16string nameAsRead_;  // what the name field held at ReadName or the last write
     bool nameBorrowed_ = false;
 };

@@ -29,12 +29,19 @@ int CPlayerView::ReadName(savedata::Bytes record, std::uint8_t slot) {
     if (record.empty())
         return 0;
     name_ = savedata::DecodeNameField(NameField(record, slot), edit::kPlayerNameSize);
+    nameAsRead_ = name_;
     return 1;
 }
 
 int CPlayerView::WriteName() {
     if (nameRecord_.empty() || nameBorrowed_)
         return 0;
-    savedata::EncodeNameField(NameField(nameRecord_, nameSlot_), name_);
+    // Every commit writes every selected player's name back. A name left as
+    // it was read keeps its bytes: re-encoding would turn a field that is not
+    // well-formed UTF-8 into U+FFFD for a player nobody renamed.
+    if (name_ != nameAsRead_) {
+        savedata::EncodeNameField(NameField(nameRecord_, nameSlot_), name_);
+        nameAsRead_ = name_;
+    }
     return 1;
 }

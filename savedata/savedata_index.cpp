@@ -83,9 +83,17 @@ int CSaveData::BuildGroups() {
     groups_.clear();
     firstEntryByTeamId_.clear();
     groups_.resize(ids.size());
-    for (std::size_t k = 0; k < ids.size(); ++k)
-        groups_[k].teamCount =
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        auto& group = groups_[k];
+        group.teamCount =
             static_cast<std::uint16_t>(std::min(SizeOf(sizes, ids[k]), ml::kMaxTeamsPerGroup));
+        // Entries the slot walk never fills (a group never found, a block cut
+        // off by the table's end) still know where they stand.
+        for (std::size_t t = 0; t < group.teamCount; ++t) {
+            group.teams[t].groupIndex = static_cast<std::uint16_t>(k);
+            group.teams[t].teamIndex = static_cast<std::uint16_t>(t);
+        }
+    }
 
     std::size_t slot = 0;
     std::size_t groupId = 0;
@@ -104,8 +112,6 @@ int CSaveData::BuildGroups() {
             for (std::size_t t = 0; t < group.teamCount && slot + t < ml::kTeamSlotCount; ++t) {
                 const auto entryAt = SlotOffset(slot + t);
                 auto& entry = group.teams[t];
-                entry.groupIndex = static_cast<std::uint16_t>(k);
-                entry.teamIndex = static_cast<std::uint16_t>(t);
                 entry.teamId = savedata::LoadU16(image, entryAt + ml::kSlotTeamIdOffset);
                 entry.editTeamId = savedata::LoadU16(image, entryAt + ml::kSlotEditTeamIdOffset);
             }
@@ -153,6 +159,7 @@ int CSaveData::BuildPlayerViews() {
 
     const auto image = MLBuffer();
     const auto editImage = EditBuffer();
+    const auto previousCount = viewCount_;
     viewCount_ = 0;
     for (std::size_t i = 0; i < ml::kPlayerRecordCount; ++i) {
         const auto record = image.subspan(ml::kPlayerTableOffset + ml::kPlayerRecordSize * i,
@@ -167,6 +174,10 @@ int CSaveData::BuildPlayerViews() {
         view.SetNameBorrowed(match.fallback);
         ++viewCount_;
     }
+    // Views past the new count are never handed out, but they would still
+    // point into buffers that a reload may have freed.
+    for (std::size_t i = viewCount_; i < previousCount; ++i)
+        views_[i] = CPlayerView();
     LinkTraining();
     FileViewsUnderTeams();
     return 1;

@@ -104,15 +104,25 @@ TEST(Names, AShorterNameEndsAtItsZeroAndLeavesTheOldBytes) {
 }
 
 TEST(Names, AnUnchangedNameRewritesTheFieldExactly) {
-    EditRecord record{};
     using namespace std::string_literals;
-    PutField(record, kNameField, "J\xC3\xBCrgen M\xC3\xBCller\0left over"s);
-    const auto before = record;
+    const std::string fields[] = {
+        "J\xC3\xBCrgen M\xC3\xBCller\0left over"s,
+        "Caf\xE9 Cr\xE8me\0"s,  // not UTF-8: shown with U+FFFD, never rewritten so
+    };
+    for (const auto& field : fields) {
+        EditRecord record{};
+        PutField(record, kNameField, field);
+        const auto before = record;
+        CPlayerView view;
+        ASSERT_EQ(view.ReadName(record, 1), 1);
+        ASSERT_EQ(view.WriteName(), 1);
+        EXPECT_EQ(record, before) << field;
+    }
+    EditRecord record{};
+    PutField(record, kNameField, fields[0]);
     CPlayerView view;
     ASSERT_EQ(view.ReadName(record, 1), 1);
     EXPECT_EQ(NameOf(view), "J\xC3\xBCrgen M\xC3\xBCller");
-    ASSERT_EQ(view.WriteName(), 1);
-    EXPECT_EQ(record, before);
 }
 
 struct EdgeCase {

@@ -69,6 +69,8 @@ TEST(RosterIndex, GroupsTheSlotTableNeverReachesKeepTheirSizeWithBlankEntries) {
     ASSERT_EQ(data->GetGroupCount(), 2);
     EXPECT_EQ(TeamIds(*data->GetGroup(1)), (std::vector<std::uint16_t>{0, 0, 0}));
     EXPECT_EQ(platform::Utf16ToUtf8(data->GetGroup(1)->teams[2].Name()), "Team Zero");
+    EXPECT_EQ(data->GetGroup(1)->teams[2].groupIndex, 1);
+    EXPECT_EQ(data->GetGroup(1)->teams[2].teamIndex, 2);
 }
 
 TEST(RosterIndex, MalformedTablesEndTheWalkWithoutLeavingTheirBounds) {
@@ -204,6 +206,8 @@ TEST(RosterIndex, ARebuildAfterAnotherSaveKeepsNothingOfTheOldOne) {
     EXPECT_FALSE(data->GetPlayerView(3)->HasTrainingRecord())
         << "no view keeps a training record of the freed buffer";
     EXPECT_EQ(data->GetPlayerView(4), nullptr);
+    EXPECT_FALSE(data->GetPlayerViews()[4].HasRecord())
+        << "a view past the count keeps nothing of the freed buffer";
 }
 
 }  // namespace
