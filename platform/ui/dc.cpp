@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/ui/qt_convert.h"
 
@@ -157,6 +159,22 @@ BOOL CDC::Rectangle(const CRect& rect) {
     return Rectangle(rect.left, rect.top, rect.right, rect.bottom);
 }
 
+namespace {
+
+// How far row y of a rounded rectangle stands in from each side: the corner
+// quarter-ellipse sampled at the row's centre. Rows are measured from the
+// nearer horizontal edge, so all four corners are mirror images.
+int CornerInset(int y, int top, int bottom, double rx, double ry) {
+    const int fromEdge = std::min(y - top, bottom - 1 - y);
+    if (fromEdge >= ry || rx <= 0.0 || ry <= 0.0) {
+        return 0;
+    }
+    const double cy = (ry - (fromEdge + 0.5)) / ry;
+    return static_cast<int>(std::floor(rx - rx * std::sqrt(1.0 - cy * cy) + 0.5));
+}
+
+}  // namespace
+
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
     if (painter_ == nullptr) {
         return 0;
@@ -164,12 +182,40 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
     if (right - left < 1 || bottom - top < 1) {
         return 1;
     }
-    painter_->save();
-    painter_->setPen(DrawsOutline(pen_) ? ToQPen(pen_) : QPen(Qt::NoPen));
-    painter_->setBrush(Fills(brush_) ? QBrush(ToQColor(brush_->GetColor())) : QBrush(Qt::NoBrush));
-    painter_->drawRoundedRect(QRect(left, top, right - left - 1, bottom - top - 1),
-                              ellipseWidth / 2.0, ellipseHeight / 2.0);
-    painter_->restore();
+    // Rasterised by rows rather than by Qt's path filling, whose small
+    // corners come out unlike each other at whole-pixel positions.
+    const double rx = std::min(ellipseWidth, right - left) / 2.0;
+    const double ry = std::min(ellipseHeight, bottom - top) / 2.0;
+    const auto inset = [&](int y) {
+        return y < top || y >= bottom ? -1 : CornerInset(y, top, bottom, rx, ry);
+    };
+    const bool outline = DrawsOutline(pen_);
+    const QColor penColor = outline ? ToQColor(pen_->GetColor()) : QColor();
+    for (int y = top; y < bottom; ++y) {
+        const int first = left + inset(y);
+        const int last = right - 1 - inset(y);
+        if (Fills(brush_)) {
+            painter_->fillRect(QRect(first, y, last - first + 1, 1), ToQColor(brush_->GetColor()));
+        }
+        if (!outline) {
+            continue;
+        }
+        // A pixel is on the outline when a neighbour above or below lies
+        // outside the shape: the rows' spans decide it.
+        const int above = inset(y - 1), below = inset(y + 1);
+        const int covered =
+            std::max(above < 0 ? right - left : above, below < 0 ? right - left : below);
+        const int innerFirst = left + covered, innerLast = right - 1 - covered;
+        if (innerFirst > innerLast) {
+            painter_->fillRect(QRect(first, y, last - first + 1, 1), penColor);
+            continue;
+        }
+        // The span's own ends always, and whatever the rows around leave open.
+        const int leftEnd = std::max(first, innerFirst - 1);
+        const int rightStart = std::min(last, innerLast + 1);
+        painter_->fillRect(QRect(first, y, leftEnd - first + 1, 1), penColor);
+        painter_->fillRect(QRect(rightStart, y, last - rightStart + 1, 1), penColor);
+    }
     return 1;
 }
 

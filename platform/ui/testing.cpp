@@ -131,6 +131,17 @@ void Click(CWnd& wnd, CPoint at, unsigned modifiers) {
     QTest::mouseClick(w, Qt::LeftButton, ToQt(modifiers), ToQPoint(at));
 }
 
+void DoubleClick(CWnd& wnd) {
+    QWidget* w = WidgetOf(wnd);
+    if (w == nullptr) {
+        return;
+    }
+    const QPoint at(w->width() / 2, w->height() / 2);
+    Enter(w, at);
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, at);
+}
+
 void Press(CWnd& wnd, CPoint at) {
     if (QWidget* w = WidgetOf(wnd)) {
         Enter(w, ToQPoint(at));

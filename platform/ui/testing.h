@@ -47,6 +47,9 @@ Image Grab(CWnd& wnd);
 void Click(CWnd& wnd);
 void Click(CWnd& wnd, CPoint at, unsigned modifiers = kNoModifier);
 void Press(CWnd& wnd, CPoint at);
+// The whole sequence the toolkit delivers for a double-click at the centre:
+// press, release, double-click, release.
+void DoubleClick(CWnd& wnd);
 void Release(CWnd& wnd, CPoint at);
 void MouseMove(CWnd& wnd, CPoint at);
 // The mouse leaving the window.

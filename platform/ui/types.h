@@ -25,6 +25,7 @@ inline constexpr int IDCANCEL = 2;
 // Notification codes carried with a control's command.
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT STN_CLICKED = 0;
+inline constexpr UINT STN_DBLCLK = 1;
 inline constexpr UINT LBN_SELCHANGE = 1;
 inline constexpr UINT CBN_SELCHANGE = 1;
 

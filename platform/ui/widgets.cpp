@@ -124,6 +124,14 @@ class StaticWidget : public HostWidget<QWidget> {
             Notify(handle(), STN_CLICKED);
         }
     }
+    // The second press of a double-click is a double-click of its own, not a
+    // second click (Qt's default would press again): one double-click on the
+    // link label opens its address once.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && (handle()->style & SS_NOTIFY)) {
+            Notify(handle(), STN_DBLCLK);
+        }
+    }
 };
 
 class GroupWidget : public HostWidget<QWidget> {

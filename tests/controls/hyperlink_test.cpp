@@ -216,6 +216,15 @@ TEST_F(HyperLinkTest, ClickOpensOnlyWebAddressesThroughThePrompter) {
     }
 }
 
+TEST_F(HyperLinkTest, ADoubleClickOpensTheAddressOnce) {
+    dialog.SetDlgItemText(kLinkId, u"https://example.org/gaffer");
+    Attach();
+    ScriptedPrompter prompter;
+    platform::ui::ScopedPrompter scope(prompter);
+    uit::DoubleClick(*link);
+    EXPECT_EQ(prompter.Calls().size(), 1u);
+}
+
 TEST_F(HyperLinkTest, EmptyLabelShrinksToNothingAndOpensNothing) {
     dialog.SetDlgItemText(kLinkId, u"");
     Attach();

@@ -104,6 +104,39 @@ TEST_F(DcTest, RectangleOutlinesInsideItsRightAndBottomEdges) {
     EXPECT_EQ(Count(image, kInk), 2 * 10 + 2 * 4);
 }
 
+TEST_F(DcTest, RoundRectCornersAreMirrorImagesAndStayInsideTheRectangle) {
+    constexpr COLORREF kFill = RGB(0, 200, 0);
+    CPen pen(PS_SOLID, 0, kInk);
+    CBrush brush(kFill);
+    const CRect box(3, 4, 33, 25);  // 30 x 21
+    const auto image = Draw([&](CDC& dc) {
+        dc.SelectObject(&pen);
+        dc.SelectObject(&brush);
+        dc.RoundRect(box, CPoint(5, 5));
+    });
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            const int mx = box.left + box.right - 1 - x;
+            const int my = box.top + box.bottom - 1 - y;
+            ASSERT_EQ(image.At(x, y), image.At(mx, y)) << x << "," << y;
+            ASSERT_EQ(image.At(x, y), image.At(x, my)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(image.At(box.left, box.top), kWhite) << "the corner is cut";
+    EXPECT_EQ(image.At(box.left + 2, box.top), kInk);
+    EXPECT_EQ(image.At(box.left, box.top + 2), kInk);
+    EXPECT_EQ(image.At(box.left + 1, box.top + 1), kFill) << "the fill stays inside the outline";
+    EXPECT_EQ(image.At(box.right - 2, box.top + 1), kFill);
+    EXPECT_EQ(image.At(box.right, box.top + 5), kWhite);
+    EXPECT_EQ(image.At(box.left + 5, box.bottom), kWhite);
+    // Every outline pixel borders the outside; every fill pixel is enclosed.
+    for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (image.At(x, y) == kFill)
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                    ASSERT_NE(image.At(x + dx, y + dy), kWhite) << x << "," << y;
+}
+
 TEST_F(DcTest, VerticalGradientRunsFromTheFirstVertexColourDownward) {
     const auto image = Draw([](CDC& dc) {
         TRIVERTEX v[2];
