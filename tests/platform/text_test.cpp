@@ -12,6 +12,10 @@ struct Utf8Case {
     std::u16string utf16;
 };
 
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+    *os << c.what;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<Utf8Case>& info) {
     std::string name = info.param.what;
     for (char& c : name) {

@@ -37,6 +37,11 @@ struct KindOps {
     savedata::Bytes (CSaveData::*buffer)() const;
 };
 
+// Test names and failure messages say the kind, not the struct's bytes.
+void PrintTo(const KindOps& ops, std::ostream* os) {
+    *os << (ops.kind == FileKind::kEdit ? "EDIT.bin" : "Master League save");
+}
+
 const KindOps kEditOps{FileKind::kEdit, &CSaveData::SetEditPath, &CSaveData::LoadEdit,
                        &CSaveData::SaveEdit, &CSaveData::EditBuffer};
 const KindOps kMLOps{FileKind::kMasterLeague, &CSaveData::SetMLPath, &CSaveData::LoadML,
