@@ -51,7 +51,8 @@ void Enter(QWidget* w, QPoint at) {
         return;
     }
     w->setAttribute(Qt::WA_UnderMouse, true);
-    QEnterEvent event(QPointF(at), QPointF(at), QPointF(w->mapToGlobal(at)));
+    const QPointF local(at);
+    QEnterEvent event(local, local, QPointF(w->mapToGlobal(at)));
     QApplication::sendEvent(w, &event);
 }
 

@@ -112,8 +112,9 @@ TEST_F(ShippedFilesTest, ChineseRelabelsTheSameControls) {
             EXPECT_TRUE(HasCjk(text)) << id << " is not translated";
         }
         EXPECT_EQ(Mnemonic(text), Mnemonic(english)) << id << ": the same access key";
-        if (IsCard(id))
+        if (IsCard(id)) {
             EXPECT_EQ(text.substr(0, 7), english.substr(0, 7)) << id << ": the card's code";
+        }
     }
     EXPECT_NE(chinese.at(1055).find(u"英文"), std::u16string::npos)
         << "the button switches back to English";

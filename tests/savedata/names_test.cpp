@@ -149,11 +149,14 @@ TEST(Names, LongNamesAreCutAtTheLastWholeCharacterThatFits) {
         ASSERT_EQ(view.WriteName(), 1);
         const auto utf8 = platform::Utf16ToUtf8(c.name);
         EXPECT_EQ(0, std::memcmp(&record[kNameField], utf8.data(), c.bytesKept));
-        if (c.bytesKept < 46)
+        if (c.bytesKept < 46) {
             EXPECT_EQ(record[kNameField + c.bytesKept], 0);
-        for (std::size_t i = 0; i < record.size(); ++i)
-            if (i < kNameField || i >= kNameField + 46)
+        }
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            if (i < kNameField || i >= kNameField + 46) {
                 ASSERT_EQ(record[i], 0xAB) << "byte " << i << " lies outside the field";
+            }
+        }
         CPlayerView reread;
         ASSERT_EQ(reread.ReadName(record, 1), 1);
         EXPECT_EQ(platform::Utf16ToUtf8(reread.GetName()), utf8.substr(0, c.bytesKept));

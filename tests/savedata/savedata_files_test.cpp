@@ -147,8 +147,8 @@ TEST_P(SaveDataFilesTest, AReadOnlyFileIsNotLoaded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, SaveDataFilesTest, ::testing::Values(kEditOps, kMLOps),
-                         [](const auto& info) {
-                             return info.param.kind == FileKind::kEdit ? "Edit" : "MasterLeague";
+                         [](const auto& kind) {
+                             return kind.param.kind == FileKind::kEdit ? "Edit" : "MasterLeague";
                          });
 
 TEST(SaveDataTest, NothingLoadedNothingSaved) {

@@ -130,11 +130,16 @@ TEST_F(DcTest, RoundRectCornersAreMirrorImagesAndStayInsideTheRectangle) {
     EXPECT_EQ(image.At(box.right, box.top + 5), kWhite);
     EXPECT_EQ(image.At(box.left + 5, box.bottom), kWhite);
     // Every outline pixel borders the outside; every fill pixel is enclosed.
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x)
-            if (image.At(x, y) == kFill)
-                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-                    ASSERT_NE(image.At(x + dx, y + dy), kWhite) << x << "," << y;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            if (image.At(x, y) != kFill) {
+                continue;
+            }
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                ASSERT_NE(image.At(x + dx, y + dy), kWhite) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(DcTest, VerticalGradientRunsFromTheFirstVertexColourDownward) {
