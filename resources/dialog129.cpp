@@ -24,115 +24,59 @@ constexpr std::u16string_view kDigits0To6[] = {u"0", u"1", u"2", u"3", u"4", u"5
 constexpr std::u16string_view kInjuryGrades[] = {u"C", u"B", u"A"};
 constexpr std::u16string_view kAttackLevels[] = {u"Attack", u"Balance", u"Defence"};
 
+// The one place a control's fields are laid out; the kinds below add only
+// their own styles.
+constexpr ControlTemplate Make(ControlKind kind, int id, std::u16string_view text, short x, short y,
+                               short cx, short cy, DWORD style, DWORD exStyle = kControlEx,
+                               int limit = 0, std::span<const std::u16string_view> items = {}) {
+    return {kind, id, text, x, y, cx, cy, kChild | style, exStyle, limit, items};
+}
+
 constexpr ControlTemplate Button(int id, std::u16string_view text, short x, short y, short cx,
                                  short cy, DWORD state = kEnabled) {
-    return {ControlKind::kPushButton,
-            id,
-            text,
-            x,
-            y,
-            cx,
-            cy,
-            kChild | WS_TABSTOP | BS_PUSHBUTTON | state,
-            kControlEx,
-            0,
-            {}};
+    return Make(ControlKind::kPushButton, id, text, x, y, cx, cy,
+                WS_TABSTOP | BS_PUSHBUTTON | state);
 }
 
 constexpr ControlTemplate Check(int id, std::u16string_view text, short x, short y, short cx,
                                 short cy) {
     // Every check box of the dialog starts disabled.
-    return {ControlKind::kCheckBox,
-            id,
-            text,
-            x,
-            y,
-            cx,
-            cy,
-            kChild | WS_TABSTOP | BS_AUTOCHECKBOX | WS_DISABLED,
-            kControlEx,
-            0,
-            {}};
+    return Make(ControlKind::kCheckBox, id, text, x, y, cx, cy,
+                WS_TABSTOP | BS_AUTOCHECKBOX | WS_DISABLED);
 }
 
 constexpr ControlTemplate Label(int id, std::u16string_view text, short x, short y, short cx,
                                 short cy, DWORD extra = 0) {
-    return {ControlKind::kStatic,     id,         text, x, y, cx, cy,
-            kChild | SS_LEFT | extra, kControlEx, 0,    {}};
+    return Make(ControlKind::kStatic, id, text, x, y, cx, cy, SS_LEFT | extra);
 }
 
 constexpr ControlTemplate Edit(int id, std::u16string_view text, short x, short y, short cx,
                                short cy, DWORD extra, int limit = 0, DWORD exExtra = 0) {
-    return {ControlKind::kEdit,
-            id,
-            text,
-            x,
-            y,
-            cx,
-            cy,
-            kChild | WS_TABSTOP | WS_BORDER | ES_CENTER | ES_AUTOHSCROLL | extra,
-            kControlEx | exExtra,
-            limit,
-            {}};
+    return Make(ControlKind::kEdit, id, text, x, y, cx, cy,
+                WS_TABSTOP | WS_BORDER | ES_CENTER | ES_AUTOHSCROLL | extra, kControlEx | exExtra,
+                limit);
 }
 
 constexpr ControlTemplate DropList(int id, short x, short y, short cx, short cy,
                                    std::span<const std::u16string_view> items,
                                    DWORD state = WS_DISABLED) {
-    return {ControlKind::kComboBox,
-            id,
-            {},
-            x,
-            y,
-            cx,
-            cy,
-            kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | state,
-            kControlEx,
-            0,
-            items};
+    return Make(ControlKind::kComboBox, id, {}, x, y, cx, cy,
+                WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | state, kControlEx, 0, items);
 }
 
 constexpr ControlTemplate DropBox(int id, short x, short y, short cx, short cy, DWORD state) {
-    return {ControlKind::kComboBox,
-            id,
-            {},
-            x,
-            y,
-            cx,
-            cy,
-            kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | state,
-            kControlEx,
-            0,
-            {}};
+    return Make(ControlKind::kComboBox, id, {}, x, y, cx, cy,
+                WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | state);
 }
 
 // The vertical scroll bar of both lists is always shown.
 constexpr ControlTemplate List(int id, short x, short y, short cx, short cy, DWORD extra) {
-    return {ControlKind::kListBox,
-            id,
-            {},
-            x,
-            y,
-            cx,
-            cy,
-            kChild | WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_DISABLENOSCROLL | extra,
-            kControlEx,
-            0,
-            {}};
+    return Make(ControlKind::kListBox, id, {}, x, y, cx, cy,
+                WS_TABSTOP | WS_BORDER | WS_VSCROLL | LBS_DISABLENOSCROLL | extra);
 }
 
 constexpr ControlTemplate Frame(short x, short y, short cx, short cy) {
-    return {ControlKind::kGroupBox,
-            platform::ui::kNoControlId,
-            {},
-            x,
-            y,
-            cx,
-            cy,
-            kChild | BS_GROUPBOX,
-            kControlEx,
-            0,
-            {}};
+    return Make(ControlKind::kGroupBox, platform::ui::kNoControlId, {}, x, y, cx, cy, BS_GROUPBOX);
 }
 
 // In tab order: top bar, browsing column, player header, abilities, basic
