@@ -22,7 +22,6 @@
 using platform::ui::ControlKind;
 using platform::ui::ControlTemplate;
 using platform::ui::Host;
-using platform::ui::WidgetKind;
 using platform::ui::WindowHandle;
 
 namespace {
@@ -39,7 +38,7 @@ class DialogWidget : public QDialog, public Host {
     DialogWidget(const std::shared_ptr<WindowHandle>& handle, CDialog* dialog)
         : QDialog(nullptr), Host(handle), dialog_(dialog) {
         handle->widget = this;
-        handle->kind = WidgetKind::kDialog;
+        handle->kind = ControlKind::kDialog;
     }
 
   protected:
@@ -87,26 +86,6 @@ class DialogWidget : public QDialog, public Host {
     CDialog* dialog_;
 };
 
-WidgetKind KindOf(const ControlTemplate& c) {
-    switch (c.kind) {
-        case ControlKind::kPushButton:
-            return WidgetKind::kPushButton;
-        case ControlKind::kCheckBox:
-            return WidgetKind::kCheckBox;
-        case ControlKind::kGroupBox:
-            return WidgetKind::kGroupBox;
-        case ControlKind::kStatic:
-            return WidgetKind::kStatic;
-        case ControlKind::kEdit:
-            return WidgetKind::kEdit;
-        case ControlKind::kComboBox:
-            return WidgetKind::kComboBox;
-        case ControlKind::kListBox:
-            return WidgetKind::kListBox;
-    }
-    return WidgetKind::kStatic;
-}
-
 std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
     switch (kind) {
         case ControlKind::kPushButton:
@@ -121,6 +100,8 @@ std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
             return std::make_unique<CComboBox>();
         case ControlKind::kListBox:
             return std::make_unique<CListBox>();
+        case ControlKind::kDialog:
+            break;
     }
     return std::make_unique<CWnd>();
 }
@@ -208,6 +189,7 @@ BOOL CDialog::Create() {
 
 void CDialog::BuildControls() {
     QWidget* window = GetWidget();
+    WindowHandle* dialogHandle = Handle().get();
     const QFont font = platform::ui::ToQFont(dialogFont_.get());
     const QFontMetrics metrics(font);
     std::vector<QWidget*> frames;
@@ -220,7 +202,7 @@ void CDialog::BuildControls() {
         if (c.textLimit > 0) {
             handle->textLimit = c.textLimit;
         }
-        QWidget* widget = platform::ui::CreateControlWidget(KindOf(c), handle, window);
+        QWidget* widget = platform::ui::CreateControlWidget(c.kind, handle, window);
         widget->setFont(font);
 
         const int x = MulDiv(c.x, baseUnits_.cx, 4);
@@ -237,6 +219,8 @@ void CDialog::BuildControls() {
         }
         widget->setGeometry(x, y, cx, cy);
 
+        // The first control of an id is the one its id names.
+        dialogHandle->items.emplace(c.id, handle);
         auto handler = DefaultHandler(c.kind);
         handler->Attach(handle);
         if (!c.text.empty()) {
@@ -367,7 +351,7 @@ void CDialog::PressEnter() {
     // A focused plain push button takes Enter itself; owner-drawn buttons do
     // not, as on the platform. Then the default button, then IDOK.
     if (const auto focused = platform::ui::HandleOf(QApplication::focusWidget());
-        focused && focused->kind == WidgetKind::kPushButton &&
+        focused && focused->kind == ControlKind::kPushButton &&
         !platform::ui::IsOwnerDraw(*focused) && focused->widget->window() == GetWidget()) {
         static_cast<QPushButton*>(focused->widget)->click();
         return;

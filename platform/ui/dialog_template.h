@@ -7,20 +7,11 @@
 #include <span>
 #include <string_view>
 
+#include "platform/ui/control_kind.h"
 #include "platform/ui/styles.h"
 #include "platform/ui/types.h"
 
 namespace platform::ui {
-
-enum class ControlKind {
-    kPushButton,
-    kCheckBox,
-    kGroupBox,
-    kStatic,
-    kEdit,
-    kComboBox,
-    kListBox,
-};
 
 // The face name of the platform's standard dialog font; the window layer
 // picks the toolkit's counterpart.
@@ -46,6 +37,15 @@ struct ControlTemplate {
     // Combo and list boxes: the items they start with.
     std::span<const std::u16string_view> items;
 };
+
+// One row of a template, the one place a row's fields are laid out; dialogs'
+// templates and tests build their rows through it.
+constexpr ControlTemplate ControlRow(ControlKind kind, int id, std::u16string_view text, short x,
+                                     short y, short cx, short cy, DWORD style, DWORD exStyle = 0,
+                                     int textLimit = 0,
+                                     std::span<const std::u16string_view> items = {}) {
+    return {kind, id, text, x, y, cx, cy, style, exStyle, textLimit, items};
+}
 
 struct DialogTemplate {
     UINT id = 0;

@@ -269,35 +269,35 @@ class ListWidget : public HostWidget<QListWidget> {
 
 }  // namespace
 
-QWidget* CreateControlWidget(WidgetKind kind, const std::shared_ptr<WindowHandle>& handle,
+QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WindowHandle>& handle,
                              QWidget* parent) {
     handle->kind = kind;
     QWidget* widget = nullptr;
     switch (kind) {
-        case WidgetKind::kPushButton:
+        case ControlKind::kPushButton:
             widget = new ButtonWidget(handle, parent);
             break;
-        case WidgetKind::kCheckBox:
+        case ControlKind::kCheckBox:
             widget = new CheckWidget(handle, parent);
             break;
-        case WidgetKind::kGroupBox:
+        case ControlKind::kGroupBox:
             widget = new GroupWidget(handle, parent);
             widget->setFocusPolicy(Qt::NoFocus);
             break;
-        case WidgetKind::kStatic:
+        case ControlKind::kStatic:
             widget = new StaticWidget(handle, parent);
             widget->setFocusPolicy(Qt::NoFocus);
             break;
-        case WidgetKind::kEdit:
+        case ControlKind::kEdit:
             widget = new EditWidget(handle, parent);
             break;
-        case WidgetKind::kComboBox: {
+        case ControlKind::kComboBox: {
             auto* combo = new ComboWidget(handle, parent);
             combo->setEditable((handle->style & CBS_TYPEMASK) == CBS_DROPDOWN);
             widget = combo;
             break;
         }
-        case WidgetKind::kListBox: {
+        case ControlKind::kListBox: {
             auto* list = new ListWidget(handle, parent);
             list->setSelectionMode((handle->style & LBS_EXTENDEDSEL)
                                        ? QAbstractItemView::ExtendedSelection
@@ -314,7 +314,7 @@ QWidget* CreateControlWidget(WidgetKind kind, const std::shared_ptr<WindowHandle
             widget = list;
             break;
         }
-        case WidgetKind::kDialog:
+        case ControlKind::kDialog:
             return nullptr;
     }
     ApplyStyle(*handle);

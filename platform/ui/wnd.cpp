@@ -38,10 +38,10 @@ CWnd* HandlerOf(const QWidget* widget) {
 
 bool IsOwnerDraw(const WindowHandle& handle) {
     switch (handle.kind) {
-        case WidgetKind::kPushButton:
-        case WidgetKind::kCheckBox:
+        case ControlKind::kPushButton:
+        case ControlKind::kCheckBox:
             return (handle.style & BS_TYPEMASK) == BS_OWNERDRAW;
-        case WidgetKind::kStatic:
+        case ControlKind::kStatic:
             return (handle.style & SS_TYPEMASK) == SS_OWNERDRAW;
         default:
             return false;
@@ -50,23 +50,23 @@ bool IsOwnerDraw(const WindowHandle& handle) {
 
 UINT CtlColorKind(const WindowHandle& handle) {
     switch (handle.kind) {
-        case WidgetKind::kDialog:
+        case ControlKind::kDialog:
             return CTLCOLOR_DLG;
-        case WidgetKind::kPushButton:
+        case ControlKind::kPushButton:
             return CTLCOLOR_BTN;
-        case WidgetKind::kEdit: {
+        case ControlKind::kEdit: {
             // Read-only and disabled fields ask as labels do, as on the platform.
             const bool enabled = handle.widget != nullptr && handle.widget->isEnabled();
             return (!enabled || (handle.style & ES_READONLY)) ? CTLCOLOR_STATIC : CTLCOLOR_EDIT;
         }
-        case WidgetKind::kListBox:
-        case WidgetKind::kComboBox:
+        case ControlKind::kListBox:
+        case ControlKind::kComboBox:
             return CTLCOLOR_LISTBOX;
-        case WidgetKind::kCheckBox:
+        case ControlKind::kCheckBox:
             // An owner-drawn button asks as a push button.
             return (handle.style & BS_TYPEMASK) == BS_OWNERDRAW ? CTLCOLOR_BTN : CTLCOLOR_STATIC;
-        case WidgetKind::kGroupBox:
-        case WidgetKind::kStatic:
+        case ControlKind::kGroupBox:
+        case ControlKind::kStatic:
             return CTLCOLOR_STATIC;
     }
     return CTLCOLOR_STATIC;
@@ -78,7 +78,7 @@ CWnd* ParentHandler(const WindowHandle& handle) {
     if (handle.widget == nullptr) {
         return nullptr;
     }
-    if (handle.kind == WidgetKind::kDialog) {
+    if (handle.kind == ControlKind::kDialog) {
         return handle.handler;  // the dialog answers its own query
     }
     return HandlerOf(handle.widget->parentWidget());
@@ -128,14 +128,14 @@ void ApplyStyle(WindowHandle& handle) {
         return;
     }
     switch (handle.kind) {
-        case WidgetKind::kStatic:
+        case ControlKind::kStatic:
             // A label without SS_NOTIFY lets the mouse through to what lies beneath.
             w->setAttribute(Qt::WA_TransparentForMouseEvents, !(handle.style & SS_NOTIFY));
             break;
-        case WidgetKind::kGroupBox:
+        case ControlKind::kGroupBox:
             w->setAttribute(Qt::WA_TransparentForMouseEvents, true);
             break;
-        case WidgetKind::kEdit:
+        case ControlKind::kEdit:
             if (auto* edit = dynamic_cast<QLineEdit*>(w)) {
                 edit->setReadOnly((handle.style & ES_READONLY) != 0);
                 if (handle.style & ES_CENTER) {
@@ -204,7 +204,7 @@ void PaintOwnerDraw(const std::shared_ptr<WindowHandle>& handle, QWidget* widget
         parent->OnCtlColor(&dc, self, CtlColorKind(*handle));
     }
     DRAWITEMSTRUCT dis;
-    dis.CtlType = handle->kind == WidgetKind::kStatic ? ODT_STATIC : ODT_BUTTON;
+    dis.CtlType = handle->kind == ControlKind::kStatic ? ODT_STATIC : ODT_BUTTON;
     dis.CtlID = static_cast<UINT>(handle->id);
     dis.hwndItem = self;
     dis.hDC = &dc;
@@ -223,6 +223,33 @@ void PaintOwnerDraw(const std::shared_ptr<WindowHandle>& handle, QWidget* widget
     self->DrawItem(&dis);
 }
 
+namespace {
+
+void ApplyAnswer(WindowHandle& handle, QWidget* widget, COLORREF textColor, const QColor& back) {
+    QPalette palette = widget->palette();
+    const QColor text = ToQColor(textColor);
+    // Disabled text keeps the toolkit's grey, as disabled controls do on the platform.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, back);
+        if (handle.kind != ControlKind::kCheckBox && handle.kind != ControlKind::kPushButton) {
+            // A check box keeps its box; only the area around it takes the brush.
+            palette.setColor(group, QPalette::Base, back);
+            palette.setColor(group, QPalette::Button, back);
+        }
+    }
+    handle.coloured = true;
+    if (palette != widget->palette()) {
+        widget->setPalette(palette);
+    }
+}
+
+}  // namespace
+
 void ApplyColourQuery(const std::shared_ptr<WindowHandle>& handle, QWidget* widget,
                       QWidget* fillTarget) {
     CWnd* self = handle->handler;
@@ -240,27 +267,16 @@ void ApplyColourQuery(const std::shared_ptr<WindowHandle>& handle, QWidget* widg
         }
         return;
     }
-    QPalette palette = widget->palette();
-    const QColor text = ToQColor(dc.GetTextColor());
     const bool solid = brush->GetSafeHandle() != nullptr && !brush->IsHollow();
     const QColor back = solid ? ToQColor(brush->GetColor()) : QColor(Qt::transparent);
-    // Disabled text keeps the toolkit's grey, as disabled controls do on the platform.
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::ButtonText, text);
-    }
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, back);
-        if (handle->kind != WidgetKind::kCheckBox && handle->kind != WidgetKind::kPushButton) {
-            // A check box keeps its box; only the area around it takes the brush.
-            palette.setColor(group, QPalette::Base, back);
-            palette.setColor(group, QPalette::Button, back);
-        }
-    }
-    handle->coloured = true;
-    if (palette != widget->palette()) {
-        widget->setPalette(palette);
+    const bool unchanged = handle->coloured && handle->colouredText == dc.GetTextColor() &&
+                           handle->colouredSolid == solid &&
+                           (!solid || handle->colouredBack == brush->GetColor());
+    if (!unchanged) {
+        ApplyAnswer(*handle, widget, dc.GetTextColor(), back);
+        handle->colouredText = dc.GetTextColor();
+        handle->colouredBack = solid ? brush->GetColor() : 0;
+        handle->colouredSolid = solid;
     }
     if (fillTarget != nullptr && solid) {
         QPainter painter(fillTarget);
@@ -274,18 +290,18 @@ std::u16string WidgetText(const WindowHandle& handle) {
         return {};
     }
     switch (handle.kind) {
-        case WidgetKind::kDialog:
+        case ControlKind::kDialog:
             return FromQString(w->windowTitle());
-        case WidgetKind::kPushButton:
-        case WidgetKind::kCheckBox:
+        case ControlKind::kPushButton:
+        case ControlKind::kCheckBox:
             return FromQString(static_cast<QAbstractButton*>(w)->text());
-        case WidgetKind::kEdit:
+        case ControlKind::kEdit:
             return FromQString(static_cast<QLineEdit*>(w)->text());
-        case WidgetKind::kComboBox:
+        case ControlKind::kComboBox:
             return FromQString(static_cast<QComboBox*>(w)->currentText());
-        case WidgetKind::kGroupBox:
-        case WidgetKind::kStatic:
-        case WidgetKind::kListBox:
+        case ControlKind::kGroupBox:
+        case ControlKind::kStatic:
+        case ControlKind::kListBox:
             return handle.text;
     }
     return {};
@@ -298,24 +314,24 @@ void SetWidgetText(WindowHandle& handle, std::u16string_view text) {
     }
     const QString qtext = ToQString(text);
     switch (handle.kind) {
-        case WidgetKind::kDialog:
+        case ControlKind::kDialog:
             w->setWindowTitle(qtext);
             break;
-        case WidgetKind::kPushButton:
-        case WidgetKind::kCheckBox:
+        case ControlKind::kPushButton:
+        case ControlKind::kCheckBox:
             static_cast<QAbstractButton*>(w)->setText(qtext);
             break;
-        case WidgetKind::kEdit:
+        case ControlKind::kEdit:
             static_cast<QLineEdit*>(w)->setText(qtext);
             break;
-        case WidgetKind::kComboBox:
+        case ControlKind::kComboBox:
             if (auto* combo = static_cast<QComboBox*>(w); combo->isEditable()) {
                 combo->setEditText(qtext);
             }
             break;
-        case WidgetKind::kGroupBox:
-        case WidgetKind::kStatic:
-        case WidgetKind::kListBox:
+        case ControlKind::kGroupBox:
+        case ControlKind::kStatic:
+        case ControlKind::kListBox:
             handle.text = std::u16string(text);
             w->update();
             break;
@@ -324,10 +340,10 @@ void SetWidgetText(WindowHandle& handle, std::u16string_view text) {
 
 }  // namespace platform::ui
 
+using platform::ui::ControlKind;
 using platform::ui::HandleOf;
 using platform::ui::HandlerOf;
 using platform::ui::ToQString;
-using platform::ui::WidgetKind;
 using platform::ui::WindowHandle;
 
 struct CursorShape {
@@ -434,17 +450,15 @@ CWnd* CWnd::GetParent() const {
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {
-    QWidget* w = GetWidget();
-    if (w == nullptr) {
+    if (GetSafeHwnd() == nullptr) {
         return nullptr;
     }
-    for (QObject* child : w->children()) {
-        const auto handle = HandleOf(qobject_cast<QWidget*>(child));
-        if (handle && handle->id == id && handle->kind != WidgetKind::kDialog) {
-            return handle->handler;
-        }
+    const auto found = handle_->items.find(id);
+    if (found == handle_->items.end()) {
+        return nullptr;
     }
-    return nullptr;
+    const auto item = found->second.lock();
+    return item && item->widget != nullptr ? item->handler : nullptr;
 }
 
 void CWnd::SetWindowText(std::u16string_view text) {

@@ -79,6 +79,13 @@ class CWnd {
     int GetDlgCtrlID() const;
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int id) const;
+    // The control through the class of the handler bound to it now, or null
+    // when there is no such control or its handler is of another class.
+    // Resolve once and keep the pointer: the handler stays while the dialog does.
+    template <class T>
+    T* GetDlgItemAs(int id) const {
+        return dynamic_cast<T*>(GetDlgItem(id));
+    }
 
     // Window text. SetWindowText goes through the bound handler's OnSetText.
     void SetWindowText(std::u16string_view text);

@@ -8,28 +8,19 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
+#include "platform/ui/control_kind.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/wnd.h"
 
 namespace platform::ui {
 
-enum class WidgetKind {
-    kDialog,
-    kPushButton,
-    kCheckBox,
-    kGroupBox,
-    kStatic,
-    kEdit,
-    kComboBox,
-    kListBox
-};
-
 struct WindowHandle {
     QWidget* widget = nullptr;  // null once the widget is gone
     CWnd* handler = nullptr;    // where the widget's messages go
-    WidgetKind kind = WidgetKind::kStatic;
+    ControlKind kind = ControlKind::kStatic;
     int id = 0;
     DWORD style = 0;  // without WS_VISIBLE and WS_DISABLED, which the widget keeps
     DWORD exStyle = 0;
@@ -38,8 +29,16 @@ struct WindowHandle {
     bool trackingLeave = false;
     HCURSOR cursor = nullptr;
     bool coloured = false;  // the palette carries a colour query's answer
+    // The answer the palette carries, so that an unchanged answer (the usual
+    // case: every repaint asks again) costs no palette work.
+    COLORREF colouredText = 0;
+    COLORREF colouredBack = 0;
+    bool colouredSolid = false;
     int textLimit =
         static_cast<int>(kDefaultEditLimit);  // edit fields: most characters the user may type
+    // A dialog's controls by id, filled once as the dialog builds them, so
+    // that GetDlgItem is a lookup and not a walk over the children.
+    std::unordered_map<int, std::weak_ptr<WindowHandle>> items;
 };
 
 // Every widget of the layer derives from this, next to its toolkit class.
@@ -91,7 +90,7 @@ std::u16string WidgetText(const WindowHandle& handle);
 void SetWidgetText(WindowHandle& handle, std::u16string_view text);
 
 // Creates the widget of a control kind (children of parent).
-QWidget* CreateControlWidget(WidgetKind kind, const std::shared_ptr<WindowHandle>& handle,
+QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WindowHandle>& handle,
                              QWidget* parent);
 
 }  // namespace platform::ui

@@ -24,9 +24,9 @@ constexpr int kSpacedSs = 301;
 constexpr int kSs = 302;
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
 constexpr ControlTemplate kControls[] = {
-    controlstest::Control(ControlKind::kStatic, kGk, u"GK", 10, 10, 14, 8, kLabel),
-    controlstest::Control(ControlKind::kStatic, kSpacedSs, u" SS", 10, 24, 14, 8, kLabel),
-    controlstest::Control(ControlKind::kStatic, kSs, u"SS", 40, 24, 14, 8, kLabel),
+    platform::ui::ControlRow(ControlKind::kStatic, kGk, u"GK", 10, 10, 14, 8, kLabel),
+    platform::ui::ControlRow(ControlKind::kStatic, kSpacedSs, u" SS", 10, 24, 14, 8, kLabel),
+    platform::ui::ControlRow(ControlKind::kStatic, kSs, u"SS", 40, 24, 14, 8, kLabel),
 };
 constexpr DialogTemplate kTemplate{
     902, u"Labels", 80, 40, u"MS Shell Dlg", 9, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,

@@ -15,13 +15,6 @@ namespace controlstest {
 
 namespace uit = platform::ui::testing;
 
-// A template row with no items, limits or extended styles.
-constexpr platform::ui::ControlTemplate Control(platform::ui::ControlKind kind, int id,
-                                                std::u16string_view text, short x, short y,
-                                                short cx, short cy, DWORD style) {
-    return {kind, id, text, x, y, cx, cy, style, 0, 0, {}};
-}
-
 inline constexpr COLORREF kDialogBackground = RGB(75, 75, 75);
 inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 

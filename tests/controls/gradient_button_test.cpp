@@ -35,14 +35,14 @@ constexpr UINT kDone = 104;
 // All buttons share one size, so their pixels compare one to one. The edit
 // field comes first and takes the dialog's first focus.
 constexpr ControlTemplate kControls[] = {
-    controlstest::Control(ControlKind::kEdit, 10, u"", 4, 4, 40, 12,
-                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER),
-    controlstest::Control(ControlKind::kPushButton, kAmpEdit, u"&Edit", 4, 20, 61, 13, kButton),
-    controlstest::Control(ControlKind::kPushButton, kEdit, u"Edit", 4, 36, 61, 13, kButton),
-    controlstest::Control(ControlKind::kPushButton, kEmpty, u"", 4, 52, 61, 13, kButton),
-    controlstest::Control(ControlKind::kPushButton, kDisabled, u"Disabled", 4, 68, 61, 13,
-                          kButton | WS_DISABLED),
-    controlstest::Control(ControlKind::kPushButton, kDone, u"Done", 70, 20, 61, 13, kButton),
+    platform::ui::ControlRow(ControlKind::kEdit, 10, u"", 4, 4, 40, 12,
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER),
+    platform::ui::ControlRow(ControlKind::kPushButton, kAmpEdit, u"&Edit", 4, 20, 61, 13, kButton),
+    platform::ui::ControlRow(ControlKind::kPushButton, kEdit, u"Edit", 4, 36, 61, 13, kButton),
+    platform::ui::ControlRow(ControlKind::kPushButton, kEmpty, u"", 4, 52, 61, 13, kButton),
+    platform::ui::ControlRow(ControlKind::kPushButton, kDisabled, u"Disabled", 4, 68, 61, 13,
+                             kButton | WS_DISABLED),
+    platform::ui::ControlRow(ControlKind::kPushButton, kDone, u"Done", 70, 20, 61, 13, kButton),
 };
 constexpr DialogTemplate kTemplate{
     900, u"Buttons", 140, 90, u"MS Shell Dlg", 9, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,

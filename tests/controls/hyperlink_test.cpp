@@ -26,8 +26,8 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kLinkBackground = RGB(20, 40, 60);
 
 constexpr ControlTemplate kControls[] = {
-    controlstest::Control(ControlKind::kStatic, kLinkId, u"https://example.org/gaffer", 40, 30, 117,
-                          12, WS_CHILD | WS_VISIBLE | SS_LEFT),
+    platform::ui::ControlRow(ControlKind::kStatic, kLinkId, u"https://example.org/gaffer", 40, 30,
+                             117, 12, WS_CHILD | WS_VISIBLE | SS_LEFT),
 };
 constexpr DialogTemplate kTemplate{
     901, u"Link",  220, 90, u"MS Shell Dlg", 9, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,

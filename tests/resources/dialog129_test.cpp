@@ -38,6 +38,8 @@ bool HasClassFor(ControlKind kind, CWnd* wnd) {
             return dynamic_cast<CComboBox*>(wnd) != nullptr;
         case ControlKind::kListBox:
             return dynamic_cast<CListBox*>(wnd) != nullptr;
+        case ControlKind::kDialog:
+            break;
     }
     return false;
 }
