@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -26,6 +28,7 @@ void StartToolkit(int& argc, char** argv) {
     // The application object lives as long as the program, like the platform's.
     auto* app = new QApplication(argc, argv);
     app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::ui::InstallFileChooserBridge();
 }
 
 }  // namespace
@@ -52,6 +55,24 @@ bool OpenAddress(CWnd* owner, std::u16string_view address) {
     return CurrentPrompter().OpenAddress(owner, address);
 }
 
+void UseOffscreenPlatform() {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+}
+
+void PostTask(std::function<void()> work) {
+    EnsureApplication();
+    QTimer::singleShot(0, QApplication::instance(), std::move(work));
+}
+
+bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
+    QWidget* widget = wnd.GetWidget();
+    if (widget == nullptr) {
+        return false;
+    }
+    QApplication::processEvents();
+    return widget->grab().save(ToQString(pngPath), "PNG");
+}
+
 }  // namespace platform::ui
 
 CWinApp::CWinApp() {
@@ -65,6 +86,10 @@ CWinApp::~CWinApp() {
 }
 
 BOOL CWinApp::InitInstance() {
+    return 0;
+}
+
+int CWinApp::ExitInstance() {
     return 0;
 }
 
@@ -83,7 +108,7 @@ int CWinApp::Run(int argc, char** argv) {
         StartToolkit(count, pointers.data());
     }
     InitInstance();
-    return 0;
+    return ExitInstance();
 }
 
 CWinApp* AfxGetApp() {

@@ -2,6 +2,7 @@
 // The application object: starts the toolkit, runs InitInstance (which shows
 // the main dialog modally) and ends the program when it returns.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,9 @@ class CWinApp {
 
     // The program's work; the base does nothing and returns 0.
     virtual BOOL InitInstance();
-    // Runs the toolkit and InitInstance; returns the process exit status.
+    // After InitInstance: the process exit status; the base returns 0.
+    virtual int ExitInstance();
+    // Runs the toolkit, InitInstance and ExitInstance; returns ExitInstance's status.
     int Run(int argc, char** argv);
 
     CWnd* m_pMainWnd = nullptr;
@@ -33,4 +36,13 @@ int AfxMessageBox(std::u16string_view text, UINT type = MB_OK);
 namespace platform::ui {
 // The shell's "open" of an address, through the prompter.
 bool OpenAddress(CWnd* owner, std::u16string_view address);
+// Before the toolkit starts: draw into memory only (the offscreen platform),
+// so that a window can be rendered and saved without a display.
+void UseOffscreenPlatform();
+// Runs work as soon as the event loop next turns, e.g. once a modal dialog
+// is shown and its loop runs.
+void PostTask(std::function<void()> work);
+// Renders the window as it stands and writes it as a PNG file; false when
+// the window has none or the file cannot be written.
+bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath);
 }  // namespace platform::ui

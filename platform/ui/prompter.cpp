@@ -1,11 +1,13 @@
 #include "platform/ui/prompter.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/ui/app.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/wnd.h"
 #include "platform/ui/wnd_host.h"
@@ -138,6 +140,22 @@ class QtPrompter : public Prompter {
     }
 };
 
+// The save model's side of the file dialogs: its requests go to whichever
+// prompter is installed at the time, owned by the program's main window (or,
+// without an application object, the active window).
+class PrompterFileChooser : public platform::FileChooser {
+  public:
+    std::optional<std::u16string> ChooseFile(const FileDialogRequest& request) override {
+        CWnd* owner = nullptr;
+        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr) {
+            owner = app->m_pMainWnd;
+        } else {
+            owner = HandlerOf(QApplication::activeWindow());
+        }
+        return CurrentPrompter().ChooseFile(owner, request);
+    }
+};
+
 Prompter*& Installed() {
     static Prompter* installed = nullptr;
     return installed;
@@ -149,6 +167,11 @@ Prompter& CurrentPrompter() {
     static QtPrompter qtPrompter;
     Prompter* p = Installed();
     return p != nullptr ? *p : qtPrompter;
+}
+
+void InstallFileChooserBridge() {
+    static PrompterFileChooser bridge;
+    platform::InstallFileChooser(&bridge);
 }
 
 Prompter* InstallPrompter(Prompter* prompter) {

@@ -9,22 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_chooser.h"
 #include "platform/ui/types.h"
 
 class CWnd;
 
 namespace platform::ui {
 
-struct FileDialogRequest {
-    bool open = true;  // open dialog, else save dialog
-    std::u16string title;
-    // A full path: the dialog starts in its folder with its last component as
-    // the name; a name with '*' or '?' is a pattern listing matching files.
-    std::u16string initialPath;
-    std::u16string defaultExtension;  // without the dot; added to a typed name without one
-    // "display|pattern|display|pattern||"
-    std::u16string filter;
-};
+// The request the save model makes through platform::FileChooser; the
+// window layer answers it through the installed prompter.
+using platform::FileDialogRequest;
 
 class Prompter {
   public:
@@ -39,7 +33,9 @@ class Prompter {
     virtual bool OpenAddress(CWnd* owner, std::u16string_view address) = 0;
 };
 
-// The installed prompter; the toolkit's own until another is installed.
+// The installed prompter; the toolkit's own until another is installed. Once
+// the toolkit has started, the save model's file requests come here too
+// (platform::CurrentFileChooser), owned by the application's main window.
 Prompter& CurrentPrompter();
 // Installs prompter (not owned; null reinstalls the toolkit's own) and
 // returns the one installed before.

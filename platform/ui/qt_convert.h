@@ -43,5 +43,8 @@ QString ResolveFaceName(const std::u16string& face);
 // The toolkit application, created on first use when the program has made
 // none (tests).
 void EnsureApplication();
+// Makes the installed prompter answer the save model's file requests
+// (platform::FileChooser); run as the toolkit starts.
+void InstallFileChooserBridge();
 
 }  // namespace platform::ui
