@@ -4,47 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/text.h"
-#include "savedata/player_record_layout.h"
+#include "savedata/value_domains.h"
 
 namespace cli {
 namespace {
 
 using nlohmann::json;
 using savedata::AttributeGroup;
-namespace player = savedata::player;
-
-struct Range {
-    int low, high;
-    bool allowNone = false;  // 255, "no attack level"
-};
-
-// The values each field takes in the editor.
-Range RangeOf(AttributeGroup group, std::size_t index) {
-    switch (group) {
-        case AttributeGroup::kStats:
-            return {0, 99};
-        case AttributeGroup::kTraining:
-            return {0, 7};
-        case AttributeGroup::kPositions:
-        case AttributeGroup::kStyleCards:
-        case AttributeGroup::kSkillCards:
-            return {0, 1};
-        case AttributeGroup::kBasics:
-            break;
-    }
-    switch (index) {
-        case player::kBasicAge:
-            return {player::kAgeMin, player::kAgeMax};
-        case player::kBasicInjury:
-            return {0, 2};
-        case player::kBasicAttackLevel:
-            return {0, 2, true};
-        case player::kBasicWillRetire:
-            return {0, 1};
-        default:
-            return {0, 7};
-    }
-}
 
 class Checker {
   public:
@@ -148,14 +114,14 @@ class Checker {
         if (!digits || index >= info.size)
             Fail(field, "index out of range (" + std::string(info.name) + " has indexes 0 to " +
                             std::to_string(info.size - 1) + ")");
-        const Range range = RangeOf(info.group, index);
+        const savedata::ValueDomain range = savedata::DomainOf(info.group, index);
         const bool integer = v.is_number_integer();
         const long long n = integer ? v.get<long long>() : -1;
-        const bool inRange = integer && ((n >= range.low && n <= range.high) ||
-                                         (range.allowNone && n == player::kAttackLevelNone));
+        const bool inRange = integer && range.Contains(n);
         if (!inRange)
             Fail(field, v.dump() + " is out of range (" + std::to_string(range.low) + " to " +
-                            std::to_string(range.high) + (range.allowNone ? ", or 255" : "") + ")");
+                            std::to_string(range.high) + (range.allowsNone ? ", or 255" : "") +
+                            ")");
         return {info.group, static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(n)};
     }
 
