@@ -37,6 +37,14 @@ class CFileStore {
 
     std::size_t BufferCount() const { return buffers_ ? buffers_->size() : 0; }
 
+    // The desktop's file dialog (platform::FileChooser): an open dialog when
+    // open is 1, else a save dialog. A confirmed, non-empty choice replaces
+    // path. 1 when confirmed; 0 when cancelled or no dialog can be shown.
+    // Uses nothing of the store's own state.
+    int BrowseForFile(std::u16string& path, int open, std::u16string_view defaultExtension,
+                      std::u16string_view initialFileName, std::u16string_view filter,
+                      std::u16string_view title) const;
+
   private:
     std::uint8_t maxBuffers_;
     std::uint32_t maxFileSize_;

@@ -32,6 +32,11 @@ class CSaveData {
     // when the path holds no separator; an empty path changes nothing.
     int SetDefaultFolder(const std::u16string& path);
     const std::u16string& GetDefaultFolder() const { return defaultFolder_; }
+    // The open (open = 1) or save (0) dialog of each file kind. A confirmed
+    // dialog replaces that kind's path before anything is loaded or saved;
+    // the EDIT.bin dialog also moves the default folder. 1 when confirmed.
+    int ChooseEditFile(int open);
+    int ChooseMLFile(int open);
 
     int LoadEdit();
     int LoadML();
