@@ -1,0 +1,217 @@
+#include "editor/editor_dlg.h"
+
+#include <new>
+
+#include "controls/color_label.h"
+#include "controls/gradient_button.h"
+#include "controls/hyperlink.h"
+#include "editor/colours.h"
+#include "language/language.h"
+#include "platform/ui/app.h"
+#include "resources/control_ids.h"
+#include "resources/dialog129.h"
+#include "savedata/savedata.h"
+
+namespace {
+
+namespace ids = resources::ids;
+
+constexpr std::uint16_t kDialogId = static_cast<std::uint16_t>(ids::kEditorDialog);
+constexpr int kStepLimit = 2;
+constexpr int kAbilityLimit = 2;
+constexpr int kNameLimit = 40;
+constexpr UINT kInitialStep = 1;
+
+// The link label fits itself to its text, keeps its left edge (0) and
+// centres itself on its old vertical middle (4).
+constexpr int kLinkFitsText = 1;
+constexpr int kLinkHorizontalPlacement = 0;
+constexpr int kLinkVerticalPlacement = 4;
+
+}  // namespace
+
+// The notifications that have handlers; no other control has one. The edit
+// mode's buttons and the card boxes join when edit mode exists.
+const CommandEntry<CEditorDlg> CEditorDlg::kCommands[] = {
+    BnClicked(ids::kOpenEdit, &CEditorDlg::OnOpenEdit),
+    BnClicked(ids::kSaveEdit, &CEditorDlg::OnSaveEdit),
+    BnClicked(ids::kOpenML, &CEditorDlg::OnOpenML),
+    BnClicked(ids::kSaveML, &CEditorDlg::OnSaveML),
+    BnClicked(ids::kToChinese, &CEditorDlg::OnToChinese),
+    CbnSelChange(ids::kGroupList, &CEditorDlg::OnGroupSelected),
+    LbnSelChange(ids::kTeamList, &CEditorDlg::OnTeamSelected),
+    LbnSelChange(ids::kPlayerList, &CEditorDlg::OnPlayerSelected),
+    BnClicked(ids::kSelectMyClub, &CEditorDlg::SelectMyClub),
+};
+
+CEditorDlg::CEditorDlg()
+    : CDialog(resources::Dialog129()),
+      icon_(&resources::AppIcon()),
+      textColor_(editor::kWhiteColor),
+      backgroundColor_(editor::kBackgroundColor),
+      topColor_(editor::kTopColor),
+      highColor_(editor::kHighColor),
+      goodColor_(editor::kGoodColor),
+      fairColor_(editor::kFairColor) {}
+
+CEditorDlg::~CEditorDlg() {
+    backgroundBrush_.reset();
+    saveData_.reset();
+    link_.reset();
+    language_.reset();
+    for (auto& label : positionLabels_) {
+        label.reset();
+    }
+    if (skinnedButtons_) {
+        for (auto& button : *skinnedButtons_) {
+            button.reset();
+        }
+        skinnedButtons_.reset();
+    }
+}
+
+bool CEditorDlg::OnCommand(UINT id, UINT code) {
+    return RouteCommand(*this, kCommands, id, code) || CDialog::OnCommand(id, code);
+}
+
+BOOL CEditorDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetIcon(icon_, 1);
+    SetIcon(icon_, 0);
+    if (InitControls() == 0) {
+        ShowMessage(u"Init Failed");
+        EndDialog(IDCANCEL);
+    }
+    return 1;
+}
+
+int CEditorDlg::InitControls() {
+    backgroundBrush_.reset(new (std::nothrow) CBrush());
+    if (backgroundBrush_) {
+        backgroundBrush_->CreateSolidBrush(backgroundColor_);
+    }
+
+    saveData_.reset(new (std::nothrow) CSaveData());
+    link_.reset(new (std::nothrow) CHyperLink(std::nullopt, kLinkFitsText, kLinkHorizontalPlacement,
+                                              kLinkVerticalPlacement));
+    language_.reset(new (std::nothrow) CLanguage());
+    skinnedButtons_.reset(new (std::nothrow) std::vector<std::unique_ptr<CGradientButton>>());
+
+    if (!saveData_ || !link_ || !language_ || !skinnedButtons_) {
+        return 0;
+    }
+    if (saveData_->Init() == 0 || language_->Init() == 0) {
+        return 0;
+    }
+
+    // The language file relabels the controls before the skinned ones take
+    // their texts over.
+    language_->ApplyCurrent(kDialogId, *this);
+
+    for (const std::uint16_t id : editor::SkinnedButtons) {
+        std::unique_ptr<CGradientButton> button(new (std::nothrow) CGradientButton());
+        if (!button) {
+            return 0;
+        }
+        button->SubclassDlgItem(id, this);
+        skinnedButtons_->push_back(std::move(button));
+    }
+
+    link_->SubclassDlgItem(ids::kLink, this);
+    link_->SetBackgroundColor(backgroundColor_);
+    link_->SetLinkColor(textColor_);
+
+    std::size_t slot = 0;
+    for (const editor::PositionLabel* row = editor::PositionLabels.data(); row->controlId != 0;
+         ++row, ++slot) {
+        positionLabels_[slot].reset(new (std::nothrow) CColorLabel());
+        if (!positionLabels_[slot]) {
+            return 0;
+        }
+        positionLabels_[slot]->SubclassDlgItem(row->controlId, this);
+        positionLabels_[slot]->SetColor(row->color);
+    }
+
+    teamList_ = GetDlgItemAs<CListBox>(ids::kTeamList);
+    playerList_ = GetDlgItemAs<CListBox>(ids::kPlayerList);
+    groupList_ = GetDlgItemAs<CComboBox>(ids::kGroupList);
+    cardCounter_ = GetDlgItemAs<CStatic>(ids::kCardCount);
+    ResolveControls();
+
+    if (auto* step = GetDlgItemAs<CEdit>(ids::kStep)) {
+        step->LimitText(kStepLimit);
+    }
+    SetDlgItemInt(ids::kStep, kInitialStep, 0);
+
+    for (const editor::ControlAttr* row = editor::StatEdits.data(); row->controlId != 0; ++row) {
+        if (auto* ability = GetDlgItemAs<CEdit>(row->controlId)) {
+            ability->LimitText(kAbilityLimit);
+        }
+    }
+
+    std::size_t card = 0;
+    auto collectCards = [this, &card](const editor::ControlAttr* row) {
+        for (; row->controlId != 0; ++row) {
+            cardChecks[card++] = GetDlgItemAs<CButton>(row->controlId);
+        }
+    };
+    collectCards(editor::StyleCardChecks.data());
+    collectCards(editor::SkillCardChecks.data());
+
+    if (nameEdit_ != nullptr) {
+        nameEdit_->LimitText(kNameLimit);
+    }
+    SetDlgItemText(ids::kEditPath, u"");
+    SetDlgItemText(ids::kMLPath, u"");
+    return 1;
+}
+
+// Every control a handler reaches, typed, so no handler looks one up by id.
+void CEditorDlg::ResolveControls() {
+    for (std::size_t t = 0; t < editor::PanelTables.size(); ++t) {
+        const editor::PanelTable& table = editor::PanelTables[t];
+        PanelControls& resolved = panel_[t];
+        for (const editor::ControlAttr* row = table.controls; row->controlId != 0; ++row) {
+            switch (table.kind) {
+                case platform::ui::ControlKind::kEdit:
+                    resolved.edits.push_back(GetDlgItemAs<CEdit>(row->controlId));
+                    break;
+                case platform::ui::ControlKind::kComboBox:
+                    resolved.combos.push_back(GetDlgItemAs<CComboBox>(row->controlId));
+                    break;
+                default:
+                    resolved.checks.push_back(GetDlgItemAs<CButton>(row->controlId));
+                    break;
+            }
+        }
+    }
+    nameEdit_ = GetDlgItemAs<CEdit>(ids::kName);
+    ageEdit_ = GetDlgItemAs<CEdit>(editor::kAgeControl);
+    willRetire_ = GetDlgItemAs<CButton>(editor::kWillRetireControl);
+    playerCount_ = GetDlgItemAs<CStatic>(ids::kPlayerCount);
+    saveTitle_ = GetDlgItemAs<CStatic>(ids::kSaveTitle);
+    editPathLine_ = GetDlgItemAs<CStatic>(ids::kEditPath);
+    mlPathLine_ = GetDlgItemAs<CStatic>(ids::kMLPath);
+    injuryList_ = GetDlgItemAs<CComboBox>(ids::kInjury);
+    editButton_ = GetDlgItem(ids::kEdit);
+    selectMyClubButton_ = GetDlgItem(ids::kSelectMyClub);
+}
+
+void CEditorDlg::ShowMessage(std::u16string_view text) {
+    MessageBox(text, AfxGetAppName(), MB_OK);
+}
+
+void CEditorDlg::OnToChinese() {
+    if (!language_) {
+        return;
+    }
+    language_->ToggleLanguage(kDialogId, *this);
+}
+
+bool CEditorDlg::HasControl(std::uint16_t controlId) const {
+    return GetDlgItem(controlId) != nullptr;
+}
+
+void CEditorDlg::SetControlText(std::uint16_t controlId, std::u16string_view text) {
+    SetDlgItemText(controlId, text);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The main window: template 129, the objects it owns and the handlers of its
+// controls. The class is one, its work is split by concern:
+//   editor_dlg.cpp      construction, InitControls, the event table, the language button
+//   browse.cpp          groups, teams, players, Select My Club
+//   panel.cpp           ShowPlayer
+//   colours.cpp         the colour query's answers
+//   file_commands.cpp   open and save of both files, the messages
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "editor/control_tables.h"
+#include "language/control_host.h"
+#include "platform/ui/button.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/message_map.h"
+#include "platform/ui/static.h"
+
+class CColorLabel;
+class CGradientButton;
+class CHyperLink;
+class CLanguage;
+class CSaveData;
+
+class CEditorDlg : public CDialog, public CControlHost {
+  public:
+    // Takes template 129 and icon 128; makes no object and touches no control.
+    CEditorDlg();
+    ~CEditorDlg() override;
+
+    BOOL OnInitDialog() override;
+    // Makes and binds what the window owns; 0 at the first piece that fails.
+    int InitControls();
+
+    // ---- Browsing -----------------------------------------------------------
+    int FillGroupList();
+    void OnGroupSelected();
+    void OnTeamSelected();
+    void OnPlayerSelected();
+    void SelectMyClub();
+
+    // ---- Player panel ---------------------------------------------------------
+    bool ShowPlayer(std::uint16_t viewIndex);
+
+    // ---- Colours ---------------------------------------------------------------
+    CBrush* ChooseControlColors(CDC* dc, CWnd* control, UINT kind);
+    CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
+
+    // ---- File commands -----------------------------------------------------------
+    void OnOpenEdit();
+    void OnSaveEdit();
+    void OnOpenML();
+    void OnSaveML();
+
+    // ---- Language ------------------------------------------------------------------
+    void OnToChinese();
+
+    bool OnCommand(UINT id, UINT code) override;
+
+    // What the language files relabel.
+    bool HasControl(std::uint16_t controlId) const override;
+    void SetControlText(std::uint16_t controlId, std::u16string_view text) override;
+
+    // The data manager, for the program's own checks; null before InitControls.
+    const CSaveData* GetSaveData() const { return saveData_.get(); }
+    CSaveData* GetSaveData() { return saveData_.get(); }
+
+  private:
+    // A panel table's controls, resolved once, typed by the table's kind.
+    struct PanelControls {
+        std::vector<CEdit*> edits;
+        std::vector<CComboBox*> combos;
+        std::vector<CButton*> checks;
+    };
+
+    static const CommandEntry<CEditorDlg> kCommands[];
+
+    void ResolveControls();
+    void ShowMessage(std::u16string_view text);
+    COLORREF BandColor(int band) const;
+
+    // ---- In the order of the window's data model --------------------------------
+    HICON icon_ = nullptr;
+    std::unique_ptr<CBrush> backgroundBrush_;
+    COLORREF textColor_;
+    COLORREF backgroundColor_;
+    COLORREF topColor_;
+    COLORREF highColor_;
+    COLORREF goodColor_;
+    COLORREF fairColor_;
+    CListBox* teamList_ = nullptr;
+    CListBox* playerList_ = nullptr;
+    CComboBox* groupList_ = nullptr;
+    std::array<std::unique_ptr<CColorLabel>, editor::kPositionLabelCount> positionLabels_;
+    CStatic* cardCounter_ = nullptr;
+    std::unique_ptr<CHyperLink> link_;
+    // Playing-style cards P01-P19 first, then skill cards S01-S23.
+    std::array<CButton*, editor::kCardCheckCount> cardChecks{};
+    std::unique_ptr<std::vector<std::unique_ptr<CGradientButton>>> skinnedButtons_;
+    std::unique_ptr<CSaveData> saveData_;
+    std::unique_ptr<CLanguage> language_;
+
+    // ---- Other controls the handlers reach, looked up once with the above ----------
+    std::array<PanelControls, editor::kPanelTableCount> panel_;
+    CEdit* nameEdit_ = nullptr;
+    CEdit* ageEdit_ = nullptr;
+    CButton* willRetire_ = nullptr;
+    CStatic* playerCount_ = nullptr;
+    CStatic* saveTitle_ = nullptr;
+    CStatic* editPathLine_ = nullptr;
+    CStatic* mlPathLine_ = nullptr;
+    CComboBox* injuryList_ = nullptr;
+    CWnd* editButton_ = nullptr;
+    CWnd* selectMyClubButton_ = nullptr;
+};
