@@ -23,6 +23,9 @@ namespace editortest {
 namespace uit = platform::ui::testing;
 using Kind = platform::ui::ScriptedPrompter::Kind;
 
+// How many pixels of the image have exactly this colour.
+int CountColor(const uit::Image& image, COLORREF color);
+
 // Two groups. Group 1: "Ashby Town" (players 0, 1) and "Brent United" (2).
 // Group 2: "Carrow Rovers" (3, 8), "Dunmore City", the user's club (4 to 7,
 // all with training records), and "Empty Albion" without players.
@@ -71,6 +74,8 @@ class EditorWindowTest : public ::testing::Test {
         }
         return *item;
     }
+    // The control's pixels as the window shows them, after pending repaints.
+    uit::Image GrabControl(int id) const;
     // The message boxes shown since the last call, by text.
     std::vector<std::u16string> TakeMessages();
 
