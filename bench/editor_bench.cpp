@@ -1,0 +1,214 @@
+// The main window on a full-size league (7,500 players in 10 groups of 32
+// teams), offscreen:
+//   - start-up to the first rendered frame: the window built, the language
+//     applied, both files opened through the open commands (index, group
+//     list, the club selected, its first player shown), one grab;
+//   - ShowPlayer, one player's values into the panel;
+//   - the colour query, with every heap allocation it makes counted (the
+//     counter wraps the global operator new of this program).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "editor/editor_app.h"
+#include "editor/editor_dlg.h"
+#include "platform/ui/app.h"
+#include "platform/ui/testing.h"
+#include "resources/dialog129.h"
+#include "savedata/league_builder.h"
+#include "savedata/ml_layout.h"
+#include "savedata/savedata.h"
+
+namespace {
+
+std::atomic<long long> gAllocations{0};
+
+}  // namespace
+
+// The replacements pair malloc with free; g++ cannot see that through the
+// inlined operator delete and would warn at every delete of this program.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace uit = platform::ui::testing;
+
+constexpr std::size_t kGroups = 10;
+constexpr std::size_t kTeamsPerGroup = 32;
+constexpr std::size_t kPlayers = 7'500;
+constexpr std::uint16_t kFirstTeamId = 1'000;
+
+void Write(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// Writes EDIT.bin and ML_BENCH.bin into folder; the club is the first team
+// of group 5.
+void WriteLeague(const fs::path& folder) {
+    savedata::LeagueBuilder league;
+    league.SetTitle(u"Benchmark league");
+    const std::size_t teams = kGroups * kTeamsPerGroup;
+    league.SetGroupSizes(std::vector<std::uint8_t>(kGroups, kTeamsPerGroup));
+    std::vector<std::uint8_t> order;
+    for (std::size_t g = 0; g < kGroups; ++g) {
+        order.push_back(static_cast<std::uint8_t>(g));
+    }
+    league.SetGroupOrder(order);
+    for (std::size_t t = 0; t < teams; ++t) {
+        const auto id = static_cast<std::uint16_t>(kFirstTeamId + t);
+        league.PutSlot(t, id, id, static_cast<std::uint32_t>(t / kTeamsPerGroup));
+        league.PutTeamRecord(t, id, "Team " + std::to_string(t));
+    }
+    league.SetClubId(static_cast<std::uint16_t>(kFirstTeamId + 5 * kTeamsPerGroup));
+    for (std::size_t i = 0; i < kPlayers; ++i) {
+        savedata::PlayerValues values;
+        for (std::size_t s = 0; s < values.stats.size(); ++s) {
+            values.stats[s] = static_cast<std::uint8_t>((i + 7 * s) % 100);
+        }
+        values.basics[0] = static_cast<std::uint8_t>(15 + i % 32);
+        values.basics[4] = static_cast<std::uint8_t>(i % 8);
+        const auto id = static_cast<std::uint32_t>(100'000 + i);
+        league.PutPlayer(i, id, static_cast<std::uint16_t>(kFirstTeamId + i % teams), values);
+        league.PutEditPlayer(i, id, "Player " + std::to_string(i));
+    }
+    Write(folder / "EDIT.bin", league.FinishEdit());
+    Write(folder / "ML_BENCH.bin", league.FinishML());
+}
+
+// A folder with the league and the English language file, made the working
+// folder once for the whole program.
+const fs::path& BenchFolder() {
+    static const fs::path folder = [] {
+        fs::path f = fs::temp_directory_path() /
+                     ("gaffer-editor-bench-" + std::to_string(std::random_device()()));
+        fs::create_directories(f);
+        WriteLeague(f);
+        fs::copy_file(fs::path(GAFFER_LANGUAGE_FILES_DIR) / "english.txt", f / "english.txt",
+                      fs::copy_options::overwrite_existing);
+        fs::current_path(f);
+        return f;
+    }();
+    return folder;
+}
+
+std::vector<std::u16string> LeagueFiles() {
+    return {(BenchFolder() / "EDIT.bin").u16string(), (BenchFolder() / "ML_BENCH.bin").u16string()};
+}
+
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    const auto files = LeagueFiles();
+    for (auto _ : state) {
+        CEditorDlg dialog;
+        dialog.Create();
+        uit::Show(dialog);
+        editor::OpenStartupFiles(dialog, files);
+        const uit::Image frame = uit::Grab(dialog);
+        benchmark::DoNotOptimize(frame.pixels.data());
+        if (dialog.GetSaveData()->GetViewCount() != kPlayers) {
+            state.SkipWithError("the league was not loaded");
+        }
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+struct LoadedWindow {
+    CEditorDlg dialog;
+    LoadedWindow() {
+        dialog.Create();
+        uit::Show(dialog);
+        editor::OpenStartupFiles(dialog, LeagueFiles());
+    }
+};
+
+LoadedWindow& Window() {
+    static LoadedWindow* window = new LoadedWindow();
+    return *window;
+}
+
+void BM_ShowPlayer(benchmark::State& state) {
+    CEditorDlg& dialog = Window().dialog;
+    std::uint16_t v = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dialog.ShowPlayer(v));
+        v = static_cast<std::uint16_t>((v + 1) % kPlayers);
+    }
+}
+BENCHMARK(BM_ShowPlayer)->Unit(benchmark::kMicrosecond);
+
+// Every control of the window asks once per round, as a full repaint does.
+void BM_ColourQuery(benchmark::State& state) {
+    CEditorDlg& dialog = Window().dialog;
+    std::vector<std::pair<CWnd*, UINT>> askers;
+    askers.emplace_back(&dialog, CTLCOLOR_DLG);
+    for (const auto& c : resources::Dialog129().controls) {
+        if (CWnd* control = dialog.GetDlgItem(c.id); control != nullptr && c.id > 0) {
+            const UINT kind = c.kind == platform::ui::ControlKind::kPushButton ? CTLCOLOR_BTN
+                              : c.kind == platform::ui::ControlKind::kEdit     ? CTLCOLOR_STATIC
+                              : c.kind == platform::ui::ControlKind::kListBox ||
+                                      c.kind == platform::ui::ControlKind::kComboBox
+                                  ? CTLCOLOR_LISTBOX
+                                  : CTLCOLOR_STATIC;
+            askers.emplace_back(control, kind);
+        }
+    }
+    CDC dc;
+    long long allocations = 0;
+    long long queries = 0;
+    for (auto _ : state) {
+        const long long before = gAllocations.load(std::memory_order_relaxed);
+        for (const auto& [control, kind] : askers) {
+            benchmark::DoNotOptimize(dialog.ChooseControlColors(&dc, control, kind));
+        }
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        queries += static_cast<long long>(askers.size());
+    }
+    state.counters["controls"] = static_cast<double>(askers.size());
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["allocs_per_query"] =
+        queries > 0 ? static_cast<double>(allocations) / static_cast<double>(queries) : 0.0;
+}
+BENCHMARK(BM_ColourQuery)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::ui::UseOffscreenPlatform();
+    BenchFolder();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::current_path(fs::temp_directory_path(), ec);
+    fs::remove_all(BenchFolder(), ec);
+    return 0;
+}
