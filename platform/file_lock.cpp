@@ -1,0 +1,61 @@
+#include "platform/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "platform/posix_paths.h"
+#include "platform/text.h"
+
+namespace platform {
+
+FolderLock::~FolderLock() {
+    Release();
+}
+
+void FolderLock::Release() {
+    for (const int fd : fds_)
+        close(fd);  // closing the only descriptor drops its lock
+    fds_.clear();
+}
+
+bool FolderLock::Acquire(std::span<const std::u16string> paths) {
+    Release();
+    heldElsewhere_ = false;
+    std::vector<std::pair<dev_t, ino_t>> seen;
+    for (const auto& path : paths) {
+        const std::string folder = posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(path)));
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        struct stat st {};
+        if (fd < 0 || fstat(fd, &st) != 0) {
+            error_ = {folder, "cannot lock", posix::Reason(errno)};
+            if (fd >= 0)
+                close(fd);
+            Release();
+            return false;
+        }
+        const std::pair id{st.st_dev, st.st_ino};
+        if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
+            close(fd);
+            continue;
+        }
+        seen.push_back(id);
+        fds_.push_back(fd);
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            heldElsewhere_ = errno == EWOULDBLOCK;
+            error_ = {
+                folder, "cannot lock",
+                heldElsewhere_ ? "another program is working on its files" : posix::Reason(errno)};
+            Release();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform
