@@ -33,7 +33,7 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
         const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         struct stat st {};
         if (fd < 0 || fstat(fd, &st) != 0) {
-            error_ = {folder, "cannot lock", posix::Reason(errno)};
+            error_ = {folder, "cannot lock the folder", posix::Reason(errno)};
             if (fd >= 0)
                 close(fd);
             Release();
@@ -49,7 +49,7 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
             heldElsewhere_ = errno == EWOULDBLOCK;
             error_ = {
-                folder, "cannot lock",
+                folder, "cannot lock the folder",
                 heldElsewhere_ ? "another program is working on its files" : posix::Reason(errno)};
             Release();
             return false;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/posix_paths.h"
 #include "platform/replacement.h"
@@ -125,6 +126,16 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::u16string& p
 std::optional<std::vector<std::uint8_t>> ReadStandardInput(std::size_t maxBytes,
                                                            std::string& error) {
     return ReadBounded(STDIN_FILENO, maxBytes, error);
+}
+
+bool CreateFolders(const std::u16string& path, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path folder(Native(path));
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec))
+        return true;
+    error = ec ? ec.message() : "not a folder";
+    return false;
 }
 
 bool RemoveFile(const std::u16string& path) {

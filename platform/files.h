@@ -42,6 +42,10 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::u16string& p
 std::optional<std::vector<std::uint8_t>> ReadStandardInput(std::size_t maxBytes,
                                                            std::string& error);
 
+// Makes the folder and any missing folders above it; false with the reason
+// in error when it cannot (a file stands in the way, no permission).
+bool CreateFolders(const std::u16string& path, std::string& error);
+
 // True when no file is left at path afterwards (a missing file is no error).
 bool RemoveFile(const std::u16string& path);
 

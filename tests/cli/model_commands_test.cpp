@@ -237,8 +237,8 @@ TEST_F(ModelCommands, InfoSummarisesTheLeague) {
 TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     testsupport::TempDir first, second;
     std::ostringstream out, err;
-    ASSERT_EQ(cli::RunDemo(first.Path().string(), out, err), cli::kExitOk) << err.str();
-    ASSERT_EQ(cli::RunDemo(second.Path().string(), out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(first.Path().string(), false, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(second.Path().string(), false, out, err), cli::kExitOk) << err.str();
     EXPECT_EQ(testsupport::ReadBytes(first.File("ML_DEMO.bin")),
               testsupport::ReadBytes(second.File("ML_DEMO.bin")));
 
@@ -264,7 +264,10 @@ TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     ASSERT_NE(club, nullptr);
     for (std::size_t i = 0; i < club->playerCount; ++i)
         EXPECT_TRUE(data.GetPlayerView(club->players[i])->HasTrainingRecord());
-    EXPECT_EQ(cli::RunDemo("/nonexistent/folder", out, err), cli::kExitFailed);
+    testsupport::WriteBytes(first.File("plain-file"), {1});
+    EXPECT_EQ(cli::RunDemo(first.File("plain-file/demo").string(), false, out, err),
+              cli::kExitFailed)
+        << "a file stands where the folder would be made";
 }
 
 }  // namespace
