@@ -7,12 +7,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/posix_paths.h"
 #include "platform/text.h"
 
 namespace platform {
+namespace {
+
+// The folder as the message names it: "a/b/.." says less than its real path.
+std::string RealFolderOf(const std::u16string& path) {
+    std::string folder = posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(path)));
+    if (char* real = realpath(folder.c_str(), nullptr)) {
+        folder = real;
+        std::free(real);
+    }
+    return folder;
+}
+
+}  // namespace
 
 FolderLock::~FolderLock() {
     Release();
@@ -29,7 +43,7 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
     heldElsewhere_ = false;
     std::vector<std::pair<dev_t, ino_t>> seen;
     for (const auto& path : paths) {
-        const std::string folder = posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(path)));
+        const std::string folder = RealFolderOf(path);
         const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         struct stat st {};
         if (fd < 0 || fstat(fd, &st) != 0) {
