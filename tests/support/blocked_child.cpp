@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,10 @@ namespace testsupport {
 
 BlockedChild::BlockedChild(platform::ReplaceStep step, std::string targetEnd,
                            const std::function<int()>& action, platform::ReplaceSeam faults) {
+    // A socket for the release: sending to a child that a signal has ended
+    // must not end the test with SIGPIPE.
     int ready[2], go[2];
-    if (pipe(ready) != 0 || pipe(go) != 0)
+    if (pipe(ready) != 0 || socketpair(AF_UNIX, SOCK_STREAM, 0, go) != 0)
         return;
     pid_ = fork();
     if (pid_ == 0) {
@@ -58,7 +61,7 @@ void BlockedChild::Signal(int signal) const {
 
 void BlockedChild::Release() {
     char byte = 1;
-    (void)!write(go_, &byte, 1);
+    (void)!send(go_, &byte, 1, MSG_NOSIGNAL);
 }
 
 int BlockedChild::Wait() {
