@@ -39,8 +39,11 @@ bool LockFiles(platform::FolderLock& lock, const ApplyOptions& options, const st
     const std::u16string paths[] = {platform::Utf8ToUtf16(options.editPath),
                                     platform::Utf8ToUtf16(options.mlPath),
                                     platform::Utf8ToUtf16(editOut), platform::Utf8ToUtf16(mlOut)};
-    if (lock.Acquire(paths))
+    if (lock.Acquire(paths)) {
+        if (lock.Warning().IsSet())
+            err << "warning: " << lock.Warning().Message() << '\n';
         return true;
+    }
     if (lock.HeldElsewhere())
         err << options.editPath << " and " << options.mlPath
             << ": in use: another gaffer-cli run or the editor is working on the files in "

@@ -119,13 +119,16 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     if (demo->parsed())
         return RunDemo(demoFolder, demoForce, out, err);
     if (help->parsed()) {
+        // Asked of the app, help() would explain the help subcommand itself.
+        const auto formatter = app.get_formatter();
         if (helpTopic.empty()) {
-            out << app.help();
+            out << formatter->make_help(&app, "gaffer-cli", CLI::AppFormatMode::Normal);
             return kExitOk;
         }
         if (ReportUnknownSubcommand(app, helpTopic, err))
             return kExitUsage;
-        out << app.get_subcommand(helpTopic)->help();
+        out << formatter->make_help(app.get_subcommand(helpTopic), "gaffer-cli " + helpTopic,
+                                    CLI::AppFormatMode::Normal);
         return kExitOk;
     }
     return kExitUsage;

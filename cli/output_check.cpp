@@ -32,16 +32,16 @@ std::string CheckApplyFiles(const ApplyOptions& options) {
                        OutputRole(options.outEdit, "--out-edit", "EDIT.bin")};
     const Role mlOut{options.outML.value_or(options.mlPath),
                      OutputRole(options.outML, "--out-ml", "the Master League save")};
-    const Role editIn{options.editPath, "EDIT.bin read (" + options.editPath + ")"};
-    const Role mlIn{options.mlPath, "the Master League save read (" + options.mlPath + ")"};
+    const Role editIn{options.editPath, "the EDIT.bin being read (" + options.editPath + ")"};
+    const Role mlIn{options.mlPath, "the Master League save being read (" + options.mlPath + ")"};
     const Role edits{options.editsPath, "the edits file (" + options.editsPath + ")"};
 
-    // Each output against every file it must not be written over: the other
-    // output, the input of the other kind, and the edits.
+    // Each output against every file it must not be written over: the input
+    // of the other kind, the other output, and the edits.
     const struct {
         const Role& output;
         std::vector<const Role*> others;
-    } checks[] = {{editOut, {&mlOut, &mlIn, &edits}}, {mlOut, {&editIn, &edits}}};
+    } checks[] = {{mlOut, {&editIn, &edits}}, {editOut, {&mlIn, &mlOut, &edits}}};
     for (const auto& check : checks) {
         const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(check.output.path));
         if (probe.exists && !probe.regular)
@@ -52,7 +52,7 @@ std::string CheckApplyFiles(const ApplyOptions& options) {
                 continue;
             if (Same(check.output.path, other->path))
                 return check.output.what + " is the same file as " + other->what +
-                       ": saving would write over it";
+                       ", which saving would destroy";
         }
     }
     return {};

@@ -41,6 +41,7 @@ void FolderLock::Release() {
 bool FolderLock::Acquire(std::span<const std::u16string> paths) {
     Release();
     heldElsewhere_ = false;
+    warning_ = {};
     std::vector<std::pair<dev_t, ino_t>> seen;
     for (const auto& path : paths) {
         const std::string folder = RealFolderOf(path);
@@ -60,14 +61,23 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
         }
         seen.push_back(id);
         fds_.push_back(fd);
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            heldElsewhere_ = errno == EWOULDBLOCK;
-            error_ = {
-                folder, "cannot lock the folder",
-                heldElsewhere_ ? "another program is working on its files" : posix::Reason(errno)};
-            Release();
-            return false;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            continue;
+        const int error = errno;
+        if (error == ENOLCK || error == EBADF || error == EOPNOTSUPP || error == EINVAL) {
+            // Refusing every run there would make the tool useless on such a
+            // system; going on unlocked is what it did before locks existed.
+            warning_ = {
+                folder, "cannot be locked on this file system",
+                posix::Reason(error) + "; another run at the same time would not be noticed"};
+            continue;
         }
+        heldElsewhere_ = error == EWOULDBLOCK;
+        error_ = {
+            folder, "cannot lock the folder",
+            heldElsewhere_ ? "another program is working on its files" : posix::Reason(error)};
+        Release();
+        return false;
     }
     return true;
 }

@@ -30,12 +30,16 @@ class FolderLock {
     void Release();
 
     const FileError& Error() const { return error_; }
+    // Set when Acquire succeeded on a file system that cannot lock folders
+    // (some network file systems): the run goes on unprotected, and says so.
+    const FileError& Warning() const { return warning_; }
     // True when Acquire failed because another program holds the lock.
     bool HeldElsewhere() const { return heldElsewhere_; }
 
   private:
     std::vector<int> fds_;
     FileError error_;
+    FileError warning_;
     bool heldElsewhere_ = false;
 };
 

@@ -305,6 +305,13 @@ std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets) {
 }  // namespace
 
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
+    // One file saved twice would end up holding only the last data.
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (std::size_t j = i + 1; j < targets.size(); ++j)
+            if (SameFile(targets[i].path, targets[j].path))
+                return {false,
+                        Utf16ToUtf8(targets[j].path) + ": cannot write: is the same file as " +
+                            Utf16ToUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
     std::vector<PreparedReplacement> prepared(targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const bool keepOld = i + 1 < targets.size();  // the last one is never put back

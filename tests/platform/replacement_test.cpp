@@ -109,7 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 "were left as they were"},
                       PairFault{"FolderSyncFailsAfterBoth", ReplaceStep::kSyncFolder, "b.bin", EIO,
                                 true, "b.bin: replaced, but its folder could not be synced"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PairTest, OneFileIsNeverSavedTwiceAsAPair) {
+    fs::create_symlink("a.bin", dir.File("link.bin"));
+    const platform::ReplaceTarget targets[] = {{dir.Wide("a.bin"), kNewA},
+                                               {dir.Wide("link.bin"), kNewB}};
+    const auto outcome = platform::ReplaceTogether(targets);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find("link.bin: cannot write: is the same file as"),
+              std::string::npos)
+        << outcome.message;
+    EXPECT_EQ(ReadBytes(dir.File("a.bin")), kOldA);
+}
 
 TEST_F(PairTest, WithoutUnnamedFilesNoNamedTemporaryStays) {
     platform::SetReplaceSeam([](ReplaceStep step, const std::string&) {
@@ -189,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(InterruptedSaves, SignalTest,
                                                       ReplaceStep::kSync, "b.bin", true, false},
                                            SignalCase{"TermBetweenTheRenamesWaitsForBoth", SIGTERM,
                                                       ReplaceStep::kRename, "b.bin", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReplacementTest, ANonRegularTargetIsRefusedAndLeftAsItIs) {
     testsupport::TempDir dir;
