@@ -31,9 +31,9 @@ bool Check(const char* path) {
     std::fclose(file);
     if (bytes.size() < kField + 4)
         return false;
-    const std::uint32_t stored = bytes[kField] | (bytes[kField + 1] << 8) |
-                                 (bytes[kField + 2] << 16) |
-                                 (static_cast<std::uint32_t>(bytes[kField + 3]) << 24);
+    std::uint32_t stored = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        stored |= static_cast<std::uint32_t>(bytes[kField + i]) << (8 * i);
     bytes[kField] = bytes[kField + 1] = bytes[kField + 2] = bytes[kField + 3] = 0;
     uLong crc = crc32(0L, Z_NULL, 0);
     crc = crc32(crc, bytes.data() + kRangeStart, static_cast<uInt>(bytes.size() - kRangeStart));
