@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 
 #include "savedata/bytes.h"
+#include "savedata/first_occurrence_map.h"
 
 namespace savedata {
 
@@ -32,12 +32,11 @@ class NameLookup {
     std::optional<std::size_t> FindTeam(std::uint16_t editTeamId) const;
 
   private:
-    using FirstOffsets = std::unordered_map<std::uint32_t, std::size_t>;
     bool built_ = false;
-    FirstOffsets players_;        // player id -> record offset
-    FirstOffsets created_;        // created-player id -> record offset
-    FirstOffsets linkedEditIds_;  // Master League player id -> created-player id
-    FirstOffsets teams_;          // team id -> record offset
+    FirstOccurrenceMap players_;        // player id -> record offset
+    FirstOccurrenceMap created_;        // created-player id -> record offset
+    FirstOccurrenceMap linkedEditIds_;  // Master League player id -> created-player id
+    FirstOccurrenceMap teams_;          // team id -> record offset
 };
 
 }  // namespace savedata
