@@ -23,28 +23,34 @@ void NameLookup::Build(ConstBytes editImage, ConstBytes mlImage) {
     // Offsets within EDIT.bin fit 32 bits.
     const auto offsetItself = [](std::size_t at) { return static_cast<std::uint32_t>(at); };
     const auto editU32 = [editImage](std::size_t at) { return LoadU32(editImage, at); };
-    IndexTable(players_, edit::kPlayerTableOffset, edit::kPlayerRecordSize,
-               edit::kPlayerRecordCount, editU32, offsetItself);
-    IndexTable(created_, edit::kCreatedPlayerTableOffset, edit::kPlayerRecordSize,
-               edit::kCreatedPlayerRecordCount, editU32, offsetItself);
-    IndexTable(
-        linkedEditIds_, ml::kLinkTableOffset, ml::kLinkRecordSize, ml::kLinkRecordCount,
-        [mlImage](std::size_t at) { return LoadU32(mlImage, at + ml::kLinkPlayerIdOffset); },
-        [mlImage](std::size_t at) { return LoadU32(mlImage, at + ml::kLinkEditIdOffset); });
-    IndexTable(
-        teams_, edit::kTeamTableOffset, edit::kTeamRecordSize, edit::kTeamRecordCount,
-        [editImage](std::size_t at) { return LoadU16(editImage, at + edit::kTeamIdOffset); },
-        offsetItself);
-    built_ = true;
+    if (!editBuilt_) {
+        IndexTable(players_, edit::kPlayerTableOffset, edit::kPlayerRecordSize,
+                   edit::kPlayerRecordCount, editU32, offsetItself);
+        IndexTable(created_, edit::kCreatedPlayerTableOffset, edit::kPlayerRecordSize,
+                   edit::kCreatedPlayerRecordCount, editU32, offsetItself);
+        IndexTable(
+            teams_, edit::kTeamTableOffset, edit::kTeamRecordSize, edit::kTeamRecordCount,
+            [editImage](std::size_t at) { return LoadU16(editImage, at + edit::kTeamIdOffset); },
+            offsetItself);
+        editBuilt_ = true;
+    }
+    if (!mlBuilt_) {
+        IndexTable(
+            linkedEditIds_, ml::kLinkTableOffset, ml::kLinkRecordSize, ml::kLinkRecordCount,
+            [mlImage](std::size_t at) { return LoadU32(mlImage, at + ml::kLinkPlayerIdOffset); },
+            [mlImage](std::size_t at) { return LoadU32(mlImage, at + ml::kLinkEditIdOffset); });
+        mlBuilt_ = true;
+    }
 }
 
 void NameLookup::Clear() {
     // The maps keep their room for the next build; Build resets them.
-    built_ = false;
+    editBuilt_ = false;
+    mlBuilt_ = false;
 }
 
 EditPlayerMatch NameLookup::FindPlayer(std::uint32_t playerId) const {
-    if (!built_)
+    if (!IsBuilt())
         return {edit::kPlayerTableOffset, true};
     if (const auto own = players_.Find(playerId))
         return {*own, false};
@@ -55,7 +61,7 @@ EditPlayerMatch NameLookup::FindPlayer(std::uint32_t playerId) const {
 }
 
 std::optional<std::size_t> NameLookup::FindTeam(std::uint16_t editTeamId) const {
-    if (!built_)
+    if (!IsBuilt())
         return std::nullopt;
     if (const auto team = teams_.Find(editTeamId))
         return std::size_t{*team};

@@ -186,7 +186,11 @@ int CSaveData::Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh,
     file.buffer = fresh.data();
     file.size = static_cast<std::uint32_t>(fresh.size());
     file.checksum = computed;
-    ForgetNames();
+    // The name maps read from the other file stay good.
+    if (&file == &edit_)
+        names_.ForgetEdit();
+    else
+        names_.ForgetML();
     return 1;
 }
 
