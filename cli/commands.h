@@ -25,7 +25,8 @@ struct ApplyOptions {
 };
 int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err);
 
-// Writes DIR/EDIT.bin and DIR/ML_DEMO.bin, a made-up league to try the editor on.
-int RunDemo(const std::string& folder, std::ostream& out, std::ostream& err);
+// Writes DIR/EDIT.bin and DIR/ML_DEMO.bin, a made-up league to try the
+// editor on; makes DIR when missing, and replaces neither file unless force.
+int RunDemo(const std::string& folder, bool force, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -4,23 +4,49 @@
 
 #include "cli/commands.h"
 #include "cli/demo_league.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/replacement.h"
 #include "platform/text.h"
 
 namespace cli {
 
-int RunDemo(const std::string& folder, std::ostream& out, std::ostream& err) {
-    const auto league = MakeDemoLeague();
+int RunDemo(const std::string& folder, bool force, std::ostream& out, std::ostream& err) {
     const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    const std::pair<std::string, std::vector<std::uint8_t>> files[] = {
-        {base + "EDIT.bin", league.FinishEdit()}, {base + "ML_DEMO.bin", league.FinishML()}};
-    for (const auto& [path, image] : files) {
-        if (!platform::ReplaceFileAtomically(platform::Utf8ToUtf16(path), image)) {
-            err << path << ": cannot write (does the folder exist and may it be written?)\n";
-            return kExitFailed;
+    const std::u16string paths[] = {platform::Utf8ToUtf16(base + "EDIT.bin"),
+                                    platform::Utf8ToUtf16(base + "ML_DEMO.bin")};
+    // A user's own EDIT.bin may well sit in the folder named.
+    if (!force) {
+        for (const auto& path : paths) {
+            if (platform::ProbeFile(path).exists) {
+                err << platform::Utf16ToUtf8(path)
+                    << ": already exists; nothing was written (--force replaces it)\n";
+                return kExitFailed;
+            }
         }
-        out << "wrote " << path << '\n';
     }
+    std::string error;
+    if (!folder.empty() && !platform::CreateFolders(platform::Utf8ToUtf16(folder), error)) {
+        err << folder << ": cannot make the folder: " << error << '\n';
+        return kExitFailed;
+    }
+    platform::FolderLock lock;
+    if (!lock.Acquire(paths)) {
+        err << lock.Error().Message() << "\nNothing was written.\n";
+        return kExitFailed;
+    }
+
+    const auto league = MakeDemoLeague();
+    const auto edit = league.FinishEdit();
+    const auto ml = league.FinishML();
+    const platform::ReplaceTarget targets[] = {{paths[0], edit}, {paths[1], ml}};
+    const auto outcome = platform::ReplaceTogether(targets);
+    if (!outcome.ok) {
+        err << outcome.message << '\n';
+        return kExitFailed;
+    }
+    for (const auto& path : paths)
+        out << "wrote " << platform::Utf16ToUtf8(path) << '\n';
     return kExitOk;
 }
 

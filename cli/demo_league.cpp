@@ -128,12 +128,15 @@ std::string TeamName(std::size_t n) {
     return place + " " + kSuffixes[(n * 7) % std::size(kSuffixes)];
 }
 
+// Each draw is its own statement: the operands of + are unsequenced, so two
+// draws in one expression would name the players differently per compiler.
 std::string PlayerName(std::size_t n, Generator& g) {
-    if (g.Chance(6))
-        return std::string(kCjkFamily[g.Next() % std::size(kCjkFamily)]) +
-               kCjkGiven[g.Next() % std::size(kCjkGiven)];
-    return std::string(kFirstNames[g.Next() % std::size(kFirstNames)]) + " " +
-           kLastNames[(n * 13 + g.Next()) % std::size(kLastNames)];
+    if (g.Chance(6)) {
+        const std::string family = kCjkFamily[g.Next() % std::size(kCjkFamily)];
+        return family + kCjkGiven[g.Next() % std::size(kCjkGiven)];
+    }
+    const std::string first = kFirstNames[g.Next() % std::size(kFirstNames)];
+    return first + " " + kLastNames[(n * 13 + g.Next()) % std::size(kLastNames)];
 }
 
 // Stats that lean the way the role asks: keepers keep, forwards finish.

@@ -62,7 +62,7 @@ json PlayerJson(std::uint16_t index, const CPlayerView& view) {
 int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream& out,
             std::ostream& err) {
     CSaveData data;
-    if (!LoadLeague(data, editPath, mlPath, err))
+    if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))
         return kExitFailed;
     json players = json::array();
     for (std::uint16_t i = 0; i < data.GetViewCount(); ++i)

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/text.h"
+#include "savedata/edit_layout.h"
+#include "savedata/name_field.h"
 #include "savedata/value_domains.h"
 
 namespace cli {
@@ -12,9 +14,36 @@ namespace {
 using nlohmann::json;
 using savedata::AttributeGroup;
 
+// What a JSON value is, for a message saying it is not what was wanted.
+std::string KindOf(const json& v) {
+    switch (v.type()) {
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::boolean:
+            return "a boolean";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::array:
+            return "a list";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return "a number";
+    }
+}
+
+// "80" is a string, not a number: said as such rather than "out of range".
+std::string NotAWholeNumber(const json& v, const std::string& wanted, const std::string& range) {
+    const std::string within = range.empty() ? "" : " (" + range + ")";
+    if (v.is_number())
+        return v.dump() + " is not a whole number" + within;
+    return v.dump() + " is " + KindOf(v) + ", not " + wanted + within;
+}
+
 class Checker {
   public:
-    Checker(const CSaveData& data, std::size_t commitCount) : data_(data), count_(commitCount) {}
+    Checker(const CSaveData& data, std::size_t commitCount, std::vector<std::string>& warnings)
+        : data_(data), count_(commitCount), warnings_(warnings) {}
 
     // Throws the message for the first fault of commit number n (0-based).
     Commit Check(const json& item, std::size_t n) const {
@@ -57,8 +86,9 @@ class Checker {
             Fail("players", "a non-empty list of view indexes is required");
         std::vector<std::uint16_t> players;
         for (const auto& p : item["players"]) {
-            if (!p.is_number_integer() || p.get<long long>() < 0 ||
-                p.get<long long>() >= data_.GetViewCount())
+            if (!p.is_number_integer())
+                Fail("players", NotAWholeNumber(p, "a view index", ""));
+            if (p.get<long long>() < 0 || p.get<long long>() >= data_.GetViewCount())
                 Fail("players", p.dump() + " is not a view index (the save has " +
                                     std::to_string(data_.GetViewCount()) + " players, 0 to " +
                                     std::to_string(int{data_.GetViewCount()} - 1) + ")");
@@ -93,6 +123,14 @@ class Checker {
         auto name = platform::Utf8ToUtf16(value.get<std::string>());
         if (name.find(u'\0') != std::u16string::npos)
             Fail("set.name", "holds a zero character");
+        const auto stored = savedata::StoredName(name, savedata::edit::kPlayerNameSize);
+        if (stored != name)
+            warnings_.push_back(where_ + ": set.name: " + value.dump() + " is " +
+                                std::to_string(value.get<std::string>().size()) +
+                                " bytes of UTF-8, more than the " +
+                                std::to_string(savedata::edit::kPlayerNameSize) +
+                                " a name holds; stored as " +
+                                json(platform::Utf16ToUtf8(stored)).dump());
         commit.name = std::move(name);
     }
 
@@ -115,9 +153,13 @@ class Checker {
             Fail(field, "index out of range (" + std::string(info.name) + " has indexes 0 to " +
                             std::to_string(info.size - 1) + ")");
         const savedata::ValueDomain range = savedata::DomainOf(info.group, index);
-        const bool integer = v.is_number_integer();
-        const long long n = integer ? v.get<long long>() : -1;
-        const bool inRange = integer && range.Contains(n);
+        if (!v.is_number_integer())
+            Fail(field,
+                 NotAWholeNumber(v, "a number",
+                                 std::to_string(range.low) + " to " + std::to_string(range.high) +
+                                     (range.allowsNone ? ", or 255" : "")));
+        const long long n = v.get<long long>();
+        const bool inRange = range.Contains(n);
         if (!inRange)
             Fail(field, v.dump() + " is out of range (" + std::to_string(range.low) + " to " +
                             std::to_string(range.high) + (range.allowsNone ? ", or 255" : "") +
@@ -127,28 +169,44 @@ class Checker {
 
     const CSaveData& data_;
     std::size_t count_;
+    std::vector<std::string>& warnings_;
     mutable std::string where_;
 };
+
+// The parser's own words, which give the line and column, without its
+// exception prefix: "line 3, column 18: syntax error while parsing …".
+std::string ParseFault(const json::parse_error& e) {
+    const std::string what = e.what();
+    const std::string mark = "parse error at ";
+    const auto at = what.find(mark);
+    if (at != std::string::npos)
+        return "at " + what.substr(at + mark.size());
+    const auto colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
 
 }  // namespace
 
 ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data) {
     ParsedEdits parsed;
-    const json document = json::parse(jsonText, nullptr, false);
-    if (document.is_discarded()) {
-        parsed.error = "not valid JSON";
+    json document;
+    try {
+        document = json::parse(jsonText);
+    } catch (const json::parse_error& e) {
+        parsed.error = "not valid JSON " + ParseFault(e);
         return parsed;
     }
     if (!document.is_array()) {
         parsed.error = "expected a list of commits";
         return parsed;
     }
-    const Checker checker(data, document.size());
+    const Checker checker(data, document.size(), parsed.warnings);
     try {
         for (std::size_t n = 0; n < document.size(); ++n)
             parsed.commits.push_back(checker.Check(document[n], n));
     } catch (const std::exception& e) {
         parsed.commits.clear();
+        parsed.warnings.clear();
         parsed.error = e.what();
     }
     return parsed;

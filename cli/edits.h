@@ -31,7 +31,8 @@ struct Commit {
 
 struct ParsedEdits {
     std::vector<Commit> commits;
-    std::string error;  // empty when every commit is sound
+    std::string error;                  // empty when every commit is sound
+    std::vector<std::string> warnings;  // what is stored other than given (a cut name)
 };
 
 ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data);

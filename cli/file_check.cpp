@@ -34,10 +34,12 @@ std::string WrongSize(std::uint64_t size) {
 }
 
 // Why the data manager refused a file of the right size.
-std::string ExplainRefusal(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
+std::string ExplainRefusal(const std::string& path, Access access) {
+    const bool writing = access == Access::kReadWrite;
+    std::FILE* f = std::fopen(path.c_str(), writing ? "r+b" : "rb");
     if (f == nullptr)
-        return std::string("cannot open: ") + std::strerror(errno);
+        return std::string(writing ? "cannot open for writing: " : "cannot open: ") +
+               std::strerror(errno);
     std::fclose(f);
     const auto bytes = platform::ReadWholeFile(platform::Utf8ToUtf16(path));
     if (!bytes)
@@ -75,7 +77,7 @@ FileVerdict Probe(const std::string& path) {
     if (!probe.exists) {
         verdict.line = prefix + "cannot open: " + probe.error;
     } else if (!probe.regular) {
-        verdict.line = prefix + "cannot open: not a regular file";
+        verdict.line = prefix + "cannot open: " + probe.type + ", not a regular file";
     } else {
         verdict.kind = KindOfSize(probe.size);
         if (verdict.kind == Kind::kUnknown)
@@ -84,16 +86,18 @@ FileVerdict Probe(const std::string& path) {
     return verdict;
 }
 
-FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind) {
+FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind, Access access) {
     FileVerdict verdict;
     verdict.kind = kind;
-    if (Load(data, kind, platform::Utf8ToUtf16(path)) == 0) {
-        verdict.line = path + ": " + ExplainRefusal(path);
+    const auto wide = platform::Utf8ToUtf16(path);
+    if (Load(data, kind, wide) == 0) {
+        verdict.line = path + ": " + ExplainRefusal(path, access);
         return verdict;
     }
     verdict.ok = true;
-    verdict.line =
-        path + ": ok (" + KindName(kind) + ", crc " + Hex(LoadedChecksum(data, kind)) + ")";
+    verdict.readOnly = !platform::CanSaveInPlace(wide);
+    verdict.line = path + ": ok (" + KindName(kind) + ", crc " + Hex(LoadedChecksum(data, kind)) +
+                   (verdict.readOnly ? std::string(", ") + kReadOnlyNote : "") + ")";
     return verdict;
 }
 
@@ -115,14 +119,14 @@ const char* KindName(Kind kind) {
     return "unknown";
 }
 
-FileVerdict LoadAndReport(CSaveData& data, const std::string& path) {
+FileVerdict LoadAndReport(CSaveData& data, const std::string& path, Access access) {
     const FileVerdict probe = Probe(path);
     if (probe.kind == Kind::kUnknown)
         return probe;
-    return LoadKnownKind(data, path, probe.kind);
+    return LoadKnownKind(data, path, probe.kind, access);
 }
 
-FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind) {
+FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind, Access access) {
     FileVerdict probe = Probe(path);
     if (probe.kind == Kind::kUnknown)
         return probe;
@@ -132,7 +136,7 @@ FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind) {
         probe.kind = Kind::kUnknown;
         return probe;
     }
-    return LoadKnownKind(data, path, kind);
+    return LoadKnownKind(data, path, kind, access);
 }
 
 }  // namespace cli

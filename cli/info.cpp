@@ -46,7 +46,7 @@ void PrintPlayerList(const char* heading, const std::vector<std::uint16_t>& inde
 int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream& out,
             std::ostream& err) {
     CSaveData data;
-    if (!LoadLeague(data, editPath, mlPath, err))
+    if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))
         return kExitFailed;
     const auto club = data.GetMyClubTeamId();
     out << "Title: " << platform::Utf16ToUtf8(data.GetMLTitle().value_or(u"")) << '\n';

@@ -14,7 +14,8 @@ int RunVerify(const std::vector<std::string>& files, std::ostream& out, std::ost
             err << "gaffer-cli: cannot initialise the data manager\n";
             return kExitFailed;
         }
-        const FileVerdict verdict = LoadAndReport(data, file);
+        data.SetLoadForReadingOnly(true);
+        const FileVerdict verdict = LoadAndReport(data, file, Access::kReadOnly);
         out << verdict.line << '\n';
         if (!verdict.ok)
             status = kExitFailed;

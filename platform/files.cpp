@@ -5,13 +5,14 @@
 #include <unistd.h>
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <random>
+#include <filesystem>
 
-#include "platform/files_fault.h"
+#include "platform/posix_paths.h"
+#include "platform/replacement.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -21,108 +22,47 @@ std::string Native(const std::u16string& path) {
     return Utf16ToUtf8(path);
 }
 
-ReplaceStep g_fault = ReplaceStep::kNone;
-
-bool Faulted(ReplaceStep step) {
-    if (g_fault != step)
-        return false;
-    g_fault = ReplaceStep::kNone;
-    return true;
-}
-
-std::string ParentOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Follows a chain of symbolic links to the file they finally name, which
-// need not exist yet. Gives up (keeping the last name) on a loop.
-std::string ResolveLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st {};
-        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        std::array<char, PATH_MAX> target{};
-        const ssize_t n = readlink(path.c_str(), target.data(), target.size() - 1);
-        if (n <= 0)
-            return path;
-        std::string next(target.data(), static_cast<std::size_t>(n));
-        path = next.front() == '/' ? next : ParentOf(path) + "/" + next;
+// The absolute path a file has or would have: a missing file is placed in
+// its folder's real path.
+std::string Resolved(const std::string& path) {
+    const std::string target = posix::ResolveLinks(path);
+    if (char* real = realpath(target.c_str(), nullptr)) {
+        std::string result = real;
+        std::free(real);
+        return result;
     }
-    return path;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
+    if (char* folder = realpath(posix::ParentOf(target).c_str(), nullptr)) {
+        std::string result = std::string(folder) + "/" + posix::BaseOf(target);
+        std::free(folder);
+        return result;
     }
-    return true;
+    return target;
 }
 
-bool ReadBackMatches(int fd, std::span<const std::uint8_t> data) {
-    if (lseek(fd, 0, SEEK_SET) != 0)
-        return false;
+// Reads fd to its end, refusing more than maxBytes.
+std::optional<std::vector<std::uint8_t>> ReadBounded(int fd, std::size_t maxBytes,
+                                                     std::string& error) {
+    std::vector<std::uint8_t> data;
     std::array<std::uint8_t, 1 << 16> chunk{};
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const std::size_t want = std::min(chunk.size(), data.size() - done);
-        const ssize_t n = read(fd, chunk.data(), want);
+    for (;;) {
+        const ssize_t n = read(fd, chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
-        if (std::memcmp(chunk.data(), data.data() + done, static_cast<std::size_t>(n)) != 0) {
-            return false;
+        if (n < 0) {
+            error = std::string("cannot read: ") + std::strerror(errno);
+            return std::nullopt;
         }
-        done += static_cast<std::size_t>(n);
+        if (n == 0)
+            return data;
+        if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
+            error = "is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
+            return std::nullopt;
+        }
+        data.insert(data.end(), chunk.begin(), chunk.begin() + n);
     }
-    // The file must hold nothing beyond the data.
-    std::uint8_t extra = 0;
-    return read(fd, &extra, 1) == 0;
-}
-
-// A new file beside the target, with a name no other writer uses.
-int CreateTemporary(const std::string& target, std::string& tempPath) {
-    static std::atomic<unsigned> counter{0};
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        tempPath = ParentOf(target) + "/." + BaseOf(target) + ".tmp" + std::to_string(getpid()) +
-                   "-" + std::to_string(counter++) + "-" + std::to_string(random());
-        const int fd = open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    fsync(fd);
-    close(fd);
 }
 
 }  // namespace
-
-void InjectReplaceFault(ReplaceStep step) {
-    g_fault = step;
-}
 
 bool FileExists(const std::u16string& path) {
     struct stat st {};
@@ -139,7 +79,63 @@ FileProbe ProbeFile(const std::u16string& path) {
     probe.exists = true;
     probe.regular = S_ISREG(st.st_mode);
     probe.size = static_cast<std::uint64_t>(st.st_size);
+    if (!probe.regular)
+        probe.type = posix::TypeOf(st.st_mode);
     return probe;
+}
+
+bool SameFile(const std::u16string& a, const std::u16string& b) {
+    struct stat sa {
+    }, sb{};
+    const std::string na = Native(a), nb = Native(b);
+    if (stat(na.c_str(), &sa) == 0 && stat(nb.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return Resolved(na) == Resolved(nb);
+}
+
+bool CanSaveInPlace(const std::u16string& path) {
+    const std::string target = posix::ResolveLinks(Native(path));
+    return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 &&
+           faccessat(AT_FDCWD, posix::ParentOf(target).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::u16string& path,
+                                                         std::size_t maxBytes, std::string& error) {
+    // Non-blocking, so opening a FIFO returns at once and is refused below.
+    const int fd = open(Native(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::string("cannot open: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat st {};
+    std::optional<std::vector<std::uint8_t>> data;
+    if (fstat(fd, &st) != 0) {
+        error = std::string("cannot open: ") + std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        error = "is " + posix::TypeOf(st.st_mode) + ", not a regular file";
+    } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        error = "is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        data = ReadBounded(fd, maxBytes, error);
+    }
+    close(fd);
+    return data;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadStandardInput(std::size_t maxBytes,
+                                                           std::string& error) {
+    return ReadBounded(STDIN_FILENO, maxBytes, error);
+}
+
+bool CreateFolders(const std::u16string& path, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path folder(Native(path));
+    std::filesystem::create_directories(folder, ec);
+    if (!ec && std::filesystem::is_directory(folder, ec))
+        return true;
+    error = ec ? ec.message() : "not a folder";
+    return false;
 }
 
 bool RemoveFile(const std::u16string& path) {
@@ -151,13 +147,21 @@ ReadWriteFile::~ReadWriteFile() {
 }
 
 bool ReadWriteFile::Open(const std::u16string& path) {
+    return OpenRegular(path, "r+b");
+}
+
+bool ReadWriteFile::OpenForReading(const std::u16string& path) {
+    return OpenRegular(path, "rb");
+}
+
+bool ReadWriteFile::OpenRegular(const std::u16string& path, const char* mode) {
     Close();
     struct stat st {};
     const std::string native = Native(path);
     // Only regular files are save files; a folder opens on some systems.
     if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    file_ = std::fopen(native.c_str(), "r+b");
+    file_ = std::fopen(native.c_str(), mode);
     return file_ != nullptr;
 }
 
@@ -200,31 +204,13 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& pat
     return data;
 }
 
-bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data) {
-    if (path.empty())
-        return false;
-    const std::string target = ResolveLinks(Native(path));
-
-    std::string tempPath;
-    const int fd = Faulted(ReplaceStep::kCreate) ? -1 : CreateTemporary(target, tempPath);
-    if (fd < 0)
-        return false;
-
-    bool ok = !Faulted(ReplaceStep::kWrite) && WriteAll(fd, data);
-    ok = ok && !Faulted(ReplaceStep::kSync) && fsync(fd) == 0;
-    ok = ok && !Faulted(ReplaceStep::kReadBack) && ReadBackMatches(fd, data);
-    struct stat old {};
-    if (ok && stat(target.c_str(), &old) == 0) {
-        ok = fchmod(fd, old.st_mode & 07777) == 0;
-    }
-    ok = (close(fd) == 0) && ok;
-    ok = ok && !Faulted(ReplaceStep::kRename) && rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        unlink(tempPath.c_str());
-        return false;
-    }
-    SyncFolder(ParentOf(target));
-    return true;
+bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
+                           std::string* message) {
+    const ReplaceTarget target{path, data};
+    const ReplaceOutcome outcome = ReplaceTogether(std::span(&target, 1));
+    if (message != nullptr)
+        *message = outcome.message;
+    return outcome.ok;
 }
 
 std::optional<std::u16string> WorkingDirectory() {

@@ -21,8 +21,30 @@ struct FileProbe {
     bool regular = false;  // a regular file (after following links)
     std::uint64_t size = 0;
     std::string error;  // why it could not be examined, when !exists
+    std::string type;   // "a folder", "a device", "a FIFO", "a socket" when not regular
 };
 FileProbe ProbeFile(const std::u16string& path);
+
+// Whether two paths name the same file: after following links, the same
+// device and inode when both exist, else the same resolved path.
+bool SameFile(const std::u16string& a, const std::u16string& b);
+
+// Whether the file could be replaced where it is: it may be written, and
+// its folder may take a new file.
+bool CanSaveInPlace(const std::u16string& path);
+
+// The whole of a regular file of at most maxBytes; a FIFO, device or folder
+// is refused without being read, so it can neither hang nor flood memory.
+// On failure error says why ("is a FIFO, not a regular file").
+std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::u16string& path,
+                                                         std::size_t maxBytes, std::string& error);
+// Standard input up to its end, refused when it holds more than maxBytes.
+std::optional<std::vector<std::uint8_t>> ReadStandardInput(std::size_t maxBytes,
+                                                           std::string& error);
+
+// Makes the folder and any missing folders above it; false with the reason
+// in error when it cannot (a file stands in the way, no permission).
+bool CreateFolders(const std::u16string& path, std::string& error);
 
 // True when no file is left at path afterwards (a missing file is no error).
 bool RemoveFile(const std::u16string& path);
@@ -36,6 +58,8 @@ class ReadWriteFile {
     ReadWriteFile& operator=(const ReadWriteFile&) = delete;
 
     bool Open(const std::u16string& path);
+    // For commands that only read: a read-only file opens too.
+    bool OpenForReading(const std::u16string& path);
     bool IsOpen() const { return file_ != nullptr; }
     std::optional<std::uint64_t> Length();
     // Reads from the current position; returns the number of bytes read.
@@ -43,16 +67,17 @@ class ReadWriteFile {
     void Close();
 
   private:
+    bool OpenRegular(const std::u16string& path, const char* mode);
     std::FILE* file_ = nullptr;
 };
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path);
 
-// Replaces the file at path with data, or leaves it untouched on any failure:
-// temporary file in the same folder, write, flush, fsync, read back and
-// compare, rename over the target (keeping its permission bits), fsync the
-// folder. A symbolic link at path is followed: its target is replaced.
-bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data);
+// Replaces the file at path with data, or leaves it untouched on any failure
+// (see platform/replacement.h). A symbolic link at path is followed: its
+// target is replaced. On failure, message (when given) says why.
+bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
+                           std::string* message = nullptr);
 
 std::optional<std::u16string> WorkingDirectory();
 

@@ -35,6 +35,16 @@ int CFileStore::Release() {
 
 int CFileStore::LoadFile(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
                          std::uint32_t expectedSize) {
+    return Load(path, buffer, size, expectedSize, true);
+}
+
+int CFileStore::LoadFileForReading(const std::u16string& path, std::uint8_t*& buffer,
+                                   std::uint32_t& size, std::uint32_t expectedSize) {
+    return Load(path, buffer, size, expectedSize, false);
+}
+
+int CFileStore::Load(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
+                     std::uint32_t expectedSize, bool forWriting) {
     if (!platform::FileExists(path))
         return 0;
     if (!buffers_ || !mutex_ || buffers_->size() >= maxBuffers_)
@@ -43,7 +53,7 @@ int CFileStore::LoadFile(const std::u16string& path, std::uint8_t*& buffer, std:
 
     // Opened for writing too: a file the user may not write is not edited.
     platform::ReadWriteFile file;
-    if (!file.Open(path))
+    if (!(forWriting ? file.Open(path) : file.OpenForReading(path)))
         return 0;
     const auto length = file.Length();
     if (!length || *length >= maxFileSize_ || expectedSize == 0 || *length != expectedSize) {
@@ -71,7 +81,7 @@ int CFileStore::SaveFile(const std::u16string& path, const std::uint8_t* buffer,
         lock = std::unique_lock(*mutex_);
     // Written beside the target and renamed over it, so a failed write never
     // destroys the user's only save file.
-    return platform::ReplaceFileAtomically(path, std::span(buffer, size)) ? 1 : 0;
+    return platform::ReplaceFileAtomically(path, std::span(buffer, size), &saveMessage_) ? 1 : 0;
 }
 
 int CFileStore::FreeBuffer(const std::uint8_t* buffer) {

@@ -27,7 +27,16 @@ class CFileStore {
     // On success the store owns *buffer until FreeBuffer or Release.
     int LoadFile(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
                  std::uint32_t expectedSize);
+    // LoadFile for commands that only read: the file is opened for reading
+    // only, so a read-only file loads too.
+    int LoadFileForReading(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
+                           std::uint32_t expectedSize);
     int SaveFile(const std::u16string& path, const std::uint8_t* buffer, std::uint32_t size);
+    // Why the last SaveFile failed, or a warning about a save that succeeded.
+    const std::string& GetSaveMessage() const { return saveMessage_; }
+
+    // The store's mutex, for a save of files of two stores as one unit.
+    std::mutex* Mutex() const { return mutex_.get(); }
     int FreeBuffer(const std::uint8_t* buffer);
 
     // An empty section or key counts as missing.
@@ -46,9 +55,13 @@ class CFileStore {
                       std::u16string_view title) const;
 
   private:
+    int Load(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
+             std::uint32_t expectedSize, bool forWriting);
+
     std::uint8_t maxBuffers_;
     std::uint32_t maxFileSize_;
     std::unique_ptr<std::mutex> mutex_;
     std::u16string settingsPath_;
     std::optional<std::list<std::unique_ptr<std::uint8_t[]>>> buffers_;
+    std::string saveMessage_;
 };

@@ -1,6 +1,7 @@
 #include "savedata/name_field.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -41,6 +42,12 @@ void EncodeNameField(Bytes field, std::u16string_view name) {
     std::copy_n(utf8.begin(), length, reinterpret_cast<char*>(field.data()));
     if (length < field.size())
         field[length] = 0;
+}
+
+std::u16string StoredName(std::u16string_view name, std::size_t fieldSize) {
+    std::vector<std::uint8_t> field(fieldSize, 0);
+    EncodeNameField(field, name);
+    return DecodeNameField(field, fieldSize);
 }
 
 }  // namespace savedata

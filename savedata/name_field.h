@@ -20,4 +20,8 @@ std::u16string DecodeNameField(ConstBytes field, std::size_t maxUnits);
 // the field is written.
 void EncodeNameField(Bytes field, std::u16string_view name);
 
+// The name as a field of fieldSize bytes keeps it: cut after the last whole
+// character that fits.
+std::u16string StoredName(std::u16string_view name, std::size_t fieldSize);
+
 }  // namespace savedata

@@ -8,6 +8,33 @@ namespace player = savedata::player;
 CPlayerView::CPlayerView() = default;
 CPlayerView::~CPlayerView() = default;
 
+CPlayerView::CPlayerView(const CPlayerView& other)
+    : record_(other.record_),
+      nameRecord_(other.nameRecord_),
+      nameSlot_(other.nameSlot_),
+      values_(other.values_),
+      playerId_(other.playerId_),
+      teamId_(other.teamId_),
+      trainingRecord_(other.trainingRecord_),
+      name_(other.name_),
+      nameAsRead_(other.nameAsRead_),
+      nameBorrowed_(other.nameBorrowed_) {}
+
+CPlayerView& CPlayerView::operator=(const CPlayerView& other) {
+    record_ = other.record_;
+    nameRecord_ = other.nameRecord_;
+    nameSlot_ = other.nameSlot_;
+    values_ = other.values_;
+    playerId_ = other.playerId_;
+    teamId_ = other.teamId_;
+    trainingRecord_ = other.trainingRecord_;
+    name_ = other.name_;
+    nameAsRead_ = other.nameAsRead_;
+    nameBorrowed_ = other.nameBorrowed_;
+    nextSharer_ = nullptr;
+    return *this;
+}
+
 bool CPlayerView::Decode(savedata::Bytes record) {
     if (record.size() < player::kRecordSize)
         return false;

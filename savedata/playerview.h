@@ -15,8 +15,9 @@ class CPlayerView {
 
     CPlayerView();
     virtual ~CPlayerView();
-    CPlayerView(const CPlayerView&) = default;
-    CPlayerView& operator=(const CPlayerView&) = default;
+    // A copy shares no name record: it stands outside the data manager's views.
+    CPlayerView(const CPlayerView& other);
+    CPlayerView& operator=(const CPlayerView& other);
 
     // record: the player's MLPlayerRecord; empty means none. Drops the
     // training record and levels of any earlier decode, which may point into
@@ -54,7 +55,15 @@ class CPlayerView {
     // record: the player's EditPlayerRecord, empty for none; slot: the name
     // field to read and later write.
     int ReadName(savedata::Bytes record, std::uint8_t slot);
+    // Writes the name when it differs from the one read, then brings every
+    // view that shares the name record up to date: what the field now holds
+    // becomes their name as read, and their name unless they carry a rename
+    // of their own. A later write through any of them then neither puts a
+    // stale name back nor takes a real rename for no change.
     int WriteName();
+    // Views of players with the same name record form a ring through this
+    // link; the data manager sets it at every index build.
+    void ShareNameRecordAfter(CPlayerView& previous);
     // A player named only through the fallback record borrows another
     // player's name: it is shown but never written back, or it would rename
     // that player and every other borrower.
@@ -72,4 +81,5 @@ class CPlayerView {
     std::u16string name_;
     std::u16string nameAsRead_;  // what the name field held at ReadName or the last write
     bool nameBorrowed_ = false;
+    CPlayerView* nextSharer_ = nullptr;  // the next view of this name record; null when alone
 };

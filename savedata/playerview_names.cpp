@@ -22,6 +22,7 @@ bool SlotFits(std::size_t recordSize, std::uint8_t slot) {
 
 int CPlayerView::ReadName(savedata::Bytes record, std::uint8_t slot) {
     nameBorrowed_ = false;
+    nextSharer_ = nullptr;
     if (!record.empty() && !SlotFits(record.size(), slot))
         record = {};
     nameRecord_ = record;
@@ -40,8 +41,25 @@ int CPlayerView::WriteName() {
     // it was read keeps its bytes: re-encoding would turn a field that is not
     // well-formed UTF-8 into U+FFFD for a player nobody renamed.
     if (name_ != nameAsRead_) {
-        savedata::EncodeNameField(NameField(nameRecord_, nameSlot_), name_);
+        const auto field = NameField(nameRecord_, nameSlot_);
+        savedata::EncodeNameField(field, name_);
         nameAsRead_ = name_;
+        const auto stored = savedata::DecodeNameField(field, edit::kPlayerNameSize);
+        for (auto* other = nextSharer_; other != nullptr && other != this;
+             other = other->nextSharer_) {
+            if (other->name_ == other->nameAsRead_)
+                other->name_ = stored;
+            other->nameAsRead_ = stored;
+        }
     }
     return 1;
+}
+
+void CPlayerView::ShareNameRecordAfter(CPlayerView& previous) {
+    if (&previous == this)
+        return;
+    if (previous.nextSharer_ == nullptr)
+        previous.nextSharer_ = &previous;
+    nextSharer_ = previous.nextSharer_;
+    previous.nextSharer_ = this;
 }

@@ -42,6 +42,16 @@ class CSaveData {
     int LoadML();
     int SaveEdit();
     int SaveML();
+    // Both files as one unit: both new files are prepared completely before
+    // either is replaced, and the save is put back when EDIT.bin cannot be
+    // replaced after it, so the pair is either both old or both new.
+    int SaveBoth();
+    // Why the last save failed and which files were left as they were, or a
+    // warning about a save that succeeded; empty otherwise.
+    const std::string& GetSaveMessage() const { return saveMessage_; }
+    // For the commands that only read: loads open files for reading only, so
+    // a read-only file loads too. The editor never sets it.
+    void SetLoadForReadingOnly(bool readingOnly) { loadForReadingOnly_ = readingOnly; }
 
     // The path when that file kind is loaded, else none.
     const std::u16string* GetEditPath() const;
@@ -84,6 +94,7 @@ class CSaveData {
     };
     int Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize);
     int Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize);
+    bool StampChecksum(LoadedFile& file, std::uint32_t expectedSize);
     void ReleaseFiles();
     void ForgetNames();
     void FillTeamNames();
@@ -96,6 +107,8 @@ class CSaveData {
     std::unique_ptr<CCrc32> crc_;
     std::unique_ptr<CFileStore> mlStore_;
     std::unique_ptr<CFileStore> editStore_;
+    std::string saveMessage_;
+    bool loadForReadingOnly_ = false;
 
     std::vector<CPlayerView> views_;  // made at the first build, reused after
     std::uint16_t viewCount_ = 0;

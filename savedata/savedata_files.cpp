@@ -1,8 +1,10 @@
 // The file side of the data manager: stores, checksum, load, verify, save.
 
 #include <cstdio>
+#include <mutex>
 
 #include "platform/files.h"
+#include "platform/replacement.h"
 #include "savedata/checksum_layout.h"
 #include "savedata/edit_layout.h"
 #include "savedata/ml_layout.h"
@@ -113,7 +115,10 @@ int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
         return 0;
     std::uint8_t* fresh = nullptr;
     std::uint32_t freshSize = 0;
-    if (store->LoadFile(file.path, fresh, freshSize, expectedSize) == 0)
+    const int loaded = loadForReadingOnly_
+                           ? store->LoadFileForReading(file.path, fresh, freshSize, expectedSize)
+                           : store->LoadFile(file.path, fresh, freshSize, expectedSize);
+    if (loaded == 0)
         return 0;
 
     const savedata::Bytes bytes(fresh, freshSize);
@@ -134,12 +139,39 @@ int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
     return 1;
 }
 
-int CSaveData::Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
-    if (!file.IsLoaded() || store == nullptr || !crc_ || file.size != expectedSize)
-        return 0;
+bool CSaveData::StampChecksum(LoadedFile& file, std::uint32_t expectedSize) {
+    if (!file.IsLoaded() || !crc_ || file.size != expectedSize)
+        return false;
     const savedata::Bytes bytes(file.buffer, file.size);
     savedata::StoreU32(bytes, savedata::kChecksumOffset, 0);
     savedata::StoreU32(bytes, savedata::kChecksumOffset,
                        crc_->Compute(file.buffer, expectedSize, savedata::kChecksumRangeStart));
-    return store->SaveFile(file.path, file.buffer, file.size);
+    return true;
+}
+
+int CSaveData::Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
+    saveMessage_.clear();
+    if (store == nullptr || !StampChecksum(file, expectedSize))
+        return 0;
+    const int saved = store->SaveFile(file.path, file.buffer, file.size);
+    saveMessage_ = store->GetSaveMessage();
+    return saved;
+}
+
+int CSaveData::SaveBoth() {
+    saveMessage_.clear();
+    if (!mlStore_ || !editStore_ || !StampChecksum(ml_, kMLSize) ||
+        !StampChecksum(edit_, kEditSize))
+        return 0;
+    std::unique_lock<std::mutex> mlLock, editLock;
+    if (mlStore_->Mutex() != nullptr)
+        mlLock = std::unique_lock(*mlStore_->Mutex());
+    if (editStore_->Mutex() != nullptr)
+        editLock = std::unique_lock(*editStore_->Mutex());
+    // The save first: when EDIT.bin then fails, the save is the one put back.
+    const platform::ReplaceTarget targets[] = {{ml_.path, {ml_.buffer, ml_.size}},
+                                               {edit_.path, {edit_.buffer, edit_.size}}};
+    const auto outcome = platform::ReplaceTogether(targets);
+    saveMessage_ = outcome.message;
+    return outcome.ok ? 1 : 0;
 }

@@ -161,6 +161,11 @@ int CSaveData::BuildPlayerViews() {
     const auto editImage = EditBuffer();
     const auto previousCount = viewCount_;
     viewCount_ = 0;
+    // The last view so far of each name record, by the record's place in the
+    // player and created-player tables, which follow one another.
+    constexpr std::size_t kNameRecords = edit::kPlayerRecordCount + edit::kCreatedPlayerRecordCount;
+    constexpr std::uint16_t kNoView = 0xFFFF;
+    std::vector<std::uint16_t> lastViewOfRecord(kNameRecords, kNoView);
     for (std::size_t i = 0; i < ml::kPlayerRecordCount; ++i) {
         const auto record = image.subspan(ml::kPlayerTableOffset + ml::kPlayerRecordSize * i,
                                           ml::kPlayerRecordSize);
@@ -172,6 +177,14 @@ int CSaveData::BuildPlayerViews() {
         const auto match = names_.FindPlayer(playerId);
         view.ReadName(editImage.subspan(match.offset, edit::kPlayerRecordSize), playerNameSlot_);
         view.SetNameBorrowed(match.fallback);
+        const std::size_t nameRecord =
+            (match.offset - edit::kPlayerTableOffset) / edit::kPlayerRecordSize;
+        if (match.offset >= edit::kPlayerTableOffset && nameRecord < kNameRecords) {
+            auto& last = lastViewOfRecord[nameRecord];
+            if (last != kNoView)
+                view.ShareNameRecordAfter(views_[last]);
+            last = static_cast<std::uint16_t>(i);
+        }
         ++viewCount_;
     }
     // Views past the new count are never handed out, but they would still

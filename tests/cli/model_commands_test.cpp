@@ -188,6 +188,14 @@ TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
         {R"([{"players": [0], "sett": {}}])", "sett: unknown key"},
         {R"({"players": [0]})", "expected a list of commits"},
         {R"([{"players": [0], )", "not valid JSON"},
+        {"[{\"players\": [0],\n  \"set\": }]", "not valid JSON at line 2, column 10: syntax error"},
+        {R"([{"players": [0], "set": {"stats": {"0": "80"}}}])",
+         R"(set.stats.0: "80" is a string, not a number (0 to 99))"},
+        {R"([{"players": [0], "set": {"basics": {"5": 1.5}}}])",
+         "set.basics.5: 1.5 is not a whole number (0 to 2, or 255)"},
+        {R"([{"players": [0], "set": {"positions": {"0": true}}}])",
+         "set.positions.0: true is a boolean, not a number (0 to 1)"},
+        {R"([{"players": ["0"], "set": {}}])", R"(players: "0" is a string, not a view index)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edits);
@@ -237,8 +245,8 @@ TEST_F(ModelCommands, InfoSummarisesTheLeague) {
 TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     testsupport::TempDir first, second;
     std::ostringstream out, err;
-    ASSERT_EQ(cli::RunDemo(first.Path().string(), out, err), cli::kExitOk) << err.str();
-    ASSERT_EQ(cli::RunDemo(second.Path().string(), out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(first.Path().string(), false, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(second.Path().string(), false, out, err), cli::kExitOk) << err.str();
     EXPECT_EQ(testsupport::ReadBytes(first.File("ML_DEMO.bin")),
               testsupport::ReadBytes(second.File("ML_DEMO.bin")));
 
@@ -264,7 +272,10 @@ TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     ASSERT_NE(club, nullptr);
     for (std::size_t i = 0; i < club->playerCount; ++i)
         EXPECT_TRUE(data.GetPlayerView(club->players[i])->HasTrainingRecord());
-    EXPECT_EQ(cli::RunDemo("/nonexistent/folder", out, err), cli::kExitFailed);
+    testsupport::WriteBytes(first.File("plain-file"), {1});
+    EXPECT_EQ(cli::RunDemo(first.File("plain-file/demo").string(), false, out, err),
+              cli::kExitFailed)
+        << "a file stands where the folder would be made";
 }
 
 }  // namespace

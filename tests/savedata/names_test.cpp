@@ -187,3 +187,71 @@ TEST(Names, TeamsAreNamedFromTheFirstRecordWithTheirId) {
 }
 
 }  // namespace
+
+namespace {
+
+// Views 0 and 2 share one name record (the same player id), view 1 reaches
+// it through a link to a created player of that id, view 3 borrows the
+// fallback record that view 4 owns.
+LeagueBuilder SharedNameLeague() {
+    LeagueBuilder league;
+    league.PutEditPlayer(0, 40, "Fallback Owner")
+        .PutEditPlayer(1, 12, "D. Pefiork")
+        .PutCreatedPlayer(0, 950, "Created")
+        .PutLink(0, 13, 950)
+        .PutPlayer(0, 12, 1)
+        .PutPlayer(1, 13, 1)
+        .PutPlayer(2, 12, 1)
+        .PutPlayer(3, 99, 1)
+        .PutPlayer(4, 40, 1);
+    return league;
+}
+
+std::string StoredName(CSaveData& data, std::size_t record) {
+    const auto field = data.EditBuffer().subspan(LeagueBuilder::EditPlayerOffset(record) + kNameField, 46);
+    return std::string(reinterpret_cast<const char*>(field.data()));
+}
+
+}  // namespace
+
+TEST(Names, ViewsSharingANameRecordFollowEachRenameAndTheLastOneWins) {
+    TempDir dir;
+    auto data = testsupport::LoadLeague(SharedNameLeague(), dir);
+    ASSERT_TRUE(data);
+    auto& first = *data->GetPlayerView(0);
+    auto& second = *data->GetPlayerView(2);
+
+    first.SetName(u"Xavier");
+    ASSERT_EQ(first.WriteName(), 1);
+    EXPECT_EQ(NameOf(second), "Xavier") << "the other view shows what the record now holds";
+    // Renaming back to the name both showed at first is a real rename.
+    second.SetName(u"D. Pefiork");
+    ASSERT_EQ(second.WriteName(), 1);
+    EXPECT_EQ(StoredName(*data, 1), "D. Pefiork");
+    EXPECT_EQ(NameOf(first), "D. Pefiork");
+    // Writing the first view again, unchanged since, puts no stale name back.
+    ASSERT_EQ(first.WriteName(), 1);
+    EXPECT_EQ(StoredName(*data, 1), "D. Pefiork");
+}
+
+TEST(Names, ARenameKeepsAnotherSharersPendingRenameAndReachesBorrowers) {
+    TempDir dir;
+    auto data = testsupport::LoadLeague(SharedNameLeague(), dir);
+    ASSERT_TRUE(data);
+    auto& first = *data->GetPlayerView(0);
+    auto& second = *data->GetPlayerView(2);
+    second.SetName(u"Second's Own");
+    first.SetName(u"First's Own");
+    ASSERT_EQ(first.WriteName(), 1);
+    EXPECT_EQ(NameOf(second), "Second's Own");
+    ASSERT_EQ(second.WriteName(), 1);
+    EXPECT_EQ(StoredName(*data, 1), "Second's Own") << "the last rename wins";
+    EXPECT_EQ(NameOf(first), "Second's Own");
+    EXPECT_EQ(NameOf(*data->GetPlayerView(1)), "Created") << "a record of its own";
+
+    auto& owner = *data->GetPlayerView(4);
+    owner.SetName(u"New Owner Name");
+    ASSERT_EQ(owner.WriteName(), 1);
+    EXPECT_EQ(NameOf(*data->GetPlayerView(3)), "New Owner Name");
+    EXPECT_TRUE(data->GetPlayerView(3)->IsNameBorrowed());
+}

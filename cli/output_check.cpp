@@ -1,0 +1,61 @@
+#include "cli/output_check.h"
+
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace cli {
+namespace {
+
+struct Role {
+    std::string path;
+    std::string what;  // how the message names it
+};
+
+bool Same(const std::string& a, const std::string& b) {
+    return platform::SameFile(platform::Utf8ToUtf16(a), platform::Utf8ToUtf16(b));
+}
+
+std::string OutputRole(const std::optional<std::string>& out, const char* option,
+                       const char* kind) {
+    return out ? std::string(option) + " " + *out : std::string(kind) + " (saved in place)";
+}
+
+}  // namespace
+
+std::string CheckApplyFiles(const ApplyOptions& options) {
+    if (Same(options.editPath, options.mlPath))
+        return "EDIT.bin and the Master League save are the same file (" + options.editPath + ")";
+
+    const Role editOut{options.outEdit.value_or(options.editPath),
+                       OutputRole(options.outEdit, "--out-edit", "EDIT.bin")};
+    const Role mlOut{options.outML.value_or(options.mlPath),
+                     OutputRole(options.outML, "--out-ml", "the Master League save")};
+    const Role editIn{options.editPath, "the EDIT.bin being read (" + options.editPath + ")"};
+    const Role mlIn{options.mlPath, "the Master League save being read (" + options.mlPath + ")"};
+    const Role edits{options.editsPath, "the edits file (" + options.editsPath + ")"};
+
+    // Each output against every file it must not be written over: the input
+    // of the other kind, the other output, and the edits.
+    const struct {
+        const Role& output;
+        std::vector<const Role*> others;
+    } checks[] = {{mlOut, {&editIn, &edits}}, {editOut, {&mlIn, &mlOut, &edits}}};
+    for (const auto& check : checks) {
+        const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(check.output.path));
+        if (probe.exists && !probe.regular)
+            return check.output.what + " is " + probe.type +
+                   ", not a regular file: only a regular file is replaced by a save";
+        for (const Role* other : check.others) {
+            if (other == &edits && options.editsPath == "-")
+                continue;
+            if (Same(check.output.path, other->path))
+                return check.output.what + " is the same file as " + other->what +
+                       ", which saving would destroy";
+        }
+    }
+    return {};
+}
+
+}  // namespace cli

@@ -1,0 +1,24 @@
+#pragma once
+// Path helpers of the POSIX implementation, shared by the files of this
+// folder only.
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace platform::posix {
+
+std::string ParentOf(const std::string& path);
+std::string BaseOf(const std::string& path);
+
+// Follows a chain of symbolic links to the file they finally name, which
+// need not exist yet. Gives up (keeping the last name) on a loop.
+std::string ResolveLinks(std::string path);
+
+// "a folder", "a device", "a FIFO", "a socket", "a regular file".
+std::string TypeOf(mode_t mode);
+
+// strerror for errno value error, as one short reason.
+std::string Reason(int error);
+
+}  // namespace platform::posix

@@ -1,0 +1,349 @@
+#include "platform/replacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/files_fault.h"
+#include "platform/posix_paths.h"
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+using posix::Reason;
+
+ReplaceStep g_fault = ReplaceStep::kNone;
+ReplaceSeam g_seam;
+
+// 0, or the errno value a test wants this step to fail with.
+int Injected(ReplaceStep step, const std::string& target) {
+    if (g_fault == step) {
+        g_fault = ReplaceStep::kNone;
+        return EIO;
+    }
+    return g_seam ? g_seam(step, target) : 0;
+}
+
+// Runs a system call unless the step is faulted; errno as the result.
+template <typename Call>
+int Step(ReplaceStep step, const std::string& target, Call call) {
+    if (const int injected = Injected(step, target))
+        return injected;
+    return call() ? 0 : (errno != 0 ? errno : EIO);
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// errno EIO with a mismatch: the reason is then given in words.
+bool ReadBackMatches(int fd, std::span<const std::uint8_t> data, bool& mismatch) {
+    mismatch = false;
+    if (lseek(fd, 0, SEEK_SET) != 0)
+        return false;
+    std::array<std::uint8_t, 1 << 16> chunk{};
+    std::size_t done = 0;
+    for (;;) {
+        const std::size_t want = std::min(chunk.size(), data.size() - done + 1);
+        const ssize_t n = read(fd, chunk.data(), want);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        const auto got = static_cast<std::size_t>(n);
+        if (done + got > data.size() || std::memcmp(chunk.data(), data.data() + done, got) != 0) {
+            mismatch = true;
+            return false;
+        }
+        done += got;
+    }
+    mismatch = done != data.size();
+    return !mismatch;
+}
+
+void SyncFolderOf(const std::string& target, FileError& warning, const std::string& shown) {
+    const std::string folder = posix::ParentOf(target);
+    const int error = Step(ReplaceStep::kSyncFolder, target, [&] {
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool synced = fsync(fd) == 0 || errno == EINVAL;  // some systems cannot
+        const int saved = errno;
+        close(fd);
+        errno = saved;
+        return synced;
+    });
+    if (error != 0)
+        warning = {shown, "replaced, but its folder could not be synced to disk", Reason(error)};
+}
+
+// Owner and group as well as the permission bits: a save run as root must
+// not hand the user's file to root. Without the right to give a file away,
+// the group alone may still be kept.
+void CopyOwner(int fd, const struct stat& old) {
+    struct stat now {};
+    if (fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid))
+        return;
+    if (fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
+}  // namespace
+
+void InjectReplaceFault(ReplaceStep step) {
+    g_fault = step;
+}
+
+void SetReplaceSeam(ReplaceSeam seam) {
+    g_seam = std::move(seam);
+}
+
+PreparedReplacement::~PreparedReplacement() {
+    if (fd_ >= 0)
+        close(fd_);
+    if (!committed_ && !tempName_.empty())
+        unlink(tempName_.c_str());
+    if (!oldName_.empty())
+        unlink(oldName_.c_str());
+}
+
+bool PreparedReplacement::Fail(std::string action, int error) {
+    return Fail(std::move(action), Reason(error));
+}
+
+bool PreparedReplacement::Fail(std::string action, std::string reason) {
+    error_ = {shownPath_, std::move(action), std::move(reason)};
+    return false;
+}
+
+bool PreparedReplacement::Prepare(const std::u16string& path, std::span<const std::uint8_t> data,
+                                  bool keepOld) {
+    shownPath_ = Utf16ToUtf8(path);
+    if (path.empty())
+        return Fail("cannot write", "no path given");
+    target_ = posix::ResolveLinks(shownPath_);
+
+    struct stat old {};
+    if (stat(target_.c_str(), &old) == 0) {
+        // Replacing a device node or a FIFO with a regular file would break
+        // the system; a folder cannot be replaced at all.
+        if (!S_ISREG(old.st_mode))
+            return Fail("cannot write",
+                        "is " + posix::TypeOf(old.st_mode) + ", not a regular file");
+        existed_ = true;
+    } else if (errno != ENOENT) {
+        return Fail("cannot write", errno);
+    }
+    posix::RemoveStaleTemporaries(posix::ParentOf(target_));
+
+    if (!CreateNewFile())
+        return false;
+    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return WriteAll(fd_, data); }))
+        return Fail("cannot write", e);
+    if (existed_) {
+        CopyOwner(fd_, old);
+        if (fchmod(fd_, old.st_mode & 07777) != 0)
+            return Fail("cannot set the permissions of the new file", errno);
+    }
+    if (const int e = Step(ReplaceStep::kSync, target_, [&] { return fsync(fd_) == 0; }))
+        return Fail("cannot write", e);
+    bool mismatch = false;
+    if (const int e = Step(ReplaceStep::kReadBack, target_,
+                           [&] { return ReadBackMatches(fd_, data, mismatch); }))
+        return mismatch
+                   ? Fail("cannot read back", "the file read back differs from what was written")
+                   : Fail("cannot read back", e);
+    return !(keepOld && existed_) || KeepOldFile();
+}
+
+bool PreparedReplacement::CreateNewFile() {
+    const std::string folder = posix::ParentOf(target_);
+    if (const int e = Injected(ReplaceStep::kCreate, target_))
+        return Fail("cannot create a file in its folder", e);
+    // Without a name the new file cannot be left behind, whatever ends the
+    // program; it gets one only when it is complete.
+    if (Injected(ReplaceStep::kCreateUnnamed, target_) == 0) {
+        fd_ = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (fd_ >= 0)
+            return true;
+    }
+    tempName_ = posix::TemporaryNameFor(target_, "tmp");
+    tempGuard_ = posix::RemovedOnSignal(tempName_);
+    fd_ = open(tempName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        const int e = errno;
+        tempGuard_.Forget();
+        tempName_.clear();
+        return Fail("cannot create a file in its folder", e);
+    }
+    return true;
+}
+
+// A second link to the old file costs no space, so putting it back can never
+// fail for a full disk. Where links are not supported the old file is copied
+// now, while a failure still leaves everything as it was.
+bool PreparedReplacement::KeepOldFile() {
+    oldName_ = posix::TemporaryNameFor(target_, "old");
+    oldGuard_ = posix::RemovedOnSignal(oldName_);
+    int e = Step(ReplaceStep::kKeepOld, target_,
+                 [&] { return link(target_.c_str(), oldName_.c_str()) == 0; });
+    if (e == EPERM || e == EXDEV || e == EOPNOTSUPP || e == EMLINK) {
+        PreparedReplacement copy;
+        const auto bytes = ReadWholeFile(Utf8ToUtf16(target_));
+        e = EIO;
+        struct stat old {};
+        if (bytes && stat(target_.c_str(), &old) == 0 &&
+            copy.Prepare(Utf8ToUtf16(oldName_), *bytes, false) && copy.Commit()) {
+            e = 0;
+            (void)chown(oldName_.c_str(), old.st_uid, old.st_gid);
+            (void)chmod(oldName_.c_str(), old.st_mode & 07777);
+        }
+    }
+    if (e != 0) {
+        oldGuard_.Forget();
+        oldName_.clear();
+        return Fail("cannot keep the old file until both files are saved", e);
+    }
+    return true;
+}
+
+bool PreparedReplacement::NameNewFile() {
+    if (!tempName_.empty())
+        return true;
+    tempName_ = posix::TemporaryNameFor(target_, "tmp");
+    tempGuard_ = posix::RemovedOnSignal(tempName_);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempName_.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        linkat(fd_, "", AT_FDCWD, tempName_.c_str(), AT_EMPTY_PATH) == 0)
+        return true;
+    const int e = errno;
+    tempGuard_.Forget();
+    tempName_.clear();
+    return Fail("cannot replace", e);
+}
+
+bool PreparedReplacement::Commit() {
+    if (fd_ < 0 || committed_)
+        return Fail("cannot replace", "nothing was prepared");
+    if (!NameNewFile())
+        return false;
+    if (const int e = Step(ReplaceStep::kRename, target_,
+                           [&] { return rename(tempName_.c_str(), target_.c_str()) == 0; })) {
+        unlink(tempName_.c_str());
+        tempGuard_.Forget();
+        tempName_.clear();
+        return Fail("cannot replace", e);
+    }
+    committed_ = true;
+    tempGuard_.Forget();
+    close(fd_);
+    fd_ = -1;
+    SyncFolderOf(target_, warning_, shownPath_);
+    return true;
+}
+
+bool PreparedReplacement::Rollback() {
+    if (!committed_)
+        return true;
+    bool restored = false;
+    if (!oldName_.empty())
+        restored = rename(oldName_.c_str(), target_.c_str()) == 0;
+    else if (!existed_)
+        restored = unlink(target_.c_str()) == 0;
+    else
+        errno = ENOENT;
+    if (!restored)
+        return Fail("cannot put the old file back", errno);
+    oldGuard_.Forget();
+    oldName_.clear();
+    committed_ = false;
+    tempName_.clear();
+    FileError ignored;
+    SyncFolderOf(target_, ignored, shownPath_);
+    return true;
+}
+
+namespace {
+
+std::string ListOf(std::span<const ReplaceTarget> targets) {
+    std::string list;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == targets.size() ? " and " : ", ";
+        list += Utf16ToUtf8(targets[i].path);
+    }
+    return list;
+}
+
+std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets) {
+    return ListOf(targets) + (targets.size() == 1 ? " was" : " were") + " left as " +
+           (targets.size() == 1 ? "it was" : "they were");
+}
+
+}  // namespace
+
+ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
+    // One file saved twice would end up holding only the last data.
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        for (std::size_t j = i + 1; j < targets.size(); ++j)
+            if (SameFile(targets[i].path, targets[j].path))
+                return {false,
+                        Utf16ToUtf8(targets[j].path) + ": cannot write: is the same file as " +
+                            Utf16ToUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
+    std::vector<PreparedReplacement> prepared(targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const bool keepOld = i + 1 < targets.size();  // the last one is never put back
+        if (!prepared[i].Prepare(targets[i].path, targets[i].data, keepOld))
+            return {false, prepared[i].Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
+    }
+
+    // A Ctrl-C between two renames would leave a half-saved pair; it is
+    // delivered once both are in place or both are back.
+    const posix::SignalsHeld held;
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (prepared[i].Commit())
+            continue;
+        std::string message = prepared[i].Error().Message();
+        std::vector<std::string> stuck;
+        for (std::size_t j = i; j-- > 0;)
+            if (!prepared[j].Rollback())
+                stuck.push_back(prepared[j].Error().Message());
+        if (stuck.empty()) {
+            message += "\n" + LeftAsTheyWere(targets) + ".";
+        } else {
+            for (const auto& line : stuck)
+                message += "\n" + line;
+            message += "\nThe files no longer belong together: restore them from a backup.";
+        }
+        return {false, message};
+    }
+    ReplaceOutcome outcome{true, {}};
+    for (const auto& p : prepared)
+        if (p.Warning().IsSet())
+            outcome.message += (outcome.message.empty() ? "" : "\n") + p.Warning().Message();
+    return outcome;
+}
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+// Replacing whole files so that a failure never costs the old one. A new
+// file is prepared completely beside its target (written, synced, read back,
+// given the old file's owner and mode) before anything is replaced; the
+// replacement itself is one rename, and a replaced file can be put back.
+// Saving two files as one unit prepares both, then commits both, and puts
+// the first back when the second cannot be replaced.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/temp_files.h"
+
+namespace platform {
+
+// Why a file operation failed, ready for a message:
+// "…/ML_01.bin: cannot write: No space left on device".
+struct FileError {
+    std::string path;    // as the caller named the file
+    std::string action;  // "cannot write", "cannot replace", …
+    std::string reason;
+    bool IsSet() const { return !action.empty(); }
+    std::string Message() const { return path + ": " + action + ": " + reason; }
+};
+
+class PreparedReplacement {
+  public:
+    PreparedReplacement() = default;
+    // Removes whatever was prepared and not committed, and the kept old file.
+    ~PreparedReplacement();
+    PreparedReplacement(const PreparedReplacement&) = delete;
+    PreparedReplacement& operator=(const PreparedReplacement&) = delete;
+
+    // Makes the new file for path. A link at path is followed; its target
+    // must be a regular file or not exist. keepOld keeps the file being
+    // replaced under a second name, so Rollback needs no space and no write.
+    // False, with nothing changed at the target, on any failure.
+    bool Prepare(const std::u16string& path, std::span<const std::uint8_t> data, bool keepOld);
+    // Puts the new file in the target's place.
+    bool Commit();
+    // After Commit: puts the replaced file back (or removes a file that did
+    // not exist before). Needs keepOld when there was an old file.
+    bool Rollback();
+
+    const FileError& Error() const { return error_; }
+    // Set when the new file is in place but the folder could not be synced.
+    const FileError& Warning() const { return warning_; }
+    const std::string& Path() const { return shownPath_; }
+
+  private:
+    bool Fail(std::string action, int error);
+    bool Fail(std::string action, std::string reason);
+    bool CreateNewFile();
+    bool KeepOldFile();
+    bool NameNewFile();
+
+    std::string shownPath_;
+    std::string target_;
+    std::string tempName_;
+    std::string oldName_;
+    int fd_ = -1;
+    bool existed_ = false;
+    bool committed_ = false;
+    posix::RemovedOnSignal tempGuard_;
+    posix::RemovedOnSignal oldGuard_;
+    FileError error_;
+    FileError warning_;
+};
+
+struct ReplaceTarget {
+    std::u16string path;
+    std::span<const std::uint8_t> data;
+};
+
+struct ReplaceOutcome {
+    bool ok = false;
+    // On failure: what went wrong and which files were left as they were.
+    // On success: empty, or a warning (the data is in place, but …).
+    std::string message;
+};
+
+// Replaces every target or, as far as the system allows, none: all are
+// prepared first, then committed in order with interrupting signals held
+// back; when a commit fails, the ones before it are put back.
+ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets);
+
+}  // namespace platform

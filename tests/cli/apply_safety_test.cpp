@@ -1,0 +1,334 @@
+// gaffer-cli's saves never lose a file: refused outputs, the pair saved as
+// one unit, two runs at once, read-only files, bounded edits, the command
+// line's own messages, names cut to their field and shared name records.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "platform/files_fault.h"
+#include "platform/text.h"
+#include "savedata/league_builder.h"
+#include "tests/support/blocked_child.h"
+#include "tests/support/league_files.h"
+#include "tests/support/unprivileged.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ReplaceStep;
+using savedata::LeagueBuilder;
+using testsupport::kEditFileName;
+using testsupport::kMLFileName;
+using testsupport::ReadBytes;
+
+// Players 0 and 2 share the name record of id 12.
+const LeagueBuilder& SmallLeague() {
+    static const LeagueBuilder league = [] {
+        LeagueBuilder l;
+        l.SetTitle(u"Small").SetClubId(10).SetGroupSizes({1}).SetGroupOrder({0});
+        l.PutSlot(0, 10, 1).PutTeamRecord(0, 1, "Caskerry Town");
+        l.PutEditPlayer(0, 900, "Fallback").PutEditPlayer(1, 12, "D. Pefiork");
+        l.PutEditPlayer(2, 13, "Aled Ashdown");
+        savedata::PlayerValues v;
+        v.stats.fill(50);
+        v.basics = {25, 1, 3, 4, 5, 1, 0};
+        l.PutPlayer(0, 12, 10, v).PutPlayer(1, 13, 10, v).PutPlayer(2, 12, 10, v);
+        return l;
+    }();
+    return league;
+}
+
+class ApplySafety : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::permissions(dir.Path(), fs::perms(0755));
+        testsupport::WriteLeague(SmallLeague(), dir);
+        edit = dir.File(kEditFileName).string();
+        ml = dir.File(kMLFileName).string();
+        editsPath = dir.File("edits.json").string();
+        WriteEdits(R"([{"players": [0], "set": {"stats": {"0": 80}}}])");
+        editBefore = ReadBytes(edit);
+        mlBefore = ReadBytes(ml);
+    }
+    void TearDown() override { platform::SetReplaceSeam({}); }
+
+    void WriteEdits(const std::string& text) const { std::ofstream(editsPath) << text; }
+    int Apply(std::optional<std::string> outEdit = {}, std::optional<std::string> outML = {}) {
+        out.str("");
+        err.str("");
+        return cli::RunApply({edit, ml, editsPath, outEdit, outML}, out, err);
+    }
+    void ExpectInputsUntouched() const {
+        EXPECT_EQ(ReadBytes(edit), editBefore);
+        EXPECT_EQ(ReadBytes(ml), mlBefore);
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::unique_ptr<CSaveData> Reload() const { return testsupport::LoadWrittenLeague(dir); }
+
+    testsupport::TempDir dir;
+    std::string edit, ml, editsPath;
+    std::vector<std::uint8_t> editBefore, mlBefore;
+    std::ostringstream out, err;
+};
+
+TEST_F(ApplySafety, OutputsOverItsOtherFilesOrOverNoRegularFileAreRefusedBeforeAnything) {
+    fs::create_hard_link(edit, dir.File("hard-EDIT.bin"));
+    fs::create_symlink(kMLFileName, dir.File("link-ML.bin"));
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    fs::create_directory(dir.File("folder"));
+    const auto at = [&](const char* name) { return dir.File(name).string(); };
+    const struct {
+        const char* name;
+        std::optional<std::string> outEdit, outML;
+        std::string message;
+    } cases[] = {
+        {"EDIT over the save",
+         ml,
+         {},
+         "--out-edit " + ml + " is the same file as the Master League save being read"},
+        {"both outputs one file", at("X.bin"), at("X.bin"),
+         "--out-edit " + at("X.bin") + " is the same file as --out-ml " + at("X.bin")},
+        {"save over EDIT",
+         {},
+         edit,
+         "--out-ml " + edit + " is the same file as the EDIT.bin being read"},
+        {"over the edits", editsPath, {}, "is the same file as the edits file (" + editsPath + ")"},
+        {"crossed", ml, edit, "--out-ml " + edit + " is the same file as the EDIT.bin being read"},
+        {"hard link to EDIT", {}, at("hard-EDIT.bin"), "the same file as the EDIT.bin being read"},
+        {"link to the save", at("link-ML.bin"), {}, "the same file as the Master League save"},
+        {"FIFO", at("fifo"), {}, "--out-edit " + at("fifo") + " is a FIFO, not a regular file"},
+        {"folder", {}, at("folder"), "is a folder, not a regular file"},
+        {"device", "/dev/null", {}, "--out-edit /dev/null is a device, not a regular file"},
+    };
+    const auto entries = Entries();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Apply(c.outEdit, c.outML), cli::kExitFailed);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("Nothing was written."), std::string::npos);
+        ExpectInputsUntouched();
+        EXPECT_EQ(Entries(), entries);
+    }
+    struct stat st {};
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(ApplySafety, AFailedSaveLeavesBothFilesAndSaysSo) {
+    const struct {
+        const char* name;
+        ReplaceStep step;
+        const char* file;
+        int error;
+        const char* message;
+    } cases[] = {
+        {"save on a full disk", ReplaceStep::kWrite, kMLFileName, ENOSPC,
+         "ML_TEST.bin: cannot write: No space left on device"},
+        {"EDIT.bin refused after the save", ReplaceStep::kRename, kEditFileName, EACCES,
+         "EDIT.bin: cannot replace: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::SetReplaceSeam([&](ReplaceStep step, const std::string& target) {
+            return step == c.step && target.ends_with(c.file) ? c.error : 0;
+        });
+        EXPECT_EQ(Apply(), cli::kExitFailed);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(ml + " and " + edit + " were left as they were."),
+                  std::string::npos)
+            << err.str();
+        ExpectInputsUntouched();
+        EXPECT_EQ(Entries().size(), 3u) << "no temporary file stays";
+    }
+}
+
+TEST_F(ApplySafety, ASecondRunIsRefusedAtOnceWhileTheFirstCompletes) {
+    // The first run stops while it writes the new save.
+    testsupport::BlockedChild first(ReplaceStep::kSync, kMLFileName, [&] {
+        std::ostringstream o, e;
+        return cli::RunApply({edit, ml, editsPath, {}, {}}, o, e);
+    });
+    ASSERT_TRUE(first.WaitUntilBlocked());
+    WriteEdits(R"([{"players": [0], "set": {"stats": {"0": 10}}}])");
+    EXPECT_EQ(Apply(), cli::kExitFailed);
+    EXPECT_NE(err.str().find(edit + " and " + ml +
+                             ": in use: another gaffer-cli run or the "
+                             "editor is working on the files in " +
+                             dir.Path().string()),
+              std::string::npos)
+        << err.str();
+    ExpectInputsUntouched();
+    first.Release();
+    const int status = first.Wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), cli::kExitOk);
+    auto data = Reload();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetPlayerView(0)->GetStat(0), 80) << "the first run's edit is saved whole";
+}
+
+TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsOnly) {
+    fs::permissions(ml, fs::perms(0444));
+    if (geteuid() == 0) {
+        // The child runs as nobody: the folder and EDIT.bin are his, the save is not.
+        constexpr uid_t kNobody = 65534;
+        ASSERT_EQ(chown(dir.Path().c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(chown(edit.c_str(), kNobody, kNobody), 0);
+    }
+    // Each failed expectation sets a bit of the child's exit status.
+    const int failures = testsupport::RunUnprivileged([&] {
+        std::ostringstream o, e;
+        int bits = 0;
+        if (cli::RunVerify({ml}, o, e) != cli::kExitOk ||
+            o.str().find(", read-only: cannot be saved in place)\n") == std::string::npos)
+            bits |= 1;
+        o.str("");
+        e.str("");
+        if (cli::RunInfo(edit, ml, o, e) != cli::kExitOk ||
+            e.str() != ml + ": read-only: cannot be saved in place\n")
+            bits |= 2;
+        e.str("");
+        if (cli::RunApply({edit, ml, editsPath, {}, {}}, o, e) != cli::kExitFailed ||
+            e.str().find(ml + ": cannot open for writing: Permission denied") == std::string::npos)
+            bits |= 4;
+        return bits;
+    });
+    EXPECT_EQ(failures, 0);
+    ExpectInputsUntouched();
+}
+
+TEST_F(ApplySafety, TheEditsFileMustBeARegularFileOfAtMost64MiB) {
+    ASSERT_EQ(mkfifo(dir.File("fifo.json").c_str(), 0600), 0);
+    fs::create_directory(dir.File("folder.json"));
+    std::ofstream(dir.File("huge.json")).close();
+    fs::resize_file(dir.File("huge.json"), 64 * 1024 * 1024 + 1);
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {{"fifo.json", "fifo.json: is a FIFO, not a regular file"},
+                 {"folder.json", "folder.json: is a folder, not a regular file"},
+                 {"huge.json", "huge.json: is larger than 64 MiB"},
+                 {"missing.json", "missing.json: cannot open: No such file or directory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editsPath = dir.File(c.name).string();
+        EXPECT_EQ(Apply(), cli::kExitFailed);
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        ExpectInputsUntouched();
+    }
+}
+
+TEST_F(ApplySafety, ALongNameIsStoredCutWithAWarning) {
+    const std::string accented = "\xC3\xA9";  // é, two bytes
+    std::string given;
+    for (int i = 0; i < 24; ++i)
+        given += accented;  // 48 bytes: the last whole character that fits is the 23rd
+    WriteEdits(
+        R"([{"players": [1], "set": {"stats": {"1": 60}}}, {"players": [1], "set": {"name": ")" +
+        given + R"("}}])");
+    ASSERT_EQ(Apply(), cli::kExitOk) << err.str();
+    const std::string stored = given.substr(0, 46);
+    EXPECT_EQ(err.str(),
+              editsPath + ": warning: commit 2 of 2: set.name: \"" + given +
+                  "\" is 48 bytes of UTF-8, more than the 46 a name holds; stored as \"" + stored +
+                  "\"\n");
+    auto data = Reload();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(platform::Utf16ToUtf8(data->GetPlayerView(1)->GetName()), stored);
+}
+
+TEST_F(ApplySafety, TwoRenamesThroughASharedNameRecordBothTakeEffect) {
+    WriteEdits(R"([{"players": [0], "set": {"name": "Xavier"}},
+                   {"players": [2], "set": {"name": "D. Pefiork"}}])");
+    ASSERT_EQ(Apply(), cli::kExitOk) << err.str();
+    auto data = Reload();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetPlayerView(0)->GetName(), u"D. Pefiork") << "the last rename wins";
+    EXPECT_EQ(data->GetPlayerView(2)->GetName(), u"D. Pefiork");
+
+    WriteEdits(R"([{"players": [2], "set": {"name": "Xavier"}},
+                   {"players": [0], "set": {"stats": {"3": 70}}}])");
+    ASSERT_EQ(Apply(), cli::kExitOk) << err.str();
+    data = Reload();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetPlayerView(0)->GetName(), u"Xavier")
+        << "a later commit of the other view writes no stale name back";
+}
+
+int RunLine(std::vector<const char*> args, std::string& out, std::string& err) {
+    args.insert(args.begin(), "gaffer-cli");
+    std::ostringstream o, e;
+    const int status = cli::RunCommandLine(static_cast<int>(args.size()), args.data(), o, e);
+    out = o.str();
+    err = e.str();
+    return status;
+}
+
+TEST(CommandLine, ExplainsItself) {
+    const struct {
+        std::vector<const char*> args;
+        int status;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"bogus"},
+         cli::kExitUsage,
+         "",
+         "gaffer-cli: unknown subcommand 'bogus'\nSubcommands: verify, dump, info, apply, demo, "
+         "help.\n"},
+        {{"Verify", "x.bin"},
+         cli::kExitUsage,
+         "",
+         "unknown subcommand 'Verify' (did you mean 'verify'?)"},
+        {{"help"}, cli::kExitOk, "Usage: gaffer-cli [OPTIONS] SUBCOMMAND", ""},
+        {{"help", "apply"}, cli::kExitOk, "Usage: gaffer-cli apply [OPTIONS] EDIT ML EDITS", ""},
+        {{"help", "bogus"}, cli::kExitUsage, "", "unknown subcommand 'bogus'"},
+        {{"--version"}, cli::kExitOk, "gaffer-cli ", ""},
+        {{"apply", "--help"}, cli::kExitOk, "22 S23 Super-Sub", ""},
+        {{"apply", "--help"}, cli::kExitOk, "25 Keeper Skills", ""},
+        {{"apply", "--help"}, cli::kExitOk, "7 Goalkeeper", ""},
+        {{}, cli::kExitUsage, "", "A subcommand is required"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
+        std::string out, err;
+        EXPECT_EQ(RunLine(c.args, out, err), c.status);
+        EXPECT_NE(out.find(c.out), std::string::npos) << out;
+        EXPECT_NE(err.find(c.err), std::string::npos) << err;
+    }
+}
+
+TEST(DemoCommand, MakesItsFolderAndReplacesFilesOnlyWhenForced) {
+    testsupport::TempDir dir;
+    const auto folder = dir.File("new/demo");
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunDemo(folder.string(), false, out, err), cli::kExitOk) << err.str();
+    const auto demo = ReadBytes(folder / "ML_DEMO.bin");
+    testsupport::WriteBytes(folder / "EDIT.bin", {1, 2, 3});
+    EXPECT_EQ(cli::RunDemo(folder.string(), false, out, err), cli::kExitFailed);
+    EXPECT_NE(err.str().find((folder / "EDIT.bin").string() +
+                             ": already exists; nothing was written (--force replaces it)"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(ReadBytes(folder / "EDIT.bin"), (std::vector<std::uint8_t>{1, 2, 3}));
+    ASSERT_EQ(cli::RunDemo(folder.string(), true, out, err), cli::kExitOk) << err.str();
+    EXPECT_EQ(ReadBytes(folder / "EDIT.bin").size(), 6'902'664u);
+    EXPECT_EQ(ReadBytes(folder / "ML_DEMO.bin"), demo);
+}
+
+}  // namespace

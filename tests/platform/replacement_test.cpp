@@ -1,0 +1,283 @@
+// Replacing files as one unit: faults before, between and after the
+// replacements, signals during a save, stale temporary files, owners, and
+// targets that are no regular file.
+
+#include "platform/replacement.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+
+#include "platform/file_lock.h"
+#include "platform/files.h"
+#include "platform/files_fault.h"
+#include "platform/temp_files.h"
+#include "platform/text.h"
+#include "tests/support/blocked_child.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ReplaceStep;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
+
+const std::vector<std::uint8_t> kOldA = {1, 1, 1}, kNewA = {2, 2, 2, 2};
+const std::vector<std::uint8_t> kOldB = {3, 3}, kNewB = {4, 4, 4, 4, 4};
+
+std::vector<std::string> EntriesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PairTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WriteBytes(dir.File("a.bin"), kOldA);
+        WriteBytes(dir.File("b.bin"), kOldB);
+    }
+    void TearDown() override { platform::SetReplaceSeam({}); }
+
+    platform::ReplaceOutcome SavePair() {
+        const platform::ReplaceTarget targets[] = {{dir.Wide("a.bin"), kNewA},
+                                                   {dir.Wide("b.bin"), kNewB}};
+        return platform::ReplaceTogether(targets);
+    }
+    // Both old or both new, and nothing else in the folder.
+    void ExpectPair(bool renewed) {
+        EXPECT_EQ(ReadBytes(dir.File("a.bin")), renewed ? kNewA : kOldA);
+        EXPECT_EQ(ReadBytes(dir.File("b.bin")), renewed ? kNewB : kOldB);
+        EXPECT_EQ(EntriesIn(dir.Path()), (std::vector<std::string>{"a.bin", "b.bin"}));
+    }
+
+    testsupport::TempDir dir;
+};
+
+struct PairFault {
+    const char* name;
+    ReplaceStep step;
+    const char* file;  // the target the fault hits
+    int error;
+    bool renewed;         // both new afterwards (else both old)
+    const char* message;  // part of what the save says
+};
+
+void PrintTo(const PairFault& fault, std::ostream* os) {
+    *os << fault.name;
+}
+
+class PairFaultTest : public PairTest, public ::testing::WithParamInterface<PairFault> {};
+
+TEST_P(PairFaultTest, LeavesBothOldOrBothNew) {
+    const PairFault& fault = GetParam();
+    platform::SetReplaceSeam([&](ReplaceStep step, const std::string& target) {
+        return step == fault.step && target.ends_with(fault.file) ? fault.error : 0;
+    });
+    const auto outcome = SavePair();
+    EXPECT_EQ(outcome.ok, fault.renewed);
+    EXPECT_NE(outcome.message.find(fault.message), std::string::npos) << outcome.message;
+    ExpectPair(fault.renewed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeforeBetweenAfter, PairFaultTest,
+    ::testing::Values(PairFault{"FirstDiskFull", ReplaceStep::kWrite, "a.bin", ENOSPC, false,
+                                "a.bin: cannot write: No space left on device"},
+                      PairFault{"SecondDiskFull", ReplaceStep::kWrite, "b.bin", ENOSPC, false,
+                                "b.bin: cannot write: No space left on device"},
+                      PairFault{"SecondSyncFails", ReplaceStep::kSync, "b.bin", EIO, false,
+                                "b.bin: cannot write: Input/output error"},
+                      PairFault{"SecondReadBackFails", ReplaceStep::kReadBack, "b.bin", EIO, false,
+                                "b.bin: cannot read back"},
+                      PairFault{"OldFileCannotBeKept", ReplaceStep::kKeepOld, "a.bin", ENOSPC,
+                                false, "a.bin: cannot keep the old file"},
+                      PairFault{"FirstRenameRefused", ReplaceStep::kRename, "a.bin", EACCES, false,
+                                "a.bin: cannot replace: Permission denied"},
+                      PairFault{"SecondRenameRefused", ReplaceStep::kRename, "b.bin", EACCES, false,
+                                "were left as they were"},
+                      PairFault{"FolderSyncFailsAfterBoth", ReplaceStep::kSyncFolder, "b.bin", EIO,
+                                true, "b.bin: replaced, but its folder could not be synced"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PairTest, OneFileIsNeverSavedTwiceAsAPair) {
+    fs::create_symlink("a.bin", dir.File("link.bin"));
+    const platform::ReplaceTarget targets[] = {{dir.Wide("a.bin"), kNewA},
+                                               {dir.Wide("link.bin"), kNewB}};
+    const auto outcome = platform::ReplaceTogether(targets);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find("link.bin: cannot write: is the same file as"),
+              std::string::npos)
+        << outcome.message;
+    EXPECT_EQ(ReadBytes(dir.File("a.bin")), kOldA);
+}
+
+TEST_F(PairTest, WithoutUnnamedFilesNoNamedTemporaryStays) {
+    platform::SetReplaceSeam([](ReplaceStep step, const std::string&) {
+        return step == ReplaceStep::kCreateUnnamed ? EOPNOTSUPP : 0;
+    });
+    ASSERT_TRUE(SavePair().ok);
+    ExpectPair(true);
+}
+
+TEST_F(PairTest, StaleTemporariesOfEndedProgramsAreRemoved) {
+    // A process that has ended: its pid is free until something reuses it.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
+    const std::vector<std::string> stale = {".a.bin.gaffer-" + dead + "-0.tmp",
+                                            ".b.bin.gaffer-" + dead + "-3.old",
+                                            ".a.bin.tmp" + dead + "-1-123456"};
+    const std::vector<std::string> kept = {".a.bin.gaffer-" + alive + "-0.tmp",
+                                           "a.bin.gaffer-" + dead + "-0.tmp", ".notes.tmp"};
+    for (const auto& name : stale)
+        WriteBytes(dir.File(name), {7});
+    for (const auto& name : kept)
+        WriteBytes(dir.File(name), {7});
+    ASSERT_TRUE(SavePair().ok);
+    for (const auto& name : stale)
+        EXPECT_FALSE(fs::exists(dir.File(name))) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(dir.File(name))) << name;
+}
+
+struct SignalCase {
+    const char* name;
+    int signal;
+    ReplaceStep step;
+    const char* file;
+    bool unnamed;  // the file system offers unnamed files
+    bool renewed;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SignalTest : public PairTest, public ::testing::WithParamInterface<SignalCase> {};
+
+// The child saves the pair and is stopped inside the save; the signal ends
+// it there (or, between the renames, once both files are in place).
+TEST_P(SignalTest, ASignalDuringASaveLeavesNoTemporaryFile) {
+    const SignalCase& c = GetParam();
+    platform::ReplaceSeam named;
+    if (!c.unnamed)
+        named = [](ReplaceStep step, const std::string&) {
+            return step == ReplaceStep::kCreateUnnamed ? EOPNOTSUPP : 0;
+        };
+    testsupport::BlockedChild child(
+        c.step, c.file, [&] { return SavePair().ok ? 0 : 1; }, named);
+    ASSERT_TRUE(child.WaitUntilBlocked());
+    child.Signal(c.signal);
+    child.Release();
+    const int status = child.Wait();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), c.signal);
+    ExpectPair(c.renewed);
+}
+
+INSTANTIATE_TEST_SUITE_P(InterruptedSaves, SignalTest,
+                         ::testing::Values(SignalCase{"TermWhileSyncingTheSecond", SIGTERM,
+                                                      ReplaceStep::kSync, "b.bin", false, false},
+                                           SignalCase{"IntWhileReadingBackTheFirst", SIGINT,
+                                                      ReplaceStep::kReadBack, "a.bin", false,
+                                                      false},
+                                           SignalCase{"HangupWhileWritingTheSecond", SIGHUP,
+                                                      ReplaceStep::kWrite, "b.bin", false, false},
+                                           SignalCase{"TermWithUnnamedFiles", SIGTERM,
+                                                      ReplaceStep::kSync, "b.bin", true, false},
+                                           SignalCase{"TermBetweenTheRenamesWaitsForBoth", SIGTERM,
+                                                      ReplaceStep::kRename, "b.bin", false, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ReplacementTest, ANonRegularTargetIsRefusedAndLeftAsItIs) {
+    testsupport::TempDir dir;
+    fs::create_directory(dir.File("folder"));
+    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir.File("socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("fifo", dir.File("link-to-fifo"));
+
+    const struct {
+        const char* name;
+        const char* type;
+    } cases[] = {{"folder", "a folder"},
+                 {"fifo", "a FIFO"},
+                 {"socket", "a socket"},
+                 {"link-to-fifo", "a FIFO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string message;
+        EXPECT_FALSE(platform::ReplaceFileAtomically(dir.Wide(c.name), kNewA, &message));
+        EXPECT_NE(message.find(std::string("cannot write: is ") + c.type + ", not a regular file"),
+                  std::string::npos)
+            << message;
+    }
+    close(sock);
+    EXPECT_TRUE(fs::is_fifo(dir.File("fifo")));
+    EXPECT_TRUE(fs::is_socket(dir.File("socket")));
+    EXPECT_TRUE(fs::is_symlink(dir.File("link-to-fifo")));
+    EXPECT_EQ(EntriesIn(dir.Path()).size(), 4u) << "no temporary file stays";
+}
+
+TEST(ReplacementTest, OwnerGroupAndModeAreKept) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    testsupport::TempDir dir;
+    WriteBytes(dir.File("save.bin"), kOldA);
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chown(dir.File("save.bin").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chmod(dir.File("save.bin").c_str(), 0640), 0);
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0755), 0);
+    ASSERT_TRUE(platform::ReplaceFileAtomically(dir.Wide("save.bin"), kNewA));
+    struct stat st {};
+    ASSERT_EQ(stat(dir.File("save.bin").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    // The user whose file it is can still write it after root saved it.
+    const std::string path = dir.File("save.bin").string();
+    EXPECT_EQ(testsupport::RunUnprivileged([&] { return access(path.c_str(), W_OK) == 0 ? 0 : 1; }),
+              0);
+}
+
+TEST(FolderLockTest, ASecondHolderIsRefusedAtOnceUntilTheFirstLetsGo) {
+    testsupport::TempDir dir;
+    WriteBytes(dir.File("EDIT.bin"), kOldA);
+    fs::create_directory(dir.File("elsewhere"));
+    fs::create_symlink("../EDIT.bin", dir.File("elsewhere/link.bin"));
+    const std::u16string pair[] = {dir.Wide("EDIT.bin"), dir.Wide("ML.bin")};
+    const std::u16string throughLink[] = {dir.Wide("elsewhere/link.bin")};
+
+    platform::FolderLock first, second;
+    ASSERT_TRUE(first.Acquire(pair)) << first.Error().Message();
+    EXPECT_FALSE(second.Acquire(throughLink)) << "a link leads to the same folder";
+    EXPECT_TRUE(second.HeldElsewhere());
+    EXPECT_EQ(
+        second.Error().Message(),
+        dir.Path().string() + ": cannot lock the folder: another program is working on its files");
+    first.Release();
+    EXPECT_TRUE(second.Acquire(throughLink));
+    EXPECT_EQ(EntriesIn(dir.Path()), (std::vector<std::string>{"EDIT.bin", "elsewhere"}))
+        << "the lock leaves no file behind";
+}
+
+}  // namespace
