@@ -30,6 +30,10 @@ constexpr int kLinkVerticalPlacement = 4;
 
 }  // namespace
 
+// The card boxes' ids run without a gap, so one range row routes all 42.
+static_assert(ids::kStyleCardFirst == ids::kSkillCardLast + 1 &&
+              ids::kStyleCardLast - ids::kSkillCardFirst + 1 == editor::kCardCheckCount);
+
 // The notifications that have handlers; no other control has one.
 const CommandEntry<CEditorDlg> CEditorDlg::kCommands[] = {
     BnClicked(ids::kOpenEdit, &CEditorDlg::OnOpenEdit),
