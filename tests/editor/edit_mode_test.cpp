@@ -255,7 +255,7 @@ const CommitCase kCommitCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommitTest, ::testing::ValuesIn(kCommitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EditModeTest, StepButtonsChangeOnlyTheBoxesWithinZeroToNinetyNine) {
     OpenLeague(editortest::KnownLeague());
