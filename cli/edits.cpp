@@ -239,20 +239,8 @@ ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data) {
 }
 
 void ApplyCommits(const std::vector<Commit>& commits, CSaveData& data) {
-    for (const auto& commit : commits) {
-        for (const auto index : commit.players) {
-            CPlayerView& view = *data.GetPlayerView(index);
-            for (const auto& s : commit.settings)
-                savedata::GroupValues(view.Values(), s.group)[s.index] = s.value;
-            if (commit.name)
-                view.SetName(*commit.name);
-        }
-        for (const auto index : commit.players) {
-            CPlayerView& view = *data.GetPlayerView(index);
-            view.Encode();
-            view.WriteName();
-        }
-    }
+    for (const auto& commit : commits)
+        savedata::ApplyChangeSet(commit, commit.players, data);
 }
 
 }  // namespace cli

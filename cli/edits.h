@@ -13,20 +13,16 @@
 #include <vector>
 
 #include "savedata/attributes.h"
+#include "savedata/change_set.h"
 #include "savedata/savedata.h"
 
 namespace cli {
 
-struct Setting {
-    savedata::AttributeGroup group;
-    std::uint8_t index;
-    std::uint8_t value;
-};
+using savedata::Setting;
 
-struct Commit {
+// A change set of the save model with the views it goes to.
+struct Commit : savedata::ChangeSet {
     std::vector<std::uint16_t> players;
-    std::vector<Setting> settings;
-    std::optional<std::u16string> name;
 };
 
 struct ParsedEdits {
@@ -50,8 +46,9 @@ std::string CheckNameText(const std::u16string& name);
 // A name longer than its field is stored cut: what the warning says, or empty.
 std::string NameCutWarning(const std::u16string& name, const std::string& utf8);
 
-// What a commit in the editor window does: the values on every listed view,
-// then Encode and WriteName for each, in order.
+// Each commit in turn, through the save model's one commit operation (the
+// one the editor's Done uses): the values on every listed view, then Encode
+// and WriteName for each, in order.
 void ApplyCommits(const std::vector<Commit>& commits, CSaveData& data);
 
 }  // namespace cli
