@@ -37,7 +37,7 @@ class Reader {
                (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
     }
     void SkipLineEnd() {
-        pos_ += text_[pos_] == '\r' ? 2 : 1;
+        pos_ += text_[pos_] == '\r' ? 2u : 1u;
         ++line_;
         lineStart_ = pos_;
     }

@@ -10,15 +10,20 @@ std::string RosterFormatHelp() {
 a header row; a byte-order mark and CR LF line ends, as spreadsheets write them,
 are fine). Its columns, any of which but index and player_id may be left out:
 )";
-    std::string line = " ";
+    // Filled in place: g++ 12 misreads a string assigned anew as overlapping
+    // copies (-Wrestrict) at -O2.
+    std::string line(1, ' ');
     for (const auto& column : RosterColumns()) {
         if (line.size() + column.name.size() + 2 > 80) {
-            text += line + "\n";
-            line = " ";
+            text += line;
+            text += '\n';
+            line.resize(1);
         }
-        line += " " + std::string(column.name);
+        line += ' ';
+        line += column.name;
     }
-    text += line + "\n";
+    text += line;
+    text += '\n';
     text += R"(
 Each row names its player by index and player_id (a mismatch means the file
 was made from another save); player_id, team_id and team_name cannot be
