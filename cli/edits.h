@@ -33,6 +33,19 @@ struct ParsedEdits {
 
 ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data);
 
+// The checks behind ParseEdits, one value at a time, for other sources of
+// edits (gaffer-cli import) to refuse what apply refuses in the same words.
+// Each gives the reason a value is refused, or empty when it is sound.
+std::string RangeText(savedata::AttributeGroup group, std::size_t index);  // "0 to 99"
+// shown: the value as the input spelled it.
+std::string CheckValue(savedata::AttributeGroup group, std::size_t index, long long value,
+                       const std::string& shown);
+std::string CheckTrainedPlayer(const CSaveData& data, std::uint16_t player);
+std::string CheckRenamedPlayer(const CSaveData& data, std::uint16_t player);
+std::string CheckNameText(const std::u16string& name);
+// A name longer than its field is stored cut: what the warning says, or empty.
+std::string NameCutWarning(const std::u16string& name, const std::string& utf8);
+
 // Each commit in turn, through the save model's one commit operation (the
 // one the editor's Done uses): the values on every listed view, then Encode
 // and WriteName for each, in order.
