@@ -136,4 +136,28 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out.push_back('"');
 }
 
+namespace {
+
+bool StartsAFormula(char c) {
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
+
+// Apostrophes, then a character that starts a formula.
+bool IsProtected(std::string_view text) {
+    const auto first = text.find_first_not_of('\'');
+    return first != 0 && first != std::string_view::npos && StartsAFormula(text[first]);
+}
+
+}  // namespace
+
+std::string ProtectFromFormula(std::string_view text) {
+    if ((!text.empty() && StartsAFormula(text.front())) || IsProtected(text))
+        return "'" + std::string(text);
+    return std::string(text);
+}
+
+std::string UnprotectFromFormula(std::string_view text) {
+    return std::string(IsProtected(text) ? text.substr(1) : text);
+}
+
 }  // namespace cli

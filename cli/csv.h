@@ -29,4 +29,12 @@ CsvDocument ReadCsv(std::string_view text);
 void AppendCsvField(std::string& out, std::string_view field);
 inline constexpr std::string_view kCsvLineEnd = "\r\n";
 
+// Names come from save files that people pass around, and a spreadsheet runs
+// a cell beginning with = + - @ (or a tab or CR) as a formula. Such a text is
+// written with a leading apostrophe, which spreadsheets take as "text"; so
+// that reading gives back every text exactly, a text of apostrophes before
+// such a character gets one more. Reading removes one apostrophe again.
+std::string ProtectFromFormula(std::string_view text);
+std::string UnprotectFromFormula(std::string_view text);
+
 }  // namespace cli

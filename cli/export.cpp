@@ -31,7 +31,7 @@ std::string ExportRoster(const CSaveData& data, const std::vector<std::uint16_t>
                 text.push_back(',');
             cell.clear();
             AppendCellText(cell, columns[c], row);
-            AppendCsvField(text, cell);
+            AppendCsvField(text, IsTextColumn(columns[c].kind) ? ProtectFromFormula(cell) : cell);
         }
         text.append(kCsvLineEnd);
     }

@@ -167,7 +167,9 @@ class Importer {
         commit.players = {*index};
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             const RosterColumn& column = *columns_[c];
-            const std::string& cell = record.fields[c];
+            const std::string cell = IsTextColumn(column.kind)
+                                         ? UnprotectFromFormula(record.fields[c])
+                                         : record.fields[c];
             const std::string before = CellText(column, row);
             // A cell left as it is changes nothing, whatever it holds: stored
             // values may lie outside the ranges the editor offers.

@@ -34,6 +34,11 @@ struct RosterColumn {
     std::uint8_t index = 0;
 };
 
+// Names, as opposed to numbers and the attack level's fixed words.
+constexpr bool IsTextColumn(ColumnKind kind) {
+    return kind == ColumnKind::kName || kind == ColumnKind::kTeamName;
+}
+
 std::span<const RosterColumn> RosterColumns();
 const RosterColumn* FindRosterColumn(std::string_view name);
 

@@ -75,4 +75,29 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsIt) {
     EXPECT_EQ(out, "plain|\"a,b\"|\"say \"\"hi\"\"\"|\"two\nlines\"||");
 }
 
+TEST(CsvFormulas, TextsASpreadsheetWouldRunGetAnApostropheAndComeBackExactly) {
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+        {"+1", "'+1"},
+        {"-Kaka", "'-Kaka"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tTab", "'\tTab"},
+        {"\rCR", "'\rCR"},
+        {"'=already", "''=already"},  // else reading would take one apostrophe too many
+        {"''+x", "'''+x"},
+        {"'t Hart", "'t Hart"},  // an apostrophe before a letter is part of the name
+        {"'", "'"},
+        {"Aled = Ashdown", "Aled = Ashdown"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(cli::ProtectFromFormula(c.text), c.written);
+        EXPECT_EQ(cli::UnprotectFromFormula(c.written), c.text);
+    }
+}
+
 }  // namespace

@@ -315,4 +315,23 @@ TEST_F(Roster, ASpreadsheetsFileWithSomeColumnsOnlyIsTakenAsItStands) {
     EXPECT_EQ(data->GetPlayerView(4)->GetStat(1), 120) << "a value beyond range, left alone";
 }
 
+TEST_F(Roster, ANameThatASpreadsheetWouldRunIsExportedAsTextAndImportedBack) {
+    Cell(1, "name") = "'=HYPERLINK(\"http://x\")";
+    ASSERT_EQ(Import(ToCsv(table)), cli::kExitOk) << err.str();
+    auto data = testsupport::LoadWrittenLeague(dir);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetPlayerView(1)->GetName(), u"=HYPERLINK(\"http://x\")");
+
+    out.str("");
+    ASSERT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+    const auto again = out.str();
+    EXPECT_NE(again.find("\n1,101,11,S\xC3\xA3o Velmiro,\"'=HYPERLINK("), std::string::npos)
+        << again;
+    const auto editNow = ReadBytes(edit), mlNow = ReadBytes(ml);
+    ASSERT_EQ(Import(again), cli::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("0 change(s) to 0 player(s)\n", 0), 0u) << out.str();
+    EXPECT_EQ(ReadBytes(edit), editNow);
+    EXPECT_EQ(ReadBytes(ml), mlNow);
+}
+
 }  // namespace
