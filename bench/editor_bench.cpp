@@ -4,6 +4,9 @@
 //     applied, both files opened through the open commands (index, group
 //     list, the club selected, its first player shown), one grab;
 //   - ShowPlayer, one player's values into the panel;
+//   - a commit (Done) of the club's 32 players, all selected, with every
+//     value of the panel changed: the change set read from the panel, set on
+//     32 views, each encoded and its name written back, without a repaint;
 //   - the colour query, with every heap allocation it makes counted (the
 //     counter wraps the global operator new of this program).
 
@@ -18,10 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "editor/control_tables.h"
 #include "editor/editor_app.h"
 #include "editor/editor_dlg.h"
 #include "platform/ui/app.h"
 #include "platform/ui/testing.h"
+#include "resources/control_ids.h"
 #include "resources/dialog129.h"
 #include "savedata/league_builder.h"
 #include "savedata/ml_layout.h"
@@ -69,7 +74,10 @@ void Write(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
 }
 
 // Writes EDIT.bin and ML_BENCH.bin into folder; the club is the first team
-// of group 5.
+// of group 5, with a full squad of 32 trained players (players 0-31).
+constexpr std::size_t kClubTeam = 5 * kTeamsPerGroup;
+constexpr std::size_t kSquad = 32;
+
 void WriteLeague(const fs::path& folder) {
     savedata::LeagueBuilder league;
     league.SetTitle(u"Benchmark league");
@@ -85,7 +93,7 @@ void WriteLeague(const fs::path& folder) {
         league.PutSlot(t, id, id, static_cast<std::uint32_t>(t / kTeamsPerGroup));
         league.PutTeamRecord(t, id, "Team " + std::to_string(t));
     }
-    league.SetClubId(static_cast<std::uint16_t>(kFirstTeamId + 5 * kTeamsPerGroup));
+    league.SetClubId(static_cast<std::uint16_t>(kFirstTeamId + kClubTeam));
     for (std::size_t i = 0; i < kPlayers; ++i) {
         savedata::PlayerValues values;
         for (std::size_t s = 0; s < values.stats.size(); ++s) {
@@ -94,8 +102,14 @@ void WriteLeague(const fs::path& folder) {
         values.basics[0] = static_cast<std::uint8_t>(15 + i % 32);
         values.basics[4] = static_cast<std::uint8_t>(i % 8);
         const auto id = static_cast<std::uint32_t>(100'000 + i);
-        league.PutPlayer(i, id, static_cast<std::uint16_t>(kFirstTeamId + i % teams), values);
+        // Everyone else is spread over the other teams.
+        std::size_t team = i % (teams - 1);
+        team = i < kSquad ? kClubTeam : team + (team >= kClubTeam ? 1 : 0);
+        league.PutPlayer(i, id, static_cast<std::uint16_t>(kFirstTeamId + team), values);
         league.PutEditPlayer(i, id, "Player " + std::to_string(i));
+    }
+    for (std::size_t i = 0; i < kSquad; ++i) {
+        league.AddTraining(static_cast<std::uint16_t>(i), {1, 2, 3, 4, 5, 6, 0, 1});
     }
     Write(folder / "EDIT.bin", league.FinishEdit());
     Write(folder / "ML_BENCH.bin", league.FinishML());
@@ -164,6 +178,67 @@ void BM_ShowPlayer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowPlayer)->Unit(benchmark::kMicrosecond);
+
+// Every box, list and check of the panel set to a value that differs from
+// what it showed (round parity alternates the values, so each round changes
+// them all again). The cards end up within the limit, as the panel enforces.
+void ChangeEveryValue(CEditorDlg& dialog, int round) {
+    const bool odd = (round & 1) != 0;
+    if (auto* age = dialog.GetDlgItemAs<CEdit>(editor::kAgeControl)) {
+        age->SetWindowText(odd ? u"33" : u"34");
+    }
+    if (auto* retire = dialog.GetDlgItemAs<CButton>(editor::kWillRetireControl)) {
+        retire->SetCheck(odd ? BST_CHECKED : BST_UNCHECKED);
+    }
+    for (const editor::PanelTable& table : editor::PanelTables) {
+        int k = 0;
+        for (const editor::ControlAttr* row = table.controls; row->controlId != 0; ++row, ++k) {
+            switch (table.kind) {
+                case platform::ui::ControlKind::kEdit:
+                    dialog.GetDlgItemAs<CEdit>(row->controlId)->SetWindowText(odd ? u"71" : u"72");
+                    break;
+                case platform::ui::ControlKind::kComboBox:
+                    dialog.GetDlgItemAs<CComboBox>(row->controlId)->SetCurSel(odd ? 1 : 2);
+                    break;
+                default: {
+                    const bool card = table.group == savedata::AttributeGroup::kStyleCards ||
+                                      table.group == savedata::AttributeGroup::kSkillCards;
+                    const bool set = card ? (odd ? k < 5 : k >= 5 && k < 10) : odd == (k % 2 == 0);
+                    dialog.GetDlgItemAs<CButton>(row->controlId)
+                        ->SetCheck(set ? BST_CHECKED : BST_UNCHECKED);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void BM_CommitOfThirtyTwo(benchmark::State& state) {
+    CEditorDlg& dialog = Window().dialog;
+    auto* list = dialog.GetDlgItemAs<CListBox>(resources::ids::kPlayerList);
+    if (list == nullptr || list->GetCount() != static_cast<int>(kSquad)) {
+        state.SkipWithError("the club's squad is not listed");
+        return;
+    }
+    list->SetSel(-1, 1);
+    const CPlayerView& last = *dialog.GetSaveData()->GetPlayerView(kSquad - 1);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dialog.OnEdit();
+        ChangeEveryValue(dialog, round);
+        state.ResumeTiming();
+        dialog.OnDone();
+        state.PauseTiming();
+        if (last.GetStat(0) != ((round & 1) != 0 ? 71 : 72)) {
+            state.SkipWithError("the commit did not reach the last selected player");
+        }
+        ++round;
+        state.ResumeTiming();
+    }
+    state.counters["players"] = static_cast<double>(list->GetSelCount());
+}
+BENCHMARK(BM_CommitOfThirtyTwo)->Unit(benchmark::kMicrosecond);
 
 // Every control of the window asks once per round, as a full repaint does.
 void BM_ColourQuery(benchmark::State& state) {

@@ -1,7 +1,9 @@
 // The roster index on a full-size league: how long RebuildIndex takes, and
 // whether the time per player stays flat as the player table fills (a
 // lookup that scans per player would show up as a per-player time growing
-// with the league). The league is bench_league's, made to punish scans.
+// with the league).
+//
+// The league (bench/full_league.h) is made to punish scans.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -20,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/bench_league.h"
+#include "bench/full_league.h"
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/league_builder.h"
@@ -30,10 +32,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-namespace edit = savedata::edit;
+
 namespace ml = savedata::ml;
-using bench::kGroups;
-using bench::MakeLeague;
+
+using benchleague::kGroups;
+using benchleague::MakeLeague;
 
 void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

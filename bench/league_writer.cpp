@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_league.h"
+#include "bench/full_league.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
             players = std::strtoul(arg.c_str(), nullptr, 10);
     }
     try {
-        const auto league = bench::MakeLeague(players, noise);
+        const auto league = benchleague::MakeLeague(players, noise);
         std::filesystem::create_directories(folder);
         if (!WriteFile(folder / "EDIT.bin", league.FinishEdit()) ||
             !WriteFile(folder / "ML_BENCH.bin", league.FinishML())) {

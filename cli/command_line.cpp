@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/edits_help.h"
+#include "cli/roster_help.h"
 
 #ifndef GAFFER_VERSION
 #define GAFFER_VERSION "unknown"
@@ -54,8 +55,8 @@ bool ReportUnknownSubcommand(const CLI::App& app, const std::string& word, std::
 
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{
-        "Gaffer's command-line companion: check, inspect and edit PES2011 Master League "
-        "files."};
+        "Gaffer's command-line companion: check, inspect, edit, export, import and compare "
+        "PES2011 Master League files."};
     app.name("gaffer-cli");
     app.require_subcommand(1);
     app.set_version_flag("--version", "gaffer-cli " GAFFER_VERSION);
@@ -76,7 +77,59 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         ->required();
     apply->add_option("--out-edit", applyArgs.outEdit, "write EDIT.bin here instead of in place");
     apply->add_option("--out-ml", applyArgs.outML, "write the save here instead of in place");
+    apply->add_flag("--no-backup", applyArgs.noBackup,
+                    "save without backing up the files replaced");
     apply->footer(EditsFormatHelp());
+
+    PairArgs exportPair;
+    ExportOptions exportArgs;
+    std::uint16_t exportTeam = 0;
+    auto* exportCommand = AddPairCommand(
+        app, "export", "Write the players as CSV, one row each with every editable value",
+        exportPair);
+    auto* clubFlag =
+        exportCommand->add_flag("--club", exportArgs.selection.clubOnly, "only the user's club");
+    exportCommand->add_option("--team", exportTeam, "only the team with this team id")
+        ->excludes(clubFlag);
+    exportCommand->add_option("-o,--output", exportArgs.output, "write here instead of stdout");
+
+    PairArgs importPair;
+    ImportOptions importArgs;
+    auto* importCommand = AddPairCommand(
+        app, "import", "Commit the values changed in a CSV roster made by export", importPair);
+    importCommand
+        ->add_option("CSV", importArgs.csvPath, "the edited roster; - reads standard input")
+        ->required();
+    importCommand->add_flag("--dry-run", importArgs.dryRun,
+                            "check and list the changes, write nothing");
+    importCommand->add_option("--out-edit", importArgs.outEdit,
+                              "write EDIT.bin here instead of in place");
+    importCommand->add_option("--out-ml", importArgs.outML,
+                              "write the save here instead of in place");
+    importCommand->add_flag("--no-backup", importArgs.noBackup,
+                            "save without backing up the files replaced");
+    importCommand->footer(RosterFormatHelp());
+
+    DiffOptions diffArgs;
+    auto* diff = app.add_subcommand(
+        "diff", "List what differs between two leagues, player by player (exit 1 if anything)");
+    diff->add_option("EDIT_A", diffArgs.editA, "EDIT.bin of the first league")->required();
+    diff->add_option("ML_A", diffArgs.mlA, "Master League save of the first league")->required();
+    diff->add_option("EDIT_B", diffArgs.editB, "EDIT.bin of the second league")->required();
+    diff->add_option("ML_B", diffArgs.mlB, "Master League save of the second league")->required();
+    diff->add_flag("--json", diffArgs.json, "print the differences as JSON");
+
+    std::optional<std::string> backupsName;
+    auto* backups = app.add_subcommand(
+        "backups", "List the backups saves have made, newest first, with their check");
+    backups->add_option("NAME", backupsName, "only the backups of this file name (EDIT.bin)");
+
+    std::string restoreBackup, restoreTarget;
+    auto* restore = app.add_subcommand(
+        "restore", "Put a backup in place of a file (the file is backed up first)");
+    restore->add_option("BACKUP", restoreBackup, "a backup's path, or its name as backups lists it")
+        ->required();
+    restore->add_option("TARGET", restoreTarget, "the file to replace")->required();
 
     std::string demoFolder;
     bool demoForce = false;
@@ -116,6 +169,26 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         applyArgs.mlPath = applyPair.ml;
         return RunApply(applyArgs, out, err);
     }
+    if (exportCommand->parsed()) {
+        exportArgs.editPath = exportPair.edit;
+        exportArgs.mlPath = exportPair.ml;
+        if (exportCommand->count("--team") > 0)
+            exportArgs.selection.teamId = exportTeam;
+        return RunExport(exportArgs, out, err);
+    }
+    if (importCommand->parsed()) {
+        importArgs.editPath = importPair.edit;
+        importArgs.mlPath = importPair.ml;
+        return RunImport(importArgs, out, err);
+    }
+    if (diff->parsed()) {
+        // A usage error of diff is 2, as for any command here.
+        return RunDiff(diffArgs, out, err);
+    }
+    if (backups->parsed())
+        return RunBackups(backupsName, out, err);
+    if (restore->parsed())
+        return RunRestore(restoreBackup, restoreTarget, out, err);
     if (demo->parsed())
         return RunDemo(demoFolder, demoForce, out, err);
     if (help->parsed()) {

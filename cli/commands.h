@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/roster_columns.h"
+
 namespace cli {
 
 inline constexpr int kExitOk = 0;
@@ -22,8 +24,40 @@ int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream
 struct ApplyOptions {
     std::string editPath, mlPath, editsPath;
     std::optional<std::string> outEdit, outML;  // in place when not given
+    bool noBackup = false;
 };
 int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err);
+
+struct ExportOptions {
+    std::string editPath, mlPath;
+    RosterSelection selection;
+    std::optional<std::string> output;  // standard output when not given
+};
+int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
+// The roster of the players given, in that order, as CSV text.
+std::string ExportRoster(const CSaveData& data, const std::vector<std::uint16_t>& players);
+
+struct ImportOptions {
+    std::string editPath, mlPath, csvPath;
+    std::optional<std::string> outEdit, outML;  // in place when not given
+    bool dryRun = false;
+    bool noBackup = false;
+};
+int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
+
+struct DiffOptions {
+    std::string editA, mlA, editB, mlB;
+    bool json = false;
+};
+// 0 when the two leagues hold the same players alike, 1 when they differ,
+// 2 when a file cannot be loaded.
+int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err);
+
+// Lists the backups (of one file name when given), newest first.
+int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::ostream& err);
+// Puts a backup in place of target, backing target up first.
+int RunRestore(const std::string& backup, const std::string& target, std::ostream& out,
+               std::ostream& err);
 
 // Writes DIR/EDIT.bin and DIR/ML_DEMO.bin, a made-up league to try the
 // editor on; makes DIR when missing, and replaces neither file unless force.

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/replacement.h"
 #include "platform/text.h"
+#include "savedata/backups.h"
 
 namespace cli {
 
@@ -40,7 +41,8 @@ int RunDemo(const std::string& folder, bool force, std::ostream& out, std::ostre
     const auto edit = league.FinishEdit();
     const auto ml = league.FinishML();
     const platform::ReplaceTarget targets[] = {{paths[0], edit}, {paths[1], ml}};
-    const auto outcome = platform::ReplaceTogether(targets);
+    // With --force the files replaced may be the user's own: backed up first.
+    const auto outcome = savedata::SaveTogether(targets, true);
     if (!outcome.ok) {
         err << outcome.message << '\n';
         return kExitFailed;

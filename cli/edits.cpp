@@ -60,19 +60,17 @@ class Checker {
         if (commit.name && commit.players.size() != 1)
             Fail("set.name", "a name can be given to exactly one player, not " +
                                  std::to_string(commit.players.size()));
-        if (commit.name && data_.GetPlayerView(commit.players.front())->IsNameBorrowed())
-            Fail("set.name", "player " + std::to_string(commit.players.front()) +
-                                 " has no name record of his own (he shows the first record's "
-                                 "name), so a new name cannot be written");
+        if (commit.name)
+            if (const auto fault = CheckRenamedPlayer(data_, commit.players.front());
+                !fault.empty())
+                Fail("set.name", fault);
         const bool setsTraining =
             std::any_of(commit.settings.begin(), commit.settings.end(),
                         [](const Setting& s) { return s.group == AttributeGroup::kTraining; });
         if (setsTraining)
             for (const auto index : commit.players)
-                if (!data_.GetPlayerView(index)->HasTrainingRecord())
-                    Fail("set.training", "player " + std::to_string(index) +
-                                             " has no training record (only the players of the "
-                                             "user's club train)");
+                if (const auto fault = CheckTrainedPlayer(data_, index); !fault.empty())
+                    Fail("set.training", fault);
         return commit;
     }
 
@@ -121,16 +119,10 @@ class Checker {
         if (!value.is_string())
             Fail("set.name", "is not a string");
         auto name = platform::Utf8ToUtf16(value.get<std::string>());
-        if (name.find(u'\0') != std::u16string::npos)
-            Fail("set.name", "holds a zero character");
-        const auto stored = savedata::StoredName(name, savedata::edit::kPlayerNameSize);
-        if (stored != name)
-            warnings_.push_back(where_ + ": set.name: " + value.dump() + " is " +
-                                std::to_string(value.get<std::string>().size()) +
-                                " bytes of UTF-8, more than the " +
-                                std::to_string(savedata::edit::kPlayerNameSize) +
-                                " a name holds; stored as " +
-                                json(platform::Utf16ToUtf8(stored)).dump());
+        if (const auto fault = CheckNameText(name); !fault.empty())
+            Fail("set.name", fault);
+        if (const auto cut = NameCutWarning(name, value.get<std::string>()); !cut.empty())
+            warnings_.push_back(where_ + ": set.name: " + cut);
         commit.name = std::move(name);
     }
 
@@ -152,18 +144,11 @@ class Checker {
         if (!digits || index >= info.size)
             Fail(field, "index out of range (" + std::string(info.name) + " has indexes 0 to " +
                             std::to_string(info.size - 1) + ")");
-        const savedata::ValueDomain range = savedata::DomainOf(info.group, index);
         if (!v.is_number_integer())
-            Fail(field,
-                 NotAWholeNumber(v, "a number",
-                                 std::to_string(range.low) + " to " + std::to_string(range.high) +
-                                     (range.allowsNone ? ", or 255" : "")));
+            Fail(field, NotAWholeNumber(v, "a number", RangeText(info.group, index)));
         const long long n = v.get<long long>();
-        const bool inRange = range.Contains(n);
-        if (!inRange)
-            Fail(field, v.dump() + " is out of range (" + std::to_string(range.low) + " to " +
-                            std::to_string(range.high) + (range.allowsNone ? ", or 255" : "") +
-                            ")");
+        if (const auto fault = CheckValue(info.group, index, n, v.dump()); !fault.empty())
+            Fail(field, fault);
         return {info.group, static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(n)};
     }
 
@@ -186,6 +171,47 @@ std::string ParseFault(const json::parse_error& e) {
 }
 
 }  // namespace
+
+std::string RangeText(savedata::AttributeGroup group, std::size_t index) {
+    const savedata::ValueDomain range = savedata::DomainOf(group, index);
+    return std::to_string(range.low) + " to " + std::to_string(range.high) +
+           (range.allowsNone ? ", or 255" : "");
+}
+
+std::string CheckValue(savedata::AttributeGroup group, std::size_t index, long long value,
+                       const std::string& shown) {
+    if (savedata::DomainOf(group, index).Contains(value))
+        return {};
+    return shown + " is out of range (" + RangeText(group, index) + ")";
+}
+
+std::string CheckTrainedPlayer(const CSaveData& data, std::uint16_t player) {
+    if (data.GetPlayerView(player)->HasTrainingRecord())
+        return {};
+    return "player " + std::to_string(player) +
+           " has no training record (only the players of the user's club train)";
+}
+
+std::string CheckRenamedPlayer(const CSaveData& data, std::uint16_t player) {
+    if (!data.GetPlayerView(player)->IsNameBorrowed())
+        return {};
+    return "player " + std::to_string(player) +
+           " has no name record of his own (he shows the first record's name), so a new name "
+           "cannot be written";
+}
+
+std::string CheckNameText(const std::u16string& name) {
+    return name.find(u'\0') == std::u16string::npos ? std::string() : "holds a zero character";
+}
+
+std::string NameCutWarning(const std::u16string& name, const std::string& utf8) {
+    const auto stored = savedata::StoredName(name, savedata::edit::kPlayerNameSize);
+    if (stored == name)
+        return {};
+    return json(utf8).dump() + " is " + std::to_string(utf8.size()) +
+           " bytes of UTF-8, more than the " + std::to_string(savedata::edit::kPlayerNameSize) +
+           " a name holds; stored as " + json(platform::Utf16ToUtf8(stored)).dump();
+}
 
 ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data) {
     ParsedEdits parsed;
@@ -213,20 +239,8 @@ ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data) {
 }
 
 void ApplyCommits(const std::vector<Commit>& commits, CSaveData& data) {
-    for (const auto& commit : commits) {
-        for (const auto index : commit.players) {
-            CPlayerView& view = *data.GetPlayerView(index);
-            for (const auto& s : commit.settings)
-                savedata::GroupValues(view.Values(), s.group)[s.index] = s.value;
-            if (commit.name)
-                view.SetName(*commit.name);
-        }
-        for (const auto index : commit.players) {
-            CPlayerView& view = *data.GetPlayerView(index);
-            view.Encode();
-            view.WriteName();
-        }
-    }
+    for (const auto& commit : commits)
+        savedata::ApplyChangeSet(commit, commit.players, data);
 }
 
 }  // namespace cli

@@ -13,20 +13,16 @@
 #include <vector>
 
 #include "savedata/attributes.h"
+#include "savedata/change_set.h"
 #include "savedata/savedata.h"
 
 namespace cli {
 
-struct Setting {
-    savedata::AttributeGroup group;
-    std::uint8_t index;
-    std::uint8_t value;
-};
+using savedata::Setting;
 
-struct Commit {
+// A change set of the save model with the views it goes to.
+struct Commit : savedata::ChangeSet {
     std::vector<std::uint16_t> players;
-    std::vector<Setting> settings;
-    std::optional<std::u16string> name;
 };
 
 struct ParsedEdits {
@@ -37,8 +33,22 @@ struct ParsedEdits {
 
 ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data);
 
-// What a commit in the editor window does: the values on every listed view,
-// then Encode and WriteName for each, in order.
+// The checks behind ParseEdits, one value at a time, for other sources of
+// edits (gaffer-cli import) to refuse what apply refuses in the same words.
+// Each gives the reason a value is refused, or empty when it is sound.
+std::string RangeText(savedata::AttributeGroup group, std::size_t index);  // "0 to 99"
+// shown: the value as the input spelled it.
+std::string CheckValue(savedata::AttributeGroup group, std::size_t index, long long value,
+                       const std::string& shown);
+std::string CheckTrainedPlayer(const CSaveData& data, std::uint16_t player);
+std::string CheckRenamedPlayer(const CSaveData& data, std::uint16_t player);
+std::string CheckNameText(const std::u16string& name);
+// A name longer than its field is stored cut: what the warning says, or empty.
+std::string NameCutWarning(const std::u16string& name, const std::string& utf8);
+
+// Each commit in turn, through the save model's one commit operation (the
+// one the editor's Done uses): the values on every listed view, then Encode
+// and WriteName for each, in order.
 void ApplyCommits(const std::vector<Commit>& commits, CSaveData& data);
 
 }  // namespace cli

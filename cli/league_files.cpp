@@ -3,8 +3,62 @@
 #include <ostream>
 
 #include "cli/file_check.h"
+#include "platform/files.h"
+#include "platform/text.h"
 
 namespace cli {
+namespace {
+
+// Far beyond any list of commits or any roster (a full league's is under
+// 3 MiB), and small enough that a wrong file given cannot exhaust memory.
+constexpr std::size_t kMaxEditsBytes = 64 * 1024 * 1024;
+
+}  // namespace
+
+std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& err) {
+    std::string error;
+    const auto bytes =
+        path == "-" ? platform::ReadStandardInput(kMaxEditsBytes, error)
+                    : platform::ReadRegularFile(platform::Utf8ToUtf16(path), kMaxEditsBytes, error);
+    if (!bytes) {
+        err << (path == "-" ? "standard input" : path) << ": " << error
+            << "\nNothing was written.\n";
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool LockLeague(platform::FolderLock& lock, const std::string& editPath, const std::string& mlPath,
+                const std::string& editOut, const std::string& mlOut, std::ostream& err) {
+    const std::u16string paths[] = {platform::Utf8ToUtf16(editPath), platform::Utf8ToUtf16(mlPath),
+                                    platform::Utf8ToUtf16(editOut), platform::Utf8ToUtf16(mlOut)};
+    if (lock.Acquire(paths)) {
+        if (lock.Warning().IsSet())
+            err << "warning: " << lock.Warning().Message() << '\n';
+        return true;
+    }
+    if (lock.HeldElsewhere())
+        err << editPath << " and " << mlPath
+            << ": in use: another gaffer-cli run or the editor is working on the files in "
+            << lock.Error().path << "; try again when it has finished.\n";
+    else
+        err << lock.Error().Message() << '\n';
+    err << "Nothing was written.\n";
+    return false;
+}
+
+bool SaveLeague(CSaveData& data, std::ostream& out, std::ostream& err) {
+    const bool saved = data.SaveBoth() != 0;
+    for (const auto& backup : data.GetBackupsMade())
+        out << "backup made: " << platform::Utf16ToUtf8(backup) << '\n';
+    if (!saved) {
+        err << data.GetSaveMessage() << '\n';
+        return false;
+    }
+    if (!data.GetSaveMessage().empty())
+        err << "warning: " << data.GetSaveMessage() << '\n';
+    return true;
+}
 
 bool LoadLeague(CSaveData& data, const std::string& editPath, const std::string& mlPath,
                 std::ostream& err, Access access) {

@@ -2,9 +2,11 @@
 // Loading the pair of files the model commands work on.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "cli/file_check.h"
+#include "platform/file_lock.h"
 #include "savedata/savedata.h"
 
 namespace cli {
@@ -15,5 +17,20 @@ namespace cli {
 // loads too, with a note on err.
 bool LoadLeague(CSaveData& data, const std::string& editPath, const std::string& mlPath,
                 std::ostream& err, Access access = Access::kReadWrite);
+
+// The whole of an input file (edits, a roster), or of standard input for
+// "-", bounded so that a wrong file given cannot exhaust memory. None, with
+// the reason and "Nothing was written." on err, when it cannot be had.
+std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& err);
+
+// Locks the folders of both files and of both outputs, held from before the
+// load until after the save, so a second run on the same files cannot load
+// them in between and undo this run's edits.
+bool LockLeague(platform::FolderLock& lock, const std::string& editPath, const std::string& mlPath,
+                const std::string& editOut, const std::string& mlOut, std::ostream& err);
+
+// Saves both files as one unit at the paths data holds, then names on out
+// the backups the save made; what went wrong, or a warning, goes to err.
+bool SaveLeague(CSaveData& data, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

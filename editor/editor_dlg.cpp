@@ -30,8 +30,11 @@ constexpr int kLinkVerticalPlacement = 4;
 
 }  // namespace
 
-// The notifications that have handlers; no other control has one. The edit
-// mode's buttons and the card boxes join when edit mode exists.
+// The card boxes' ids run without a gap, so one range row routes all 42.
+static_assert(ids::kStyleCardFirst == ids::kSkillCardLast + 1 &&
+              ids::kStyleCardLast - ids::kSkillCardFirst + 1 == editor::kCardCheckCount);
+
+// The notifications that have handlers; no other control has one.
 const CommandEntry<CEditorDlg> CEditorDlg::kCommands[] = {
     BnClicked(ids::kOpenEdit, &CEditorDlg::OnOpenEdit),
     BnClicked(ids::kSaveEdit, &CEditorDlg::OnSaveEdit),
@@ -42,6 +45,14 @@ const CommandEntry<CEditorDlg> CEditorDlg::kCommands[] = {
     LbnSelChange(ids::kTeamList, &CEditorDlg::OnTeamSelected),
     LbnSelChange(ids::kPlayerList, &CEditorDlg::OnPlayerSelected),
     BnClicked(ids::kSelectMyClub, &CEditorDlg::SelectMyClub),
+    BnClicked(ids::kEdit, &CEditorDlg::OnEdit),
+    BnClicked(ids::kDone, &CEditorDlg::OnDone),
+    BnClicked(ids::kCancelEdit, &CEditorDlg::OnCancelEdit),
+    BnClicked(ids::kStepUp, &CEditorDlg::OnStepUp),
+    BnClicked(ids::kStepDown, &CEditorDlg::OnStepDown),
+    BnClicked(ids::kAllSix, &CEditorDlg::OnAllSix),
+    // The 42 card boxes: skill cards S01-S23, then playing-style cards P01-P19.
+    BnClickedRange(ids::kSkillCardFirst, ids::kStyleCardLast, &CEditorDlg::OnCardClicked),
 };
 
 CEditorDlg::CEditorDlg()
@@ -195,6 +206,12 @@ void CEditorDlg::ResolveControls() {
     injuryList_ = GetDlgItemAs<CComboBox>(ids::kInjury);
     editButton_ = GetDlgItem(ids::kEdit);
     selectMyClubButton_ = GetDlgItem(ids::kSelectMyClub);
+    doneButton_ = GetDlgItem(ids::kDone);
+    cancelButton_ = GetDlgItem(ids::kCancelEdit);
+    stepUpButton_ = GetDlgItem(ids::kStepUp);
+    stepDownButton_ = GetDlgItem(ids::kStepDown);
+    allSixButton_ = GetDlgItem(ids::kAllSix);
+    stepEdit_ = GetDlgItemAs<CEdit>(ids::kStep);
 }
 
 void CEditorDlg::ShowMessage(std::u16string_view text) {

@@ -6,6 +6,7 @@
 //   panel.cpp           ShowPlayer
 //   colours.cpp         the colour query's answers
 //   file_commands.cpp   open and save of both files, the messages
+//   edit_mode.cpp       edit mode, the card limit, + / - / All 6, Done
 
 #include <array>
 #include <cstdint>
@@ -22,11 +23,13 @@
 #include "platform/ui/listbox.h"
 #include "platform/ui/message_map.h"
 #include "platform/ui/static.h"
+#include "savedata/change_set.h"
 
 class CColorLabel;
 class CGradientButton;
 class CHyperLink;
 class CLanguage;
+class CPlayerView;
 class CSaveData;
 
 class CEditorDlg : public CDialog, public CControlHost {
@@ -48,6 +51,17 @@ class CEditorDlg : public CDialog, public CControlHost {
 
     // ---- Player panel ---------------------------------------------------------
     bool ShowPlayer(std::uint16_t viewIndex);
+
+    // ---- Edit mode --------------------------------------------------------------
+    void SetEditMode(bool on);
+    void UpdateCardLimit(bool on);
+    void OnCardClicked();
+    void OnEdit();
+    void OnDone();
+    void OnCancelEdit();
+    void OnAllSix();
+    void OnStepUp();
+    void OnStepDown();
 
     // ---- Colours ---------------------------------------------------------------
     CBrush* ChooseControlColors(CDC* dc, CWnd* control, UINT kind);
@@ -83,6 +97,22 @@ class CEditorDlg : public CDialog, public CControlHost {
     static const CommandEntry<CEditorDlg> kCommands[];
 
     void ResolveControls();
+    // The player of the player list's caret item, or null without one.
+    CPlayerView* CaretPlayer() const;
+    // Whether the team list's current team is the user's club.
+    bool ShowsMyClub() const;
+    // Whether the name box may take a new name: in edit mode, for the one
+    // selected player when he is the player shown and has a name record of
+    // his own (a new name for anyone else could never be stored).
+    bool NameEditable(bool on) const;
+    // The lists show the new name; the renamed player stays selected and shown.
+    void RefreshAfterRename();
+    // The change set of a commit: what the panel holds that differs from the
+    // reference player, read in the order the commit's steps run.
+    savedata::ChangeSet ReadChanges(const CPlayerView& reference, std::size_t selected,
+                                    bool& renamed);
+    // Sets every stat box to f(its value, the step), for "+" and "-".
+    void StepStats(int (*f)(int value, int step));
     void ShowMessage(std::u16string_view text);
     COLORREF BandColor(int band) const;
 
@@ -119,4 +149,10 @@ class CEditorDlg : public CDialog, public CControlHost {
     CComboBox* injuryList_ = nullptr;
     CWnd* editButton_ = nullptr;
     CWnd* selectMyClubButton_ = nullptr;
+    CWnd* doneButton_ = nullptr;
+    CWnd* cancelButton_ = nullptr;
+    CWnd* stepUpButton_ = nullptr;
+    CWnd* stepDownButton_ = nullptr;
+    CWnd* allSixButton_ = nullptr;
+    CEdit* stepEdit_ = nullptr;
 };

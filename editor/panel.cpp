@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/editor_dlg.h"
+#include "editor/panel_fields.h"
 #include "platform/text.h"
 #include "savedata/player_record_layout.h"
 #include "savedata/savedata.h"
@@ -13,24 +14,9 @@
 namespace {
 
 namespace player = savedata::player;
+using editor::SetChecked;
+using editor::SetNumber;
 using platform::ui::ControlKind;
-
-// An unsigned number as the panel's edit fields show it.
-void SetNumber(CWnd* field, unsigned value) {
-    if (field == nullptr) {
-        return;
-    }
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%u", value);
-    std::u16string text(digits, digits + (n > 0 ? n : 0));
-    field->SetWindowText(text);
-}
-
-void SetChecked(CButton* box, bool checked) {
-    if (box != nullptr) {
-        box->SetCheck(checked ? BST_CHECKED : BST_UNCHECKED);
-    }
-}
 
 // A value with no item (an attack level of 255, an injury of 3, a training
 // level of 7) leaves the list without a selection.

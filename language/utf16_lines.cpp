@@ -1,9 +1,9 @@
 #include "language/utf16_lines.h"
 
-#include <limits>
 #include <span>
 
 #include "platform/files.h"
+#include "platform/number_text.h"
 
 namespace language {
 namespace {
@@ -13,10 +13,6 @@ constexpr std::size_t kTextColumn = 5;
 // The line as the C string routines see it: a stray NUL unit ends it.
 std::u16string_view AsCString(std::u16string_view line) {
     return line.substr(0, line.find(u'\0'));
-}
-
-bool IsWhiteSpace(char16_t c) {
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
 bool IsLineEnd(char16_t c) {
@@ -62,27 +58,7 @@ bool CUtf16LineReader::ReadLine(std::u16string& line) {
 }
 
 std::int32_t LineNumber(std::u16string_view line) {
-    line = AsCString(line);
-    std::size_t i = 0;
-    while (i < line.size() && IsWhiteSpace(line[i]))
-        ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == u'+' || line[i] == u'-')) {
-        negative = line[i] == u'-';
-        ++i;
-    }
-    // Accumulated as a magnitude; past 2^31 only saturation matters.
-    constexpr std::int64_t kLimit = std::int64_t{1} << 31;
-    std::int64_t magnitude = 0;
-    for (; i < line.size() && line[i] >= u'0' && line[i] <= u'9'; ++i) {
-        if (magnitude <= kLimit)
-            magnitude = magnitude * 10 + (line[i] - u'0');
-    }
-    if (negative)
-        return magnitude >= kLimit ? std::numeric_limits<std::int32_t>::min()
-                                   : static_cast<std::int32_t>(-magnitude);
-    return magnitude >= kLimit ? std::numeric_limits<std::int32_t>::max()
-                               : static_cast<std::int32_t>(magnitude);
+    return platform::WideToLong(line);
 }
 
 std::u16string LineText(std::u16string_view line) {

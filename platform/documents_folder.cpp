@@ -117,4 +117,13 @@ std::optional<std::u16string> DocumentsFolder() {
     return Utf8ToUtf16(home + "/Documents");
 }
 
+std::optional<std::u16string> DataHomeFolder() {
+    if (const char* env = std::getenv("XDG_DATA_HOME"); env != nullptr && env[0] == '/')
+        return Utf8ToUtf16(env);
+    const std::string home = Home();
+    if (home.empty())
+        return std::nullopt;
+    return Utf8ToUtf16(home + "/.local/share");
+}
+
 }  // namespace platform

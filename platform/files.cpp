@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +94,10 @@ bool SameFile(const std::u16string& a, const std::u16string& b) {
     return Resolved(na) == Resolved(nb);
 }
 
+std::u16string AbsolutePath(const std::u16string& path) {
+    return Utf8ToUtf16(Resolved(Native(path)));
+}
+
 bool CanSaveInPlace(const std::u16string& path) {
     const std::string target = posix::ResolveLinks(Native(path));
     return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 &&
@@ -140,6 +145,33 @@ bool CreateFolders(const std::u16string& path, std::string& error) {
 
 bool RemoveFile(const std::u16string& path) {
     return unlink(Native(path).c_str()) == 0 || errno == ENOENT;
+}
+
+std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder, std::string& error,
+                                                   bool missingIsEmpty) {
+    const std::string native = Native(folder);
+    DIR* dir = opendir(native.c_str());
+    if (dir == nullptr) {
+        if (errno == ENOENT && missingIsEmpty)
+            return std::vector<FolderEntry>{};
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        FolderEntry e{Utf8ToUtf16(name), false, 0};
+        struct stat st {};
+        if (stat((native + "/" + name).c_str(), &st) == 0) {
+            e.regular = S_ISREG(st.st_mode);
+            e.size = static_cast<std::uint64_t>(st.st_size);
+        }
+        entries.push_back(std::move(e));
+    }
+    closedir(dir);
+    return entries;
 }
 
 ReadWriteFile::~ReadWriteFile() {

@@ -29,6 +29,10 @@ FileProbe ProbeFile(const std::u16string& path);
 // device and inode when both exist, else the same resolved path.
 bool SameFile(const std::u16string& a, const std::u16string& b);
 
+// The absolute path a file has or would have, after following links: two
+// spellings of one file give one text.
+std::u16string AbsolutePath(const std::u16string& path);
+
 // Whether the file could be replaced where it is: it may be written, and
 // its folder may take a new file.
 bool CanSaveInPlace(const std::u16string& path);
@@ -48,6 +52,17 @@ bool CreateFolders(const std::u16string& path, std::string& error);
 
 // True when no file is left at path afterwards (a missing file is no error).
 bool RemoveFile(const std::u16string& path);
+
+// What a folder holds, without "." and "..", in no particular order.
+struct FolderEntry {
+    std::u16string name;
+    bool regular = false;  // a regular file (after following links)
+    std::uint64_t size = 0;
+};
+// None, with the reason in error, when the folder cannot be read; a missing
+// folder is not an error here when missingIsEmpty.
+std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder, std::string& error,
+                                                   bool missingIsEmpty);
 
 // A file opened for reading and writing of bytes ("r+b"); closed on destruction.
 class ReadWriteFile {
@@ -84,5 +99,8 @@ std::optional<std::u16string> WorkingDirectory();
 // The user's documents folder: a Wine prefix's documents folder when it holds
 // the game's folder, otherwise the XDG documents directory.
 std::optional<std::u16string> DocumentsFolder();
+
+// Where programs keep the user's data: $XDG_DATA_HOME, else ~/.local/share.
+std::optional<std::u16string> DataHomeFolder();
 
 }  // namespace platform

@@ -264,6 +264,30 @@ bool PreparedReplacement::Commit() {
     return true;
 }
 
+bool PreparedReplacement::CommitAsNew(bool& exists) {
+    exists = false;
+    if (fd_ < 0 || committed_ || existed_)
+        return Fail("cannot create", existed_ ? "the file exists" : "nothing was prepared");
+    if (!NameNewFile())
+        return false;
+    // A second link, unlike a rename, fails where the name is taken, so a
+    // file that appeared meanwhile is never replaced.
+    const int e = Step(ReplaceStep::kRename, target_,
+                       [&] { return link(tempName_.c_str(), target_.c_str()) == 0; });
+    unlink(tempName_.c_str());
+    tempGuard_.Forget();
+    tempName_.clear();
+    if (e != 0) {
+        exists = e == EEXIST;
+        return Fail("cannot create", e);
+    }
+    committed_ = true;
+    close(fd_);
+    fd_ = -1;
+    SyncFolderOf(target_, warning_, shownPath_);
+    return true;
+}
+
 bool PreparedReplacement::Rollback() {
     if (!committed_)
         return true;
@@ -297,12 +321,26 @@ std::string ListOf(std::span<const ReplaceTarget> targets) {
     return list;
 }
 
+}  // namespace
+
 std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets) {
     return ListOf(targets) + (targets.size() == 1 ? " was" : " were") + " left as " +
            (targets.size() == 1 ? "it was" : "they were");
 }
 
-}  // namespace
+CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
+                                  FileError& error) {
+    if (FileExists(path))
+        return CreateResult::kExists;
+    PreparedReplacement created;
+    bool exists = false;
+    if (created.Prepare(path, data, false) && created.CommitAsNew(exists))
+        return CreateResult::kCreated;
+    if (exists)
+        return CreateResult::kExists;
+    error = created.Error();
+    return CreateResult::kFailed;
+}
 
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
     // One file saved twice would end up holding only the last data.

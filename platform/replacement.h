@@ -40,6 +40,10 @@ class PreparedReplacement {
     bool Prepare(const std::u16string& path, std::span<const std::uint8_t> data, bool keepOld);
     // Puts the new file in the target's place.
     bool Commit();
+    // Gives the new file its name only where no file has that name yet;
+    // exists is set when one has. For a copy that must never replace
+    // anything, prepared without keepOld.
+    bool CommitAsNew(bool& exists);
     // After Commit: puts the replaced file back (or removes a file that did
     // not exist before). Needs keepOld when there was an old file.
     bool Rollback();
@@ -85,5 +89,14 @@ struct ReplaceOutcome {
 // prepared first, then committed in order with interrupting signals held
 // back; when a commit fails, the ones before it are put back.
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets);
+
+// "A and B were left as they were", for a message about a failed save.
+std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets);
+
+enum class CreateResult { kCreated, kExists, kFailed };
+// Writes a new file at path as a save is written (synced, read back, then
+// named), but never over an existing file: kExists when path is taken.
+CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
+                                  FileError& error);
 
 }  // namespace platform

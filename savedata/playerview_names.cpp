@@ -43,8 +43,11 @@ int CPlayerView::WriteName() {
     if (name_ != nameAsRead_) {
         const auto field = NameField(nameRecord_, nameSlot_);
         savedata::EncodeNameField(field, name_);
-        nameAsRead_ = name_;
+        // A name too long for the field is stored cut; the view then shows the
+        // cut name, so no list shows a name the file does not hold.
         const auto stored = savedata::DecodeNameField(field, edit::kPlayerNameSize);
+        name_ = stored;
+        nameAsRead_ = stored;
         for (auto* other = nextSharer_; other != nullptr && other != this;
              other = other->nextSharer_) {
             if (other->name_ == other->nameAsRead_)

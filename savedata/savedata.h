@@ -59,6 +59,11 @@ class CSaveData {
     // Why the last save failed and which files were left as they were, or a
     // warning about a save that succeeded; empty otherwise.
     const std::string& GetSaveMessage() const { return saveMessage_; }
+    // Whether a save first backs up the files it replaces (savedata/backups.h);
+    // on unless a command is told otherwise.
+    void SetBackups(bool backUp) { backUp_ = backUp; }
+    // The backups the last save made, by path.
+    const std::vector<std::u16string>& GetBackupsMade() const { return backupsMade_; }
     // For the commands that only read: loads open files for reading only, so
     // a read-only file loads too. The editor never sets it.
     void SetLoadForReadingOnly(bool readingOnly) { loadForReadingOnly_ = readingOnly; }
@@ -138,6 +143,8 @@ class CSaveData {
     std::string saveMessage_;
     bool loadForReadingOnly_ = false;
     std::optional<ChecksumCheck> lastCheck_;
+    bool backUp_ = true;
+    std::vector<std::u16string> backupsMade_;
 
     std::vector<CPlayerView> views_;  // made at the first build, reused after
     std::uint16_t viewCount_ = 0;

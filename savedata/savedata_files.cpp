@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/replacement.h"
+#include "savedata/backups.h"
 #include "savedata/checksum_layout.h"
 #include "savedata/edit_layout.h"
 #include "savedata/ml_layout.h"
@@ -206,8 +207,18 @@ bool CSaveData::StampChecksum(LoadedFile& file, std::uint32_t expectedSize) {
 
 int CSaveData::Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
     saveMessage_.clear();
+    backupsMade_.clear();
     if (store == nullptr || !StampChecksum(file, expectedSize))
         return 0;
+    if (backUp_) {
+        const platform::ReplaceTarget target{file.path, {file.buffer, file.size}};
+        auto backups = savedata::BackUpBeforeReplacing(std::span(&target, 1));
+        backupsMade_ = std::move(backups.made);
+        if (!backups.ok) {
+            saveMessage_ = backups.message;
+            return 0;
+        }
+    }
     const int saved = store->SaveFile(file.path, file.buffer, file.size);
     saveMessage_ = store->GetSaveMessage();
     return saved;
@@ -215,6 +226,7 @@ int CSaveData::Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
 
 int CSaveData::SaveBoth() {
     saveMessage_.clear();
+    backupsMade_.clear();
     if (!mlStore_ || !editStore_ || !StampChecksum(ml_, kMLSize) ||
         !StampChecksum(edit_, kEditSize))
         return 0;
@@ -226,7 +238,7 @@ int CSaveData::SaveBoth() {
     // The save first: when EDIT.bin then fails, the save is the one put back.
     const platform::ReplaceTarget targets[] = {{ml_.path, {ml_.buffer, ml_.size}},
                                                {edit_.path, {edit_.buffer, edit_.size}}};
-    const auto outcome = platform::ReplaceTogether(targets);
+    const auto outcome = savedata::SaveTogether(targets, backUp_, &backupsMade_);
     saveMessage_ = outcome.message;
     return outcome.ok ? 1 : 0;
 }

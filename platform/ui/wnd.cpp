@@ -11,8 +11,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <limits>
 
+#include "platform/number_text.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/wnd_host.h"
@@ -504,38 +504,12 @@ UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {
     if (item == nullptr) {
         return 0;
     }
-    const std::u16string text = item->GetWindowText();
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (isSigned && i < text.size() && text[i] == u'-') {
-        negative = true;
-        ++i;
-    }
-    unsigned long long value = 0;
-    std::size_t digits = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++digits) {
-        value = value * 10 + static_cast<unsigned>(text[i] - u'0');
-        if (value > std::numeric_limits<UINT>::max()) {
-            return 0;
-        }
-    }
-    if (digits == 0) {
-        return 0;
-    }
-    if (isSigned) {
-        const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
-                                         : std::numeric_limits<int>::max();
-        if (static_cast<long long>(value) > limit) {
-            return 0;
-        }
-    }
+    bool ok = false;
+    const UINT value = platform::DialogTextToInt(item->GetWindowText(), isSigned != 0, &ok);
     if (translated != nullptr) {
-        *translated = 1;
+        *translated = ok ? 1 : 0;
     }
-    return negative ? static_cast<UINT>(-static_cast<long long>(value)) : static_cast<UINT>(value);
+    return value;
 }
 
 void CWnd::CheckDlgButton(int id, UINT check) {

@@ -289,8 +289,8 @@ TEST(CommandLine, ExplainsItself) {
         {{"bogus"},
          cli::kExitUsage,
          "",
-         "gaffer-cli: unknown subcommand 'bogus'\nSubcommands: verify, dump, info, apply, demo, "
-         "help.\n"},
+         "gaffer-cli: unknown subcommand 'bogus'\nSubcommands: verify, dump, info, apply, export, "
+         "import, diff, backups, restore, demo, help.\n"},
         {{"Verify", "x.bin"},
          cli::kExitUsage,
          "",
@@ -302,6 +302,7 @@ TEST(CommandLine, ExplainsItself) {
         {{"apply", "--help"}, cli::kExitOk, "22 S23 Super-Sub", ""},
         {{"apply", "--help"}, cli::kExitOk, "25 Keeper Skills", ""},
         {{"apply", "--help"}, cli::kExitOk, "7 Goalkeeper", ""},
+        {{"import", "--help"}, cli::kExitOk, "training_goalkeeper", ""},
         {{}, cli::kExitUsage, "", "A subcommand is required"},
     };
     for (const auto& c : cases) {

@@ -160,6 +160,8 @@ TEST(Names, LongNamesAreCutAtTheLastWholeCharacterThatFits) {
         CPlayerView reread;
         ASSERT_EQ(reread.ReadName(record, 1), 1);
         EXPECT_EQ(platform::Utf16ToUtf8(reread.GetName()), utf8.substr(0, c.bytesKept));
+        // The lists show the writing view's name: it must be what the file holds.
+        EXPECT_EQ(view.GetName(), reread.GetName());
     }
 }
 

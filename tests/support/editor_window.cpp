@@ -43,8 +43,8 @@ savedata::PlayerValues OddPlayer() {
     return v;
 }
 
-savedata::LeagueBuilder KnownLeague() {
-    savedata::LeagueBuilder league;
+savedata::LeagueBuilder KnownLeague(std::optional<std::uint32_t> noiseSeed) {
+    savedata::LeagueBuilder league(noiseSeed);
     league.SetTitle(u"Known League 2011").SetClubId(kClubId);
     league.SetGroupSizes({2, 3}).SetGroupOrder({0, 1});
     const std::uint16_t teams[] = {101, 102, 201, 202, 203};

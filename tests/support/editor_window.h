@@ -43,7 +43,8 @@ savedata::PlayerValues KnownPlayer();
 // Player 5: twelve cards, attack level none, injury code 3 and a training
 // level of 7 (none of which its list has an item for).
 savedata::PlayerValues OddPlayer();
-savedata::LeagueBuilder KnownLeague();
+// With a noise seed, every byte the league does not place is random.
+savedata::LeagueBuilder KnownLeague(std::optional<std::uint32_t> noiseSeed = std::nullopt);
 
 class EditorWindowTest : public ::testing::Test {
   protected:

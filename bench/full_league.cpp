@@ -1,14 +1,12 @@
-#include "bench/bench_league.h"
+#include "bench/full_league.h"
 
-#include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "savedata/edit_layout.h"
 #include "savedata/ml_layout.h"
 
-namespace bench {
+namespace benchleague {
 namespace {
 
 namespace edit = savedata::edit;
@@ -95,4 +93,4 @@ savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise) {
     return league;
 }
 
-}  // namespace bench
+}  // namespace benchleague

@@ -1,0 +1,23 @@
+#pragma once
+// A full-size league for the benchmarks and for trying the tools at scale:
+// 10 groups of 32 teams, up to 7,500 players with training records, the
+// last 160 created in the Master League and named through links.
+//
+// It is made to punish scans: every player's name record sits at the end
+// of the 10,000-record name table, the team records at the end of the team
+// table, the created players behind links, so a linear lookup would walk
+// most of its table for every player and every team.
+
+#include <cstddef>
+
+#include "savedata/league_builder.h"
+
+namespace benchleague {
+
+inline constexpr std::size_t kGroups = 10;
+
+// players: 160 to 7,500. With noise, every byte the league does not place
+// is random.
+savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise);
+
+}  // namespace benchleague

@@ -1,0 +1,43 @@
+// gaffer_full_league DIR: writes the benchmarks' full-size league (7,500
+// players, 10 groups of 32 teams) as DIR/EDIT.bin and DIR/ML_FULL.bin, to
+// try the tools at the size of a real career.
+
+#include <cstdio>
+#include <string>
+
+#include "bench/full_league.h"
+#include "platform/files.h"
+#include "platform/replacement.h"
+#include "platform/text.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gaffer_full_league DIR\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::string error;
+    if (!platform::CreateFolders(platform::Utf8ToUtf16(folder), error)) {
+        std::fprintf(stderr, "%s: cannot make the folder: %s\n", folder.c_str(), error.c_str());
+        return 1;
+    }
+    const auto league = benchleague::MakeLeague(7'500, true);
+    const auto edit = league.FinishEdit();
+    const auto ml = league.FinishML();
+    const std::string paths[] = {folder + "/EDIT.bin", folder + "/ML_FULL.bin"};
+    for (const auto& path : paths) {
+        if (platform::FileExists(platform::Utf8ToUtf16(path))) {
+            std::fprintf(stderr, "%s: already exists; nothing was written\n", path.c_str());
+            return 1;
+        }
+    }
+    const platform::ReplaceTarget targets[] = {{platform::Utf8ToUtf16(paths[0]), edit},
+                                               {platform::Utf8ToUtf16(paths[1]), ml}};
+    const auto outcome = platform::ReplaceTogether(targets);
+    if (!outcome.ok) {
+        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        return 1;
+    }
+    std::printf("wrote %s and %s\n", paths[0].c_str(), paths[1].c_str());
+    return 0;
+}

@@ -1,0 +1,162 @@
+// gaffer-cli export and import on a full-size league (7,500 players): the
+// whole commands as a user runs them, loads and saves included, and the
+// roster's own part (model to CSV, CSV checked against the model) apart.
+// The files lie in memory where the system offers it, so the figures are
+// the program's and not the disk's.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "bench/full_league.h"
+#include "cli/commands.h"
+#include "cli/csv.h"
+#include "cli/roster_columns.h"
+#include "platform/text.h"
+#include "savedata/savedata.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kPlayers = 7'500;
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    WriteFile(file, std::string(bytes.begin(), bytes.end()));
+}
+
+struct Scratch {
+    fs::path folder;
+    std::string edit, ml, roster, edited, outEdit, outML;
+
+    Scratch() {
+        const fs::path base =
+            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string pattern = (base / "gaffer-roster-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a scratch folder");
+        folder = pattern;
+        // Saves back up what they replace; never into the user's data folder.
+        setenv("GAFFER_BACKUP_DIR", (folder / "backups").c_str(), 1);
+        const auto league = benchleague::MakeLeague(kPlayers, true);
+        edit = (folder / "EDIT.bin").string();
+        ml = (folder / "ML_FULL.bin").string();
+        roster = (folder / "roster.csv").string();
+        edited = (folder / "edited.csv").string();
+        outEdit = (folder / "out-EDIT.bin").string();
+        outML = (folder / "out-ML.bin").string();
+        WriteFile(edit, league.FinishEdit());
+        WriteFile(ml, league.FinishML());
+        std::ostringstream out, err;
+        if (cli::RunExport({edit, ml, {}, roster}, out, err) != cli::kExitOk)
+            throw std::runtime_error("export failed: " + err.str());
+        WriteFile(edited, TenCellsChanged());
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // The roster with one value changed on each of ten rows.
+    std::string TenCellsChanged() const {
+        std::ifstream in(roster, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        auto document = cli::ReadCsv(text);
+        std::string changed;
+        for (std::size_t r = 0; r < document.records.size(); ++r) {
+            auto& fields = document.records[r].fields;
+            if (r > 0 && r <= 10)
+                fields[12] = std::to_string(10 + r);  // attack
+            for (std::size_t c = 0; c < fields.size(); ++c) {
+                if (c > 0)
+                    changed += ',';
+                cli::AppendCsvField(changed, fields[c]);
+            }
+            changed += cli::kCsvLineEnd;
+        }
+        return changed;
+    }
+};
+
+Scratch& Files() {
+    static Scratch scratch;
+    return scratch;
+}
+
+CSaveData& Loaded() {
+    static CSaveData data;
+    static bool loaded = false;
+    if (!loaded) {
+        data.SetEditPath(platform::Utf8ToUtf16(Files().edit));
+        data.SetMLPath(platform::Utf8ToUtf16(Files().ml));
+        if (data.Init() != 1 || data.LoadEdit() != 1 || data.LoadML() != 1)
+            throw std::runtime_error("the benchmark league was refused");
+        data.RebuildIndex();
+        loaded = true;
+    }
+    return data;
+}
+
+// gaffer-cli export EDIT ML -o roster.csv: both loads, the CSV, its write.
+void BM_ExportCommand(benchmark::State& state) {
+    auto& files = Files();
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        if (cli::RunExport({files.edit, files.ml, {}, files.roster}, out, err) != cli::kExitOk)
+            state.SkipWithError(err.str().c_str());
+    }
+}
+
+// The model to CSV text alone.
+void BM_ExportRoster(benchmark::State& state) {
+    CSaveData& data = Loaded();
+    std::string error;
+    const auto order = cli::RosterOrder(data, {}, error);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cli::ExportRoster(data, order));
+}
+
+// gaffer-cli import EDIT ML edited.csv --dry-run: both loads, the CSV read
+// and every cell checked against the model, the ten changes listed.
+void BM_ImportDryRun(benchmark::State& state) {
+    auto& files = Files();
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        cli::ImportOptions options{files.edit, files.ml, files.edited, {}, {}};
+        options.dryRun = true;
+        if (cli::RunImport(options, out, err) != cli::kExitOk)
+            state.SkipWithError(err.str().c_str());
+    }
+}
+
+// gaffer-cli import EDIT ML edited.csv --out-edit … --out-ml …: as the dry
+// run, then the ten commits and both files saved as one unit.
+void BM_ImportCommand(benchmark::State& state) {
+    auto& files = Files();
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        cli::ImportOptions options{files.edit, files.ml, files.edited, files.outEdit, files.outML};
+        if (cli::RunImport(options, out, err) != cli::kExitOk)
+            state.SkipWithError(err.str().c_str());
+    }
+}
+
+BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportRoster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportDryRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportCommand)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

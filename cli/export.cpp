@@ -1,0 +1,78 @@
+// gaffer-cli export: the players of a league as CSV, one row per player
+// with every value the editor changes, for a spreadsheet or a script.
+
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/csv.h"
+#include "cli/league_files.h"
+#include "cli/roster_columns.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace cli {
+
+std::string ExportRoster(const CSaveData& data, const std::vector<std::uint16_t>& players) {
+    const auto columns = RosterColumns();
+    std::string text;
+    // About 300 bytes a row; reserved so a full league is built in one block.
+    text.reserve((players.size() + 1) * 320);
+    std::string cell;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (c > 0)
+            text.push_back(',');
+        text.append(columns[c].name);
+    }
+    text.append(kCsvLineEnd);
+    for (const auto index : players) {
+        const RosterRow row = MakeRosterRow(data, index);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                text.push_back(',');
+            cell.clear();
+            AppendCellText(cell, columns[c], row);
+            AppendCsvField(text, IsTextColumn(columns[c].kind) ? ProtectFromFormula(cell) : cell);
+        }
+        text.append(kCsvLineEnd);
+    }
+    return text;
+}
+
+int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.output) {
+        for (const auto* input : {&options.editPath, &options.mlPath})
+            if (platform::SameFile(platform::Utf8ToUtf16(*options.output),
+                                   platform::Utf8ToUtf16(*input))) {
+                err << "gaffer-cli export: -o " << *options.output << " is the same file as "
+                    << *input
+                    << ", which writing the roster would destroy.\nNothing was written.\n";
+                return kExitFailed;
+            }
+    }
+    CSaveData data;
+    if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly))
+        return kExitFailed;
+    std::string error;
+    const auto players = RosterOrder(data, options.selection, error);
+    if (!error.empty()) {
+        err << "gaffer-cli export: " << error << ".\n";
+        return kExitFailed;
+    }
+    const std::string text = ExportRoster(data, players);
+    if (!options.output) {
+        out << text;
+        return out ? kExitOk : kExitFailed;
+    }
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    std::string message;
+    if (!platform::ReplaceFileAtomically(platform::Utf8ToUtf16(*options.output), bytes, &message)) {
+        err << message << '\n';
+        return kExitFailed;
+    }
+    if (!message.empty())
+        err << "warning: " << message << '\n';
+    out << "exported " << players.size() << " player(s) to " << *options.output << '\n';
+    return kExitOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,337 @@
+// gaffer-cli export and import: the roster as CSV and back, on a league with
+// noise in every byte the model does not own.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/csv.h"
+#include "cli/roster_columns.h"
+#include "savedata/league_builder.h"
+#include "savedata/player_record_layout.h"
+#include "tests/support/backup_folder.h"
+#include "tests/support/league_files.h"
+
+namespace {
+
+using savedata::LeagueBuilder;
+using testsupport::kEditFileName;
+using testsupport::kMLFileName;
+using testsupport::ReadBytes;
+
+savedata::PlayerValues Plain(std::uint8_t attack) {
+    savedata::PlayerValues v;
+    v.stats.fill(50);
+    v.stats[0] = attack;
+    v.basics = {25, 1, 3, 4, 5, 1, 0};
+    v.positions[6] = 1;
+    return v;
+}
+
+// Club 10 holds views 0, 2 and 3; team 11 holds 1; view 4 is in no team.
+// View 3 is named through the fallback record; only the club trains.
+const LeagueBuilder& League() {
+    static const LeagueBuilder league = [] {
+        LeagueBuilder l(77u);
+        l.SetTitle(u"Roster").SetClubId(10).SetGroupSizes({2}).SetGroupOrder({0});
+        l.PutSlot(0, 10, 1).PutSlot(1, 11, 2);
+        l.PutTeamRecord(0, 1, "Caskerry Town").PutTeamRecord(1, 2, "S\xC3\xA3o Velmiro");
+        l.PutEditPlayer(0, 900, "Fallback Name");
+        const char* names[] = {"Aled Ashdown", "Bryn Cole", "Ko, \"Kid\" Lee", "", "Nomad"};
+        const std::uint16_t teams[] = {10, 11, 10, 10, 99};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const auto id = static_cast<std::uint32_t>(100 + i);
+            auto values = Plain(static_cast<std::uint8_t>(70 - i));
+            if (i == 4)
+                values.stats[1] = 120;  // stored beyond what the editor offers
+            l.PutPlayer(i, id, teams[i], values);
+            if (i != 3)
+                l.PutEditPlayer(i + 1, id, names[i]);
+            if (teams[i] == 10 && i != 3)
+                l.AddTraining(static_cast<std::uint16_t>(i), {1, 2, 3, 4, 5, 6, 0, 0});
+        }
+        return l;
+    }();
+    return league;
+}
+
+using Table = std::vector<std::vector<std::string>>;
+
+std::string ToCsv(const Table& table, std::string_view lineEnd = cli::kCsvLineEnd) {
+    std::string text;
+    for (const auto& row : table) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (c > 0)
+                text += ',';
+            cli::AppendCsvField(text, row[c]);
+        }
+        text += lineEnd;
+    }
+    return text;
+}
+
+class Roster : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::WriteLeague(League(), dir);
+        edit = dir.File(kEditFileName).string();
+        ml = dir.File(kMLFileName).string();
+        editBefore = ReadBytes(edit);
+        mlBefore = ReadBytes(ml);
+        ASSERT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+        exported = out.str();
+        const auto document = cli::ReadCsv(exported);
+        ASSERT_EQ(document.error, "");
+        for (const auto& record : document.records)
+            table.push_back(record.fields);
+    }
+
+    // The cell of view `index` in a table, its column by name.
+    static std::string& Cell(Table& in, std::uint16_t index, std::string_view column) {
+        const auto& header = in.front();
+        const auto c = std::find(header.begin(), header.end(), column) - header.begin();
+        for (auto& row : in)
+            if (row[0] == std::to_string(index))
+                return row[static_cast<std::size_t>(c)];
+        ADD_FAILURE() << "no row for " << index;
+        return in.front()[0];
+    }
+    std::string& Cell(std::uint16_t index, std::string_view column) {
+        return Cell(table, index, column);
+    }
+    static std::size_t ColumnNumber(std::string_view column) {
+        const auto columns = cli::RosterColumns();
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            if (columns[c].name == column)
+                return c + 1;
+        return 0;
+    }
+
+    std::string CsvPath() const { return dir.File("roster.csv").string(); }
+    int Import(const std::string& text, bool dryRun = false) {
+        const auto path = dir.File("roster.csv");
+        std::ofstream(path, std::ios::binary) << text;
+        out.str("");
+        err.str("");
+        cli::ImportOptions options{edit, ml, path.string(), {}, {}};
+        options.dryRun = dryRun;
+        return cli::RunImport(options, out, err);
+    }
+    void ExpectFilesUntouched() const {
+        EXPECT_EQ(ReadBytes(edit), editBefore);
+        EXPECT_EQ(ReadBytes(ml), mlBefore);
+    }
+
+    testsupport::TempDir dir;
+    testsupport::BackupFolder backups;
+    std::string edit, ml, exported;
+    std::vector<std::uint8_t> editBefore, mlBefore;
+    Table table;
+    std::ostringstream out, err;
+};
+
+TEST_F(Roster, ExportListsTeamsInOrderThenThePlayersOfNoTeam) {
+    std::vector<std::string> order;
+    for (std::size_t r = 1; r < table.size(); ++r)
+        order.push_back(table[r][0]);
+    EXPECT_EQ(order, (std::vector<std::string>{"0", "2", "3", "1", "4"}));
+    EXPECT_EQ(table.front().size(), 100u);
+    EXPECT_EQ(exported.substr(0, 48), "index,player_id,team_id,team_name,name,age,injur");
+    EXPECT_NE(exported.find("\r\n2,102,10,Caskerry Town,\"Ko, \"\"Kid\"\" Lee\",25,1,3,4,5,"
+                            "Balance,0,68,50,"),
+              std::string::npos)
+        << exported;
+    EXPECT_EQ(Cell(1, "team_name"), "S\xC3\xA3o Velmiro");
+    EXPECT_EQ(Cell(1, "training_shoot"), "") << "no training record";
+    EXPECT_EQ(Cell(0, "training_pass"), "2");
+    EXPECT_EQ(Cell(3, "name"), "Fallback Name");
+    EXPECT_EQ(Cell(4, "team_name"), "");
+    EXPECT_EQ(Cell(0, "position_cmf"), "1");
+
+    const struct {
+        cli::RosterSelection selection;
+        std::string rows;  // first cells after the header
+        int status;
+    } selections[] = {{{true, {}}, "0,2,3", cli::kExitOk},
+                      {{false, 11}, "1", cli::kExitOk},
+                      {{false, 5}, "", cli::kExitFailed}};
+    for (const auto& s : selections) {
+        out.str("");
+        err.str("");
+        EXPECT_EQ(cli::RunExport({edit, ml, s.selection, {}}, out, err), s.status);
+        std::string rows;
+        for (const auto& record : cli::ReadCsv(out.str()).records)
+            if (record.line > 1)
+                rows += (rows.empty() ? "" : ",") + record.fields[0];
+        EXPECT_EQ(rows, s.rows);
+    }
+    EXPECT_EQ(err.str(), "gaffer-cli export: no team of the league has team id 5.\n");
+}
+
+TEST_F(Roster, AnUnchangedRosterImportsAsNoChangeAndLeavesBothFilesAlone) {
+    for (const bool dryRun : {true, false}) {
+        ASSERT_EQ(Import(exported, dryRun), cli::kExitOk) << err.str();
+        EXPECT_EQ(out.str().rfind("0 change(s) to 0 player(s)\n", 0), 0u) << out.str();
+        EXPECT_EQ(err.str(), "");
+        ExpectFilesUntouched();
+    }
+    EXPECT_TRUE(backups.Names().empty());
+}
+
+TEST_F(Roster, OneCellChangedOnThreeRowsChangesExactlyThoseBits) {
+    for (const std::uint16_t index : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{4}})
+        Cell(index, "attack") = "88";
+    ASSERT_EQ(Import(ToCsv(table), true), cli::kExitOk) << err.str();
+    const std::string listed =
+        "0 (Aled Ashdown): attack 70 -> 88\n1 (Bryn Cole): attack 69 -> 88\n"
+        "4 (Nomad): attack 66 -> 88\n3 change(s) to 3 player(s)\n";
+    EXPECT_EQ(out.str(), listed + "dry run: nothing was written\n");
+    ExpectFilesUntouched();
+
+    ASSERT_EQ(Import(ToCsv(table)), cli::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind(listed, 0), 0u) << out.str();
+    EXPECT_EQ(ReadBytes(edit), editBefore) << "no name changed";
+    const auto mlAfter = ReadBytes(ml);
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < mlAfter.size(); ++i)
+        if (mlAfter[i] != mlBefore[i] && (i < 392 || i >= 396))
+            changed.push_back(i);
+    const auto stat0 = [](std::size_t player) {
+        return LeagueBuilder::PlayerRecordOffset(player) + savedata::player::kStatsOffset;
+    };
+    EXPECT_EQ(changed, (std::vector<std::size_t>{stat0(0), stat0(1), stat0(4)}));
+    EXPECT_EQ(mlAfter[stat0(4)] & 0x7F, 88);
+    EXPECT_EQ(mlAfter[stat0(4)] & 0x80, mlBefore[stat0(4)] & 0x80);
+    EXPECT_EQ(backups.Names().size(), 1u) << "the save was backed up, EDIT.bin had no change";
+}
+
+TEST_F(Roster, EveryBadCellIsNamedByLineAndColumnAndNothingIsWritten) {
+    // Rows: view 0 on line 2, 2 on 3, 3 on 4, 1 on 5, 4 on 6.
+    const struct {
+        std::uint16_t player;
+        std::size_t line;
+        const char* column;
+        const char* value;
+        std::string message;
+    } cases[] = {
+        {0, 2, "attack", "120", "120 is out of range (0 to 99)"},
+        {0, 2, "age", "14", "14 is out of range (15 to 46)"},
+        {0, 2, "form", "x", "\"x\" is not a whole number (0 to 7)"},
+        {0, 2, "position_gk", "2", "2 is out of range (0 to 1)"},
+        {0, 2, "training_pass", "", "is empty, not a whole number (0 to 7)"},
+        {0, 2, "attack_level", "Attak",
+         "\"Attak\" is not an attack level (Attack, Balance, Defence, or empty for none)"},
+        {1, 5, "training_pass", "3",
+         "player 1 has no training record (only the players of the user's club train)"},
+        {3, 4, "name", "New Name",
+         "player 3 has no name record of his own (he shows the first record's name), so a new "
+         "name cannot be written"},
+        {0, 2, "name", "A<NUL>B", "holds a zero character"},  // NUL put in below
+        {0, 2, "name", "\xC3(", "is not valid UTF-8 text"},
+        {1, 5, "team_id", "10",
+         "is read-only: the player's team is not changed by import (it is \"11\")"},
+        {1, 5, "team_name", "Elsewhere",
+         "is read-only: the player's team is not changed by import (it is \"S\xC3\xA3o "
+         "Velmiro\")"},
+        {0, 2, "player_id", "999",
+         "player 0 has player id 100, not \"999\": the file was made from another save"},
+        {4, 6, "index", "5", "\"5\" is not a view index (the save has 5 players, 0 to 4)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        Table bad = table;
+        std::string value = c.value;
+        if (const auto nul = value.find("<NUL>"); nul != std::string::npos)
+            value.replace(nul, 5, std::string(1, '\0'));
+        Cell(bad, c.player, c.column) = value;
+        EXPECT_EQ(Import(ToCsv(bad)), cli::kExitFailed);
+        EXPECT_EQ(err.str(), CsvPath() + ": line " + std::to_string(c.line) + ", column " +
+                                 std::to_string(ColumnNumber(c.column)) + " (" + c.column +
+                                 "): " + c.message + "\nNothing was written.\n")
+            << err.str();
+        ExpectFilesUntouched();
+    }
+}
+
+TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
+    auto shortRow = table;
+    shortRow[2].pop_back();
+    auto noId = table;
+    for (auto& row : noId)
+        row.erase(row.begin() + 1);
+    auto unknown = table;
+    unknown[0][6] = "injurry";
+    auto again = table;
+    again.push_back(table[1]);
+    auto twice = table;
+    twice[0][7] = "injury";
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"", "line 1: no header row: the file is empty"},
+        {ToCsv(shortRow), "line 3: 99 fields, but the header has 100"},
+        {ToCsv(noId),
+         "line 1: no \"player_id\" column: each row names its player by index and "
+         "player_id"},
+        {ToCsv(unknown),
+         "line 1, column 7 (injurry): unknown column (gaffer-cli export writes "
+         "every column there is)"},
+        {ToCsv(twice), "line 1, column 8 (injury): the column is given twice (also column 7)"},
+        {ToCsv(again), "line 7, column 1 (index): player 0 is on line 2 already"},
+        {"index,player_id\r\n0,\"100\"x\r\n",
+         "line 2, character 8: text after the closing quote of a field (a quote "
+         "inside a quoted field is doubled)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Import(c.text), cli::kExitFailed);
+        EXPECT_EQ(err.str(), CsvPath() + ": " + c.error + "\nNothing was written.\n");
+        ExpectFilesUntouched();
+    }
+}
+
+TEST_F(Roster, ASpreadsheetsFileWithSomeColumnsOnlyIsTakenAsItStands) {
+    // What a spreadsheet saves: a byte-order mark, CR LF, names quoted for
+    // their commas and quotes, and only the columns the user kept.
+    const std::string text =
+        "\xEF\xBB\xBF"
+        "index,player_id,name,age,keeper_skills\r\n"
+        "2,102,\"Ko, \"\"Kid\"\" Lee\",31,50\r\n"
+        "0,100,\"Ny, \"\"Nye\"\" Ash\",25,050\r\n"
+        "4,104,Nomad,25,50\r\n";
+    ASSERT_EQ(Import(text), cli::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("2 (Ko, \"Kid\" Lee): age 25 -> 31\n"
+                              "0 (Aled Ashdown): name Aled Ashdown -> Ny, \"Nye\" Ash\n"
+                              "2 change(s) to 2 player(s)\n",
+                              0),
+              0u)
+        << out.str();
+    auto data = testsupport::LoadWrittenLeague(dir);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetPlayerView(0)->GetName(), u"Ny, \"Nye\" Ash");
+    EXPECT_EQ(data->GetPlayerView(2)->GetBasic(0), 31);
+    EXPECT_EQ(data->GetPlayerView(4)->GetStat(1), 120) << "a value beyond range, left alone";
+}
+
+TEST_F(Roster, ANameThatASpreadsheetWouldRunIsExportedAsTextAndImportedBack) {
+    Cell(1, "name") = "'=HYPERLINK(\"http://x\")";
+    ASSERT_EQ(Import(ToCsv(table)), cli::kExitOk) << err.str();
+    auto data = testsupport::LoadWrittenLeague(dir);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->GetPlayerView(1)->GetName(), u"=HYPERLINK(\"http://x\")");
+
+    out.str("");
+    ASSERT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+    const auto again = out.str();
+    EXPECT_NE(again.find("\n1,101,11,S\xC3\xA3o Velmiro,\"'=HYPERLINK("), std::string::npos)
+        << again;
+    const auto editNow = ReadBytes(edit), mlNow = ReadBytes(ml);
+    ASSERT_EQ(Import(again), cli::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("0 change(s) to 0 player(s)\n", 0), 0u) << out.str();
+    EXPECT_EQ(ReadBytes(edit), editNow);
+    EXPECT_EQ(ReadBytes(ml), mlNow);
+}
+
+}  // namespace
