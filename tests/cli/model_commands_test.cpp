@@ -274,6 +274,9 @@ TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
         {R"([{"players": [0], "set": {"positions": {"0": true}}}])",
          "set.positions.0: true is a boolean, not a number (0 to 1)"},
         {R"([{"players": ["0"], "set": {}}])", R"(players: "0" is a string, not a view index)"},
+        // Found by fuzzing: the parser threw past the caller.
+        {R"([{"players": [0], "set": {"stats": {"0": 1e400}}}])",
+         "not valid JSON: number overflow parsing '1e400'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edits);
