@@ -5,7 +5,7 @@
 # BUILD_DIR defaults to build/test (scripts/test builds the targets there).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build/test}"
+build="$(cd "${1:-$root/build/test}" && pwd)"
 seconds="${2:-20}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
