@@ -14,8 +14,9 @@ for target in index edits language settings text; do
   [ -x "$fuzzer" ] || { echo "$target: $fuzzer not built"; continue; }
   mkdir -p "$work/$target"
   cp "$root/fuzz/corpus/$target/"* "$work/$target/"
-  rate=$(cd "$work" && "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
-           "-artifact_prefix=$work/" "$work/$target" 2>&1 |
-         sed -n 's/^stat::average_exec_per_sec: *//p')
-  echo "$target: ${rate:-?} inputs/s"
+  status=0
+  output=$(cd "$work" && "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+             "-artifact_prefix=$work/" "$work/$target" 2>&1) || status=$?
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' <<<"$output")
+  echo "$target: ${rate:-?} inputs/s$([ "$status" -eq 0 ] || echo " (stopped by a finding: status $status)")"
 done
