@@ -33,6 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+namespace ml = savedata::ml;
+
 using benchleague::kGroups;
 using benchleague::MakeLeague;
 
@@ -137,6 +139,27 @@ void BM_RebuildIndexAfterLoad(benchmark::State& state) {
     ReportPerPlayer(state, players);
 }
 
+// The record codec alone: every used record of the save decoded into a view,
+// as the index build does.
+void BM_DecodePlayers(benchmark::State& state) {
+    const auto players = static_cast<std::size_t>(state.range(0));
+    CSaveData& data = LoadedLeague(players, state.range(1) != 0);
+    const auto image = data.MLBuffer();
+    std::vector<CPlayerView> views(players);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < players; ++i)
+            views[i].Decode(image.subspan(ml::kPlayerTableOffset + ml::kPlayerRecordSize * i,
+                                          ml::kPlayerRecordSize));
+        benchmark::DoNotOptimize(views.data());
+        benchmark::ClobberMemory();
+    }
+    ReportPerPlayer(state, players);
+}
+
+BENCHMARK(BM_DecodePlayers)
+    ->ArgNames({"players", "noise"})
+    ->ArgsProduct({{7'500}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildIndex)
     ->ArgNames({"players", "noise"})
     ->ArgsProduct({{1'000, 7'500}, {0, 1}})

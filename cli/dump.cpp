@@ -1,60 +1,89 @@
 // gaffer-cli dump: the loaded model as JSON, for checking it from outside.
+// Written as it goes; members stand in alphabetical order, as the dump has
+// always written them.
 
-#include <nlohmann/json.hpp>
 #include <ostream>
+#include <span>
 
 #include "cli/commands.h"
+#include "cli/json_writer.h"
 #include "cli/league_files.h"
 #include "platform/text.h"
 
 namespace cli {
 namespace {
 
-using nlohmann::json;
-
-json FlagsOrValues(std::span<const std::uint8_t> values, bool flags) {
-    json list = json::array();
+void FlagsOrValues(JsonWriter& json, std::span<const std::uint8_t> values, bool flags) {
+    json.BeginArray();
     for (const auto v : values)
-        list.push_back(flags ? (v != 0 ? 1 : 0) : int{v});
-    return list;
+        json.Number(flags ? (v != 0 ? 1 : 0) : v);
+    json.EndArray();
 }
 
-json TeamJson(const TeamEntry& team) {
-    json players = json::array();
+void WriteTeam(JsonWriter& json, const TeamEntry& team) {
+    json.BeginObject();
+    json.Key("editTeamId");
+    json.Number(team.editTeamId);
+    json.Key("name");
+    json.String(platform::Utf16ToUtf8(team.Name()));
+    json.Key("players");
+    json.BeginArray();
     for (std::size_t i = 0; i < team.playerCount; ++i)
-        players.push_back(team.players[i]);
-    return {{"teamIndex", team.teamIndex},
-            {"teamId", team.teamId},
-            {"editTeamId", team.editTeamId},
-            {"name", platform::Utf16ToUtf8(team.Name())},
-            {"players", players}};
+        json.Number(team.players[i]);
+    json.EndArray();
+    json.Key("teamId");
+    json.Number(team.teamId);
+    json.Key("teamIndex");
+    json.Number(team.teamIndex);
+    json.EndObject();
 }
 
-json GroupsJson(const CSaveData& data) {
-    json groups = json::array();
+void WriteGroups(JsonWriter& json, const CSaveData& data) {
+    json.BeginArray();
     for (std::uint16_t k = 0; k < data.GetGroupCount(); ++k) {
         const TeamGroup& group = *data.GetGroup(k);
-        json teams = json::array();
+        json.BeginObject();
+        json.Key("groupWord");
+        json.Number(group.groupWord);
+        json.Key("index");
+        json.Number(k);
+        json.Key("teams");
+        json.BeginArray();
         for (std::size_t t = 0; t < group.teamCount; ++t)
-            teams.push_back(TeamJson(group.teams[t]));
-        groups.push_back({{"index", k}, {"groupWord", group.groupWord}, {"teams", teams}});
+            WriteTeam(json, group.teams[t]);
+        json.EndArray();
+        json.EndObject();
     }
-    return groups;
+    json.EndArray();
 }
 
-json PlayerJson(std::uint16_t index, const CPlayerView& view) {
+void WritePlayer(JsonWriter& json, std::uint16_t index, const CPlayerView& view) {
     const auto& v = view.Values();
-    return {
-        {"index", index},
-        {"playerId", view.GetPlayerId()},
-        {"teamId", view.GetTeamId()},
-        {"name", platform::Utf16ToUtf8(view.GetName())},
-        {"stats", FlagsOrValues(v.stats, false)},
-        {"basics", FlagsOrValues(v.basics, false)},
-        {"positions", FlagsOrValues(v.positions, true)},
-        {"styleCards", FlagsOrValues(v.styleCards, true)},
-        {"skillCards", FlagsOrValues(v.skillCards, true)},
-        {"training", view.HasTrainingRecord() ? FlagsOrValues(v.training, false) : json(nullptr)}};
+    json.BeginObject();
+    json.Key("basics");
+    FlagsOrValues(json, v.basics, false);
+    json.Key("index");
+    json.Number(index);
+    json.Key("name");
+    json.String(platform::Utf16ToUtf8(view.GetName()));
+    json.Key("playerId");
+    json.Number(view.GetPlayerId());
+    json.Key("positions");
+    FlagsOrValues(json, v.positions, true);
+    json.Key("skillCards");
+    FlagsOrValues(json, v.skillCards, true);
+    json.Key("stats");
+    FlagsOrValues(json, v.stats, false);
+    json.Key("styleCards");
+    FlagsOrValues(json, v.styleCards, true);
+    json.Key("teamId");
+    json.Number(view.GetTeamId());
+    json.Key("training");
+    if (view.HasTrainingRecord())
+        FlagsOrValues(json, v.training, false);
+    else
+        json.Null();
+    json.EndObject();
 }
 
 }  // namespace
@@ -64,16 +93,27 @@ int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream
     CSaveData data;
     if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))
         return kExitFailed;
-    json players = json::array();
-    for (std::uint16_t i = 0; i < data.GetViewCount(); ++i)
-        players.push_back(PlayerJson(i, *data.GetPlayerView(i)));
-    const json model = {{"title", platform::Utf16ToUtf8(data.GetMLTitle().value_or(u""))},
-                        {"clubTeamId", data.GetMyClubTeamId()},
-                        {"groups", GroupsJson(data)},
-                        {"players", players}};
     // Names from the file may hold malformed UTF-8 turned into U+FFFD; the
-    // text is valid UTF-8 by then, so strict dumping cannot throw.
-    out << model.dump(2) << '\n';
+    // text is valid UTF-8 by then.
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("clubTeamId");
+    json.Number(data.GetMyClubTeamId());
+    json.Key("groups");
+    WriteGroups(json, data);
+    json.Key("players");
+    json.BeginArray();
+    for (std::uint16_t i = 0; i < data.GetViewCount(); ++i)
+        WritePlayer(json, i, *data.GetPlayerView(i));
+    json.EndArray();
+    json.Key("title");
+    json.String(platform::Utf16ToUtf8(data.GetMLTitle().value_or(u"")));
+    json.EndObject();
+    if (!json.Finish()) {
+        err << "gaffer-cli dump: cannot write the output\n";
+        return kExitFailed;
+    }
+    out << '\n';
     return kExitOk;
 }
 

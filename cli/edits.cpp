@@ -221,6 +221,13 @@ ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data) {
     } catch (const json::parse_error& e) {
         parsed.error = "not valid JSON " + ParseFault(e);
         return parsed;
+    } catch (const json::out_of_range& e) {
+        // A number no double holds ("1e400"); the parser names it, not where.
+        const std::string what = e.what();
+        const auto text = what.find("] ");
+        parsed.error =
+            "not valid JSON: " + (text == std::string::npos ? what : what.substr(text + 2));
+        return parsed;
     }
     if (!document.is_array()) {
         parsed.error = "expected a list of commits";

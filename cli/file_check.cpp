@@ -6,7 +6,6 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
-#include "savedata/checksum.h"
 #include "savedata/edit_layout.h"
 #include "savedata/ml_layout.h"
 
@@ -33,24 +32,22 @@ std::string WrongSize(std::uint64_t size) {
            std::to_string(savedata::ml::kFileSize) + ")";
 }
 
-// Why the data manager refused a file of the right size.
-std::string ExplainRefusal(const std::string& path, Access access) {
+// Why the data manager refused a file of the right size. A refusal by the
+// checksum gives the values the load itself compared.
+std::string ExplainRefusal(const CSaveData& data, const std::string& path, Access access) {
     const bool writing = access == Access::kReadWrite;
     std::FILE* f = std::fopen(path.c_str(), writing ? "r+b" : "rb");
     if (f == nullptr)
         return std::string(writing ? "cannot open for writing: " : "cannot open: ") +
                std::strerror(errno);
     std::fclose(f);
-    const auto bytes = platform::ReadWholeFile(platform::Utf8ToUtf16(path));
-    if (!bytes)
-        return "cannot open: read failed";
-    if (KindOfSize(bytes->size()) == Kind::kUnknown)
-        return WrongSize(bytes->size());
-    const std::uint32_t stored = savedata::StoredChecksum(*bytes);
-    const std::uint32_t computed = savedata::ComputeChecksum(*bytes);
-    if (stored != computed) {
-        return "checksum mismatch (stored " + Hex(stored) + ", computed " + Hex(computed) + ")";
-    }
+    if (const auto& check = data.GetLastChecksumCheck(); check && check->stored != check->computed)
+        return "checksum mismatch (stored " + Hex(check->stored) + ", computed " +
+               Hex(check->computed) + ")";
+    const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(path));
+    if (probe.exists && KindOfSize(probe.size) == Kind::kUnknown)
+        return WrongSize(probe.size);
+    // Opened, the right size, never checked: the read failed.
     return "cannot load";
 }
 
@@ -64,9 +61,9 @@ int Load(CSaveData& data, Kind kind, const std::u16string& path) {
 }
 
 std::uint32_t LoadedChecksum(const CSaveData& data, Kind kind) {
-    // The buffer's checksum field reads 0 after a load: the file's value is
-    // the checksum of the range, which matched.
-    return savedata::ComputeChecksum(kind == Kind::kEdit ? data.EditBuffer() : data.MLBuffer());
+    // The buffer's checksum field reads 0 after a load; the load kept the
+    // value it computed, which matched the file's.
+    return (kind == Kind::kEdit ? data.GetEditChecksum() : data.GetMLChecksum()).value_or(0);
 }
 
 // The kind a file's size gives, or a verdict line saying why it has none.
@@ -91,7 +88,7 @@ FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind, A
     verdict.kind = kind;
     const auto wide = platform::Utf8ToUtf16(path);
     if (Load(data, kind, wide) == 0) {
-        verdict.line = path + ": " + ExplainRefusal(path, access);
+        verdict.line = path + ": " + ExplainRefusal(data, path, access);
         return verdict;
     }
     verdict.ok = true;

@@ -8,7 +8,10 @@
 // load, and runs what the window would: load, rebuild, give every view a
 // new name, encode it, write its name, rebuild again; then open the
 // unpatched save in the same data manager, rebuild and write every view
-// once more. While the model runs, every byte of the loaded buffers outside
+// once more. The images are loaded from memory, in place: nothing is
+// written to disk and no image is copied, so an input costs about what the
+// checksum passes and the index cost (over a thousand inputs a second).
+// While the model runs, every byte of the loaded buffers outside
 // those tables is poisoned, so a walk that strays out of its table is caught
 // even where it stays inside the buffer. A sanitizer finding, a crash or a
 // broken invariant of the index is a failure.
@@ -22,25 +25,18 @@
 // every view's new name is cut.
 
 #include <sanitizer/asan_interface.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "platform/text.h"
+#include "savedata/bytes.h"
 #include "savedata/checksum.h"
 #include "savedata/checksum_layout.h"
 #include "savedata/edit_layout.h"
@@ -50,7 +46,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace edit = savedata::edit;
 namespace ml = savedata::ml;
 
@@ -246,78 +241,15 @@ std::u16string NameFor(const std::u16string& units, std::size_t view) {
     return name;
 }
 
-constexpr std::string_view kScratchPrefix = "gaffer-fuzz-";
-
-// A run that ends on a finding exits without its destructors and leaves its
-// folder (some 20 MB, in memory under /dev/shm): the next run removes the
-// folders of processes that are gone.
-void RemoveAbandonedScratch(const fs::path& base) {
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(base, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(kScratchPrefix, 0) != 0)
-            continue;
-        const std::string rest = name.substr(kScratchPrefix.size());
-        const auto dash = rest.find('-');
-        if (dash == std::string::npos || dash == 0 || rest.find_first_not_of("0123456789") != dash)
-            continue;
-        const auto pid = static_cast<pid_t>(std::strtol(rest.c_str(), nullptr, 10));
-        if (kill(pid, 0) != 0 && errno == ESRCH)
-            fs::remove_all(entry.path(), error);
-    }
-}
-
-class Scratch {
-  public:
-    Scratch() {
-        fs::path base;
-        if (fs::is_directory("/dev/shm")) {
-            base = "/dev/shm";
-        } else if (const char* tmp = std::getenv("TMPDIR"); tmp != nullptr && *tmp != '\0') {
-            base = tmp;
-        } else {
-            base = "/tmp";
-        }
-        RemoveAbandonedScratch(base);
-        std::string pattern =
-            (base / (std::string(kScratchPrefix) + std::to_string(getpid()) + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            Fail("cannot make a scratch folder");
-        folder_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    fs::path File(const char* name) const { return folder_ / name; }
-
-  private:
-    fs::path folder_;
-};
-
-void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (out == nullptr)
-        Fail("cannot write a league file");
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    if (std::fclose(out) != 0 || !written)
-        Fail("cannot write a league file");
-}
-
-// The league's images, a working copy of each that patches are laid over
-// and taken off again, and whether the file on disk is the unpatched one:
-// most inputs touch one file, and the other need not be written again.
+// The league's images, and a working copy of each that patches are laid
+// over and that the model then checks and edits in place; after the input
+// every byte the input or the model may have changed is put back.
 struct Pair {
-    Scratch scratch;
     std::vector<std::uint8_t> baseEdit;
     std::vector<std::uint8_t> baseML;
     std::vector<std::uint8_t> edit;
     std::vector<std::uint8_t> ml;
-    bool editOnDiskIsBase = false;
-    bool mlOnDiskIsBase = false;
+    std::vector<std::uint8_t> unpatchedML;  // the second save loaded into the model
 
     Pair() {
         const auto league = MakeLeague();
@@ -325,7 +257,7 @@ struct Pair {
         baseML = league.FinishML();
         edit = baseEdit;
         ml = baseML;
-        WriteFile(scratch.File("ML_BASE.bin"), baseML);
+        unpatchedML = baseML;
     }
     std::vector<std::uint8_t>& Image(File file) { return file == File::kEdit ? edit : ml; }
     const std::vector<std::uint8_t>& Base(File file) const {
@@ -338,15 +270,36 @@ Pair& ThePair() {
     return pair;
 }
 
-void WriteImage(Pair& pair, File file, bool patched) {
-    bool& onDiskIsBase = file == File::kEdit ? pair.editOnDiskIsBase : pair.mlOnDiskIsBase;
-    if (!patched && onDiskIsBase)
-        return;
-    auto& image = pair.Image(file);
-    if (patched)
-        savedata::FixChecksum(image);
-    WriteFile(pair.scratch.File(file == File::kEdit ? "EDIT.bin" : "ML_FUZZ.bin"), image);
-    onDiskIsBase = !patched;
+// One data manager for the whole run, as the window keeps one: every input
+// loads both files anew, so it starts from what the model keeps of an
+// earlier save across a load, which must be nothing.
+CSaveData& TheModel() {
+    static CSaveData model;
+    static const bool ready = [] {
+        if (model.Init() != 1)
+            Fail("the data manager could not start (is HOME set?)");
+        // The images are loaded in place and never saved; the paths only name them.
+        model.SetEditPath(u"EDIT.bin");
+        model.SetMLPath(u"ML_FUZZ.bin");
+        return true;
+    }();
+    (void)ready;
+    return model;
+}
+
+// The change a patch makes to the file's checksum, by zlib rather than by
+// the code under test, so every load also checks the model's CRC-32: the
+// checksum is linear, so it changes by the CRC (from a zero register, no
+// final complement) of the bytes' difference carried past the rest of the
+// range, which zlib's crc32_combine does without reading it.
+std::uint32_t ChecksumChange(const std::uint8_t* before, const std::uint8_t* after,
+                             std::size_t length, std::size_t bytesAfter) {
+    std::uint8_t difference[256];
+    for (std::size_t i = 0; i < length; ++i)
+        difference[i] = static_cast<std::uint8_t>(before[i] ^ after[i]);
+    const auto raw = static_cast<uLong>(
+        ~crc32(0xFFFFFFFFul, difference, static_cast<uInt>(length)) & 0xFFFFFFFFul);
+    return static_cast<std::uint32_t>(crc32_combine(raw, 0, static_cast<z_off_t>(bytesAfter)));
 }
 
 // The bytes of each file that the index, the encoder and the name writer
@@ -400,41 +353,84 @@ void Unpoison(savedata::Bytes buffer) {
 #endif
 }
 
-void Restore(Pair& pair, File file, std::size_t at, std::size_t length) {
-    const auto from = pair.Base(file).begin() + static_cast<std::ptrdiff_t>(at);
-    std::copy_n(from, length, pair.Image(file).begin() + static_cast<std::ptrdiff_t>(at));
+void Restore(std::vector<std::uint8_t>& image, const std::vector<std::uint8_t>& base,
+             std::size_t at, std::size_t length) {
+    std::copy_n(base.begin() + static_cast<std::ptrdiff_t>(at), length,
+                image.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// The records the writes of one stage may have changed: each view's player
+// record (its index is its record's), the training records the walk links
+// to views, and the name record each view is named from. Taken while the
+// stage's files are loaded, put back from the base images after the input.
+struct Written {
+    std::vector<Span> ml;
+    std::vector<Span> edit;
+};
+
+void NoteWrites(CSaveData& model, Written& written) {
+    const auto image = model.MLBuffer();
+    const auto editImage = model.EditBuffer();
+    const auto views = model.GetViewCount();
+    written.ml.push_back({ml::kPlayerTableOffset,
+                          ml::kPlayerTableOffset + ml::kPlayerRecordSize * std::size_t{views}});
+    for (auto at = ml::kTrainingTableOffset;
+         at + ml::kTrainingRecordSize <= ml::kTrainingTableLimit; at += ml::kTrainingRecordSize) {
+        const auto index = savedata::LoadU16(image, at);
+        if (index == 0xFFFF)
+            break;
+        if (index < views)
+            written.ml.push_back({at, at + ml::kTrainingRecordSize});
+    }
+    for (std::uint16_t i = 0; i < views; ++i) {
+        const auto record = model.FindEditPlayer(model.GetPlayerView(i)->GetPlayerId());
+        const auto at = static_cast<std::size_t>(record.data() - editImage.data());
+        written.edit.push_back({at, at + record.size()});
+    }
+}
+
+void Restore(std::vector<std::uint8_t>& image, const std::vector<std::uint8_t>& base,
+             const std::vector<Span>& spans) {
+    Restore(image, base, savedata::kChecksumOffset, savedata::kChecksumSize);
+    for (const Span& span : spans)
+        Restore(image, base, span.begin, span.end - span.begin);
+}
+
+// Every so many inputs the working images are compared whole with the base
+// ones: a write of the model outside the records of its views would stay
+// behind in them, and is reported here.
+constexpr unsigned kCompareEvery = 64;
+
+void CheckRestored(const Pair& pair) {
+    static unsigned inputs = 0;
+    if (++inputs % kCompareEvery != 0)
+        return;
+    Check(pair.edit == pair.baseEdit && pair.ml == pair.baseML && pair.unpatchedML == pair.baseML,
+          "the model wrote outside the records of its views (in one of the last inputs)");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Pair& pair = ThePair();
+    CSaveData& model = TheModel();
     const Input input = ParseInput(data, size);
 
-    bool editPatched = false;
-    bool mlPatched = false;
+    std::uint32_t editChecksum = savedata::StoredChecksum(pair.baseEdit);
+    std::uint32_t mlChecksum = savedata::StoredChecksum(pair.baseML);
     for (const Patch& patch : input.patches) {
         auto& image = pair.Image(patch.file);
-        std::copy_n(patch.bytes, patch.length,
-                    image.begin() + static_cast<std::ptrdiff_t>(patch.at));
-        (patch.file == File::kEdit ? editPatched : mlPatched) = true;
+        auto& checksum = patch.file == File::kEdit ? editChecksum : mlChecksum;
+        const auto at = image.begin() + static_cast<std::ptrdiff_t>(patch.at);
+        checksum ^=
+            ChecksumChange(&*at, patch.bytes, patch.length, image.size() - patch.at - patch.length);
+        std::copy_n(patch.bytes, patch.length, at);
     }
-    WriteImage(pair, File::kEdit, editPatched);
-    WriteImage(pair, File::kML, mlPatched);
-    // Take the patches and the fixed checksums off again for the next input.
-    for (const Patch& patch : input.patches)
-        Restore(pair, patch.file, patch.at, patch.length);
-    Restore(pair, File::kEdit, savedata::kChecksumOffset, savedata::kChecksumSize);
-    Restore(pair, File::kML, savedata::kChecksumOffset, savedata::kChecksumSize);
+    savedata::StoreU32(pair.edit, savedata::kChecksumOffset, editChecksum);
+    savedata::StoreU32(pair.ml, savedata::kChecksumOffset, mlChecksum);
 
-    CSaveData model;
-    if (model.Init() != 1)
-        Fail("the data manager could not start (is HOME set?)");
-    model.SetEditPath(platform::Utf8ToUtf16(pair.scratch.File("EDIT.bin").string()));
-    model.SetMLPath(platform::Utf8ToUtf16(pair.scratch.File("ML_FUZZ.bin").string()));
-    if (model.LoadEdit() != 1 || model.LoadML() != 1)
+    if (model.LoadEditInPlace(pair.edit) != 1 || model.LoadMLInPlace(pair.ml) != 1)
         Fail("a league file with a fixed checksum was refused");
-
     PoisonOutside(model.EditBuffer(), kEditOwned);
     PoisonOutside(model.MLBuffer(), kMLOwned);
     model.RebuildIndex();
@@ -449,14 +445,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // names; a second build over them must hold as well.
     model.RebuildIndex();
     CheckIndex(model);
+    Unpoison(model.EditBuffer());
+    Unpoison(model.MLBuffer());
+    Written patched;
+    NoteWrites(model, patched);
 
     // Another save into the same data manager: its views are refilled, and
-    // none may keep a training record in the buffer just freed.
-    Unpoison(model.MLBuffer());
-    model.SetMLPath(platform::Utf8ToUtf16(pair.scratch.File("ML_BASE.bin").string()));
-    if (model.LoadML() != 1)
+    // none may keep a training record in the image it replaced.
+    if (model.LoadMLInPlace(pair.unpatchedML) != 1)
         Fail("the unpatched league file was refused");
+    PoisonOutside(model.EditBuffer(), kEditOwned);
     PoisonOutside(model.MLBuffer(), kMLOwned);
+    // The replaced image stays alive in this program, so a reference the
+    // model kept into it would not be a use after free: all of it is
+    // poisoned instead, which catches such a reference just as well.
+    PoisonOutside(pair.ml, std::array<Span, 0>{});
     model.RebuildIndex();
     CheckIndex(model);
     Check(model.GetViewCount() == kPlayers + ml::kMaxPlayersPerTeam,
@@ -470,5 +473,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Unpoison(model.EditBuffer());
     Unpoison(model.MLBuffer());
+    Unpoison(pair.ml);
+    Written unpatched;
+    NoteWrites(model, unpatched);
+
+    for (const Patch& patch : input.patches)
+        Restore(pair.Image(patch.file), pair.Base(patch.file), patch.at, patch.length);
+    Restore(pair.ml, pair.baseML, patched.ml);
+    Restore(pair.edit, pair.baseEdit, patched.edit);
+    Restore(pair.edit, pair.baseEdit, unpatched.edit);
+    Restore(pair.unpatchedML, pair.baseML, unpatched.ml);
+    CheckRestored(pair);
     return 0;
 }

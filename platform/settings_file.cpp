@@ -138,9 +138,13 @@ int ParseDecimal(std::string_view s) {
 std::string Serialize(const SettingsText& text) {
     std::string out;
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
-        out += text.lines[i].text;
+        const std::string& line = text.lines[i].text;
+        out += line;
+        // A reader drops one carriage return before a line feed, so a line
+        // whose text ends in one keeps it only behind a CR LF of its own.
         if (i + 1 < text.lines.size() || text.endsWithNewline)
-            out += text.newline;
+            out += !line.empty() && line.back() == '\r' ? std::string_view("\r\n")
+                                                        : std::string_view(text.newline);
     }
     return out;
 }

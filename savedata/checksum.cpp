@@ -1,19 +1,11 @@
 #include "savedata/checksum.h"
 
-#include <vector>
+#include <array>
 
 #include "savedata/checksum_layout.h"
 #include "savedata/crc32.h"
 
 namespace savedata {
-namespace {
-
-const CCrc32& Table() {
-    static const CCrc32 crc;
-    return crc;
-}
-
-}  // namespace
 
 std::uint32_t StoredChecksum(ConstBytes image) {
     return image.size() < kChecksumOffset + kChecksumSize ? 0 : LoadU32(image, kChecksumOffset);
@@ -22,10 +14,16 @@ std::uint32_t StoredChecksum(ConstBytes image) {
 std::uint32_t ComputeChecksum(ConstBytes image) {
     if (image.size() < kChecksumOffset + kChecksumSize)
         return 0;
-    // A copy of the range, so the caller's image is never modified.
-    std::vector<std::uint8_t> range(image.begin() + kChecksumRangeStart, image.end());
-    StoreU32(range, kChecksumOffset - kChecksumRangeStart, 0);
-    return Table().Compute(range.data(), range.size(), 0);
+    // In three runs, the field's four zeros between them: the caller's image
+    // is never modified and never copied.
+    const auto path = crc32::FastestPath();
+    constexpr std::array<std::uint8_t, kChecksumSize> kZeros{};
+    std::uint32_t crc =
+        crc32::Update(path, 0xFFFFFFFFu,
+                      image.subspan(kChecksumRangeStart, kChecksumOffset - kChecksumRangeStart));
+    crc = crc32::Update(path, crc, kZeros);
+    crc = crc32::Update(path, crc, image.subspan(kChecksumOffset + kChecksumSize));
+    return ~crc;
 }
 
 bool TestChecksum(ConstBytes image) {

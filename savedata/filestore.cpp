@@ -1,5 +1,6 @@
 #include "savedata/filestore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <span>
@@ -43,11 +44,19 @@ int CFileStore::LoadFileForReading(const std::u16string& path, std::uint8_t*& bu
     return Load(path, buffer, size, expectedSize, false);
 }
 
+bool CFileStore::CanTakeBuffer() const {
+    return buffers_ && mutex_ && buffers_->size() < maxBuffers_;
+}
+
+bool CFileStore::AcceptsLength(std::uint64_t length, std::uint32_t expectedSize) const {
+    return length < maxFileSize_ && expectedSize != 0 && length == expectedSize;
+}
+
 int CFileStore::Load(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
                      std::uint32_t expectedSize, bool forWriting) {
     if (!platform::FileExists(path))
         return 0;
-    if (!buffers_ || !mutex_ || buffers_->size() >= maxBuffers_)
+    if (!CanTakeBuffer())
         return 0;
     std::lock_guard lock(*mutex_);
 
@@ -56,16 +65,31 @@ int CFileStore::Load(const std::u16string& path, std::uint8_t*& buffer, std::uin
     if (!(forWriting ? file.Open(path) : file.OpenForReading(path)))
         return 0;
     const auto length = file.Length();
-    if (!length || *length >= maxFileSize_ || expectedSize == 0 || *length != expectedSize) {
+    if (!length || !AcceptsLength(*length, expectedSize))
         return 0;
-    }
-    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[expectedSize]());
+    // Not zero-filled first: a short read is a failure, so no byte of the
+    // buffer is ever seen that the read did not deliver, and a truncated
+    // file is never taken for a save.
+    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[expectedSize]);
     if (!data)
         return 0;
-    // A short read is a failure: the zero-filled rest would only fail the
-    // checksum by luck, and a truncated file must never be taken for a save.
     if (file.Read(std::span(data.get(), expectedSize)) != expectedSize)
         return 0;
+    buffer = data.get();
+    size = expectedSize;
+    buffers_->push_back(std::move(data));
+    return 1;
+}
+
+int CFileStore::LoadFromMemory(std::span<const std::uint8_t> bytes, std::uint8_t*& buffer,
+                               std::uint32_t& size, std::uint32_t expectedSize) {
+    if (!CanTakeBuffer() || !AcceptsLength(bytes.size(), expectedSize))
+        return 0;
+    std::lock_guard lock(*mutex_);
+    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[expectedSize]);
+    if (!data)
+        return 0;
+    std::copy(bytes.begin(), bytes.end(), data.get());
     buffer = data.get();
     size = expectedSize;
     buffers_->push_back(std::move(data));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,12 @@ class CFileStore {
     // only, so a read-only file loads too.
     int LoadFileForReading(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
                            std::uint32_t expectedSize);
+    // LoadFile for bytes already in memory: the same limits, the bytes copied
+    // into a buffer the store owns.
+    int LoadFromMemory(std::span<const std::uint8_t> bytes, std::uint8_t*& buffer,
+                       std::uint32_t& size, std::uint32_t expectedSize);
+    // Whether a file of this length passes the store's size limits.
+    bool AcceptsLength(std::uint64_t length, std::uint32_t expectedSize) const;
     int SaveFile(const std::u16string& path, const std::uint8_t* buffer, std::uint32_t size);
     // Why the last SaveFile failed, or a warning about a save that succeeded.
     const std::string& GetSaveMessage() const { return saveMessage_; }
@@ -55,6 +62,7 @@ class CFileStore {
                       std::u16string_view title) const;
 
   private:
+    bool CanTakeBuffer() const;
     int Load(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
              std::uint32_t expectedSize, bool forWriting);
 

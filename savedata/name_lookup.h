@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 
 #include "savedata/bytes.h"
+#include "savedata/first_occurrence_map.h"
 
 namespace savedata {
 
@@ -20,10 +20,14 @@ struct EditPlayerMatch {
 
 class NameLookup {
   public:
-    // edit and ml are the whole loaded images.
+    // edit and ml are the whole loaded images; builds the maps of whichever
+    // file was forgotten.
     void Build(ConstBytes edit, ConstBytes ml);
     void Clear();
-    bool IsBuilt() const { return built_; }
+    // After a load of one file: the maps read from the other stay good.
+    void ForgetEdit() { editBuilt_ = false; }
+    void ForgetML() { mlBuilt_ = false; }
+    bool IsBuilt() const { return editBuilt_ && mlBuilt_; }
 
     // The player table first, then his link to a created player, else the
     // fallback.
@@ -32,12 +36,12 @@ class NameLookup {
     std::optional<std::size_t> FindTeam(std::uint16_t editTeamId) const;
 
   private:
-    using FirstOffsets = std::unordered_map<std::uint32_t, std::size_t>;
-    bool built_ = false;
-    FirstOffsets players_;        // player id -> record offset
-    FirstOffsets created_;        // created-player id -> record offset
-    FirstOffsets linkedEditIds_;  // Master League player id -> created-player id
-    FirstOffsets teams_;          // team id -> record offset
+    bool editBuilt_ = false;
+    bool mlBuilt_ = false;
+    FirstOccurrenceMap players_;        // player id -> record offset
+    FirstOccurrenceMap created_;        // created-player id -> record offset
+    FirstOccurrenceMap linkedEditIds_;  // Master League player id -> created-player id
+    FirstOccurrenceMap teams_;          // team id -> record offset
 };
 
 }  // namespace savedata

@@ -1,177 +1,123 @@
-// One table describes every bit field of an MLPlayerRecord; decoding and
-// encoding are loops over it, so the table is the single place to read the
-// record's layout.
+// The record's bit fields are decoded and encoded by code generated from
+// the one table of player_fields.h: each row becomes a few straight-line
+// instructions at compile time (its byte, shift, mask and the view value it
+// fills all constants), so the table stays the only description of the
+// layout while a decode costs what hand-written code would.
 
 #include "savedata/player_codec.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
+
+#include "savedata/player_fields.h"
 
 namespace savedata {
 namespace {
 
-using G = AttributeGroup;
+using player::FieldKind;
+using player::FieldRow;
+using player::kFieldTable;
 
-enum class Kind : std::uint8_t {
-    kBits,        // value bits [shift, shift + width) live in the field
-    kFlag,        // one bit; any non-zero value sets it
-    kFlagPair,    // two bits read as set when either is, written both alike
-    kInjury,      // 2 = A (bit 7), 1 = B (bit 6), anything else stored as C
-    kAttackLevel  // stored plus one, so "none" (255) is stored as 0
-};
-
-struct FieldRow {
-    G group;
-    std::uint8_t index;
-    std::uint8_t byte;
-    std::uint8_t bit;
-    std::uint8_t width;
-    Kind kind;
-    std::uint8_t shift = 0;
-};
-
-constexpr auto U8(std::size_t v) {
-    return static_cast<std::uint8_t>(v);
+template <AttributeGroup group>
+constexpr auto GroupMember() {
+    if constexpr (group == AttributeGroup::kBasics)
+        return &PlayerValues::basics;
+    else if constexpr (group == AttributeGroup::kTraining)
+        return &PlayerValues::training;
+    else if constexpr (group == AttributeGroup::kPositions)
+        return &PlayerValues::positions;
+    else if constexpr (group == AttributeGroup::kStyleCards)
+        return &PlayerValues::styleCards;
+    else if constexpr (group == AttributeGroup::kSkillCards)
+        return &PlayerValues::skillCards;
+    else
+        return &PlayerValues::stats;
 }
 
-// The irregular fields, by byte. The regular runs (stats, positions, the
-// card bytes written whole) are appended by BuildTable.
-constexpr FieldRow kIrregularRows[] = {
-    // Age: its lowest bit in bit 7 of byte 6, the rest in the whole of byte 7.
-    {G::kBasics, player::kBasicAge, 6, 7, 1, Kind::kBits, 0},
-    {G::kBasics, player::kBasicAge, 7, 0, 8, Kind::kBits, 1},
-    {G::kBasics, player::kBasicWillRetire, 23, 6, 1, Kind::kFlag},
-    {G::kSkillCards, 3, 50, 7, 1, Kind::kFlag},  // S04
-    {G::kSkillCards, 0, 55, 7, 1, Kind::kFlag},  // S01
-    {G::kSkillCards, 1, 57, 7, 1, Kind::kFlag},  // S02
-    {G::kSkillCards, 2, 59, 7, 1, Kind::kFlag},  // S03
-    {G::kBasics, player::kBasicInjury, 64, 6, 2, Kind::kInjury},
-    {G::kBasics, player::kBasicWeakFootFreq, 64, 3, 3, Kind::kBits},
-    {G::kBasics, player::kBasicWeakFootAcc, 65, 3, 3, Kind::kBits},
-    {G::kBasics, player::kBasicForm, 65, 0, 3, Kind::kBits},
-    {G::kSkillCards, 22, 67, 7, 1, Kind::kFlag},      // S23
-    {G::kSkillCards, 12, 68, 7, 1, Kind::kFlag},      // S13
-    {G::kSkillCards, 16, 69, 6, 2, Kind::kFlagPair},  // S17
-    {G::kSkillCards, 17, 71, 7, 1, Kind::kFlag},      // S18
-    {G::kSkillCards, 15, 71, 2, 2, Kind::kFlagPair},  // S16
-    {G::kSkillCards, 18, 72, 0, 1, Kind::kFlag},      // S19
-    {G::kSkillCards, 19, 72, 1, 1, Kind::kFlag},      // S20
-    {G::kStyleCards, 0, 73, 7, 1, Kind::kFlag},       // P01
-    {G::kSkillCards, 20, 73, 4, 1, Kind::kFlag},      // S21
-    {G::kSkillCards, 14, 73, 3, 1, Kind::kFlag},      // S15
-    {G::kStyleCards, 17, 77, 0, 1, Kind::kFlag},      // P18
-    {G::kStyleCards, 18, 77, 1, 1, Kind::kFlag},      // P19
-    {G::kBasics, player::kBasicAttackLevel, 78, 1, 2, Kind::kAttackLevel},
-    {G::kSkillCards, 21, 78, 4, 1, Kind::kFlag},  // S22
-    {G::kSkillCards, 13, 78, 0, 1, Kind::kFlag},  // S14
-};
-
-// A byte whose eight bits are eight consecutive cards: every bit is owned,
-// so writing them one by one rewrites the byte whole.
-struct CardByte {
-    G group;
-    std::uint8_t firstIndex;
-    std::uint8_t byte;
-};
-constexpr CardByte kCardBytes[] = {
-    {G::kSkillCards, 4, 66},  // S05-S12
-    {G::kStyleCards, 1, 74},  // P02-P09
-    {G::kStyleCards, 9, 75},  // P10-P17
-};
-
-constexpr std::size_t kRowCount = std::size(kIrregularRows) + player::kStatCount +
-                                  player::kPositionCount + 8 * std::size(kCardBytes);
-
-constexpr std::array<FieldRow, kRowCount> BuildTable() {
-    std::array<FieldRow, kRowCount> rows{};
-    std::size_t n = 0;
-    for (const auto& row : kIrregularRows)
-        rows[n++] = row;
-    for (std::size_t i = 0; i < player::kStatCount; ++i)
-        rows[n++] = {G::kStats, U8(i), U8(player::kStatsOffset + i), 0, 7, Kind::kBits};
-    for (std::size_t i = 0; i < player::kPositionCount; ++i)
-        rows[n++] = {G::kPositions, U8(i), U8(player::kPositionsOffset + i), 7, 1, Kind::kFlag};
-    for (const auto& cards : kCardBytes)
-        for (std::size_t b = 0; b < 8; ++b)
-            rows[n++] = {cards.group, U8(cards.firstIndex + b), cards.byte, U8(b), 1, Kind::kFlag};
-    return rows;
+// The view value that row i fills (const for encoding).
+template <std::size_t i, typename Values>
+constexpr auto& ValueOf(Values& values) {
+    constexpr FieldRow row = kFieldTable[i];
+    return (values.*GroupMember<row.group>())[row.index];
 }
 
-constexpr auto kTable = BuildTable();
-
-// Every value of every group is named by exactly one row, except age (two).
-constexpr bool CoversEveryValueOnce() {
-    std::size_t total = 0;
-    for (const auto& info : kAttributeGroups)
-        if (info.group != G::kTraining)
-            total += info.size;
-    return kRowCount == total + 1;
-}
-static_assert(CoversEveryValueOnce());
-
-constexpr bool RowsFitTheRecord() {
-    for (const auto& row : kTable)
-        if (row.byte >= player::kRecordSize || row.bit + row.width > 8)
-            return false;
-    return true;
-}
-static_assert(RowsFitTheRecord());
-
-constexpr std::uint8_t Mask(std::uint8_t width) {
-    return static_cast<std::uint8_t>((1u << width) - 1u);
+// Whether an earlier row fills the same value (age's second part).
+template <std::size_t i>
+constexpr bool ContinuesAValue() {
+    for (std::size_t j = 0; j < i; ++j)
+        if (kFieldTable[j].group == kFieldTable[i].group &&
+            kFieldTable[j].index == kFieldTable[i].index)
+            return true;
+    return false;
 }
 
-std::uint8_t DecodeRaw(const FieldRow& row, std::uint8_t raw, std::uint8_t soFar) {
-    switch (row.kind) {
-        case Kind::kBits:
-            return static_cast<std::uint8_t>(soFar | (raw << row.shift));
-        case Kind::kFlag:
-        case Kind::kFlagPair:
-            return raw != 0 ? 1 : 0;
-        case Kind::kInjury:
-            return raw;
-        case Kind::kAttackLevel:
-            break;
+template <std::size_t i>
+inline void DecodeRow(const std::uint8_t* record, PlayerValues& values) {
+    constexpr FieldRow row = kFieldTable[i];
+    const auto raw =
+        static_cast<std::uint8_t>((record[row.byte] >> row.bit) & player::FieldMask(row.width));
+    std::uint8_t& value = ValueOf<i>(values);
+    if constexpr (row.kind == FieldKind::kBits) {
+        const auto part = static_cast<std::uint8_t>(raw << row.shift);
+        value = ContinuesAValue<i>() ? static_cast<std::uint8_t>(value | part) : part;
+    } else if constexpr (row.kind == FieldKind::kFlag || row.kind == FieldKind::kFlagPair) {
+        value = raw != 0 ? 1 : 0;
+    } else if constexpr (row.kind == FieldKind::kInjury) {
+        value = raw;
+    } else {
+        static_assert(row.kind == FieldKind::kAttackLevel);
+        value = static_cast<std::uint8_t>(raw - 1u);
     }
-    return static_cast<std::uint8_t>(raw - 1u);
 }
 
-std::uint8_t EncodeRaw(const FieldRow& row, std::uint8_t value) {
-    switch (row.kind) {
-        case Kind::kBits:
-            return static_cast<std::uint8_t>(value >> row.shift);
-        case Kind::kFlag:
-            return value != 0 ? 1 : 0;
-        case Kind::kFlagPair:
-            return value != 0 ? 3 : 0;
-        case Kind::kInjury:
-            return value == 1 || value == 2 ? value : 0;
-        case Kind::kAttackLevel:
-            break;
-    }
-    return static_cast<std::uint8_t>(value + 1u);
+template <std::size_t i>
+constexpr std::uint8_t EncodeRaw(std::uint8_t value) {
+    constexpr FieldRow row = kFieldTable[i];
+    if constexpr (row.kind == FieldKind::kBits)
+        return static_cast<std::uint8_t>(value >> row.shift);
+    else if constexpr (row.kind == FieldKind::kFlag)
+        return value != 0 ? 1 : 0;
+    else if constexpr (row.kind == FieldKind::kFlagPair)
+        return value != 0 ? 3 : 0;
+    else if constexpr (row.kind == FieldKind::kInjury)
+        return value == 1 || value == 2 ? value : 0;
+    else
+        return static_cast<std::uint8_t>(value + 1u);
+}
+
+// Only the row's own bits change: (old & ~mask) | (new & mask).
+template <std::size_t i>
+inline void EncodeRow(std::uint8_t* record, const PlayerValues& values) {
+    constexpr FieldRow row = kFieldTable[i];
+    constexpr auto mask = static_cast<std::uint8_t>(player::FieldMask(row.width) << row.bit);
+    const auto field =
+        static_cast<std::uint8_t>((EncodeRaw<i>(ValueOf<i>(values)) << row.bit) & mask);
+    record[row.byte] = static_cast<std::uint8_t>((record[row.byte] & ~mask) | field);
+}
+
+template <std::size_t... i>
+inline void DecodeRows(const std::uint8_t* record, PlayerValues& values,
+                       std::index_sequence<i...>) {
+    (DecodeRow<i>(record, values), ...);
+}
+
+template <std::size_t... i>
+inline void EncodeRows(std::uint8_t* record, const PlayerValues& values,
+                       std::index_sequence<i...>) {
+    (EncodeRow<i>(record, values), ...);
 }
 
 }  // namespace
 
 void DecodePlayerFields(ConstBytes record, PlayerValues& values) {
-    const auto training = values.training;
-    values = PlayerValues{};
-    values.training = training;
-    for (const auto& row : kTable) {
-        const auto raw = static_cast<std::uint8_t>((record[row.byte] >> row.bit) & Mask(row.width));
-        auto& value = GroupValues(values, row.group)[row.index];
-        value = DecodeRaw(row, raw, value);
-    }
+    const auto fields = record.first<player::kRecordSize>();
+    DecodeRows(fields.data(), values, std::make_index_sequence<player::kFieldCount>());
 }
 
 void EncodePlayerFields(Bytes record, const PlayerValues& values) {
-    for (const auto& row : kTable) {
-        const auto value = GroupValues(values, row.group)[row.index];
-        const auto mask = static_cast<std::uint8_t>(Mask(row.width) << row.bit);
-        const auto field = static_cast<std::uint8_t>((EncodeRaw(row, value) << row.bit) & mask);
-        record[row.byte] = static_cast<std::uint8_t>((record[row.byte] & ~mask) | field);
-    }
+    const auto fields = record.first<player::kRecordSize>();
+    EncodeRows(fields.data(), values, std::make_index_sequence<player::kFieldCount>());
 }
 
 namespace {

@@ -40,6 +40,16 @@ class CSaveData {
 
     int LoadEdit();
     int LoadML();
+    // The same loads, checks and refusals for an image already in memory,
+    // which the path then names (it must be set first, as for every load: a
+    // save writes to it). LoadEditFrom copies the image into a buffer of
+    // the store; LoadEditInPlace checks and edits the caller's image itself,
+    // which must stay alive and in place until the next load of that kind or
+    // the end of the data manager, and is left as it was when refused.
+    int LoadEditFrom(savedata::ConstBytes image);
+    int LoadMLFrom(savedata::ConstBytes image);
+    int LoadEditInPlace(savedata::Bytes image);
+    int LoadMLInPlace(savedata::Bytes image);
     int SaveEdit();
     int SaveML();
     // Both files as one unit: both new files are prepared completely before
@@ -62,6 +72,18 @@ class CSaveData {
     const std::u16string* GetEditPath() const;
     const std::u16string* GetMLPath() const;
     std::optional<std::u16string> GetMLTitle() const;
+
+    // The checksum of each loaded file: the value its load computed (and
+    // found stored), or what the last save stamped; none when not loaded.
+    std::optional<std::uint32_t> GetEditChecksum() const;
+    std::optional<std::uint32_t> GetMLChecksum() const;
+    // The values the last load compared, when it got that far (refused or
+    // not), so a refusal can be explained without computing them again.
+    struct ChecksumCheck {
+        std::uint32_t stored = 0;
+        std::uint32_t computed = 0;
+    };
+    const std::optional<ChecksumCheck>& GetLastChecksumCheck() const { return lastCheck_; }
 
     bool IsEditLoaded() const;
     bool IsMLLoaded() const;
@@ -95,9 +117,15 @@ class CSaveData {
         std::u16string path;
         std::uint32_t size = 0;
         std::uint8_t* buffer = nullptr;
+        std::uint32_t checksum = 0;
         bool IsLoaded() const { return buffer != nullptr && size != 0 && !path.empty(); }
     };
     int Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize);
+    int LoadFrom(LoadedFile& file, CFileStore* store, savedata::ConstBytes image,
+                 std::uint32_t expectedSize);
+    int LoadInPlace(LoadedFile& file, CFileStore* store, savedata::Bytes image,
+                    std::uint32_t expectedSize);
+    int Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh, bool storeOwnsIt);
     int Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize);
     bool StampChecksum(LoadedFile& file, std::uint32_t expectedSize);
     void ReleaseFiles();
@@ -114,6 +142,7 @@ class CSaveData {
     std::unique_ptr<CFileStore> editStore_;
     std::string saveMessage_;
     bool loadForReadingOnly_ = false;
+    std::optional<ChecksumCheck> lastCheck_;
     bool backUp_ = true;
     std::vector<std::u16string> backupsMade_;
 

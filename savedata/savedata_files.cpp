@@ -64,6 +64,18 @@ int CSaveData::LoadEdit() {
 int CSaveData::LoadML() {
     return Load(ml_, mlStore_.get(), kMLSize);
 }
+int CSaveData::LoadEditFrom(savedata::ConstBytes image) {
+    return LoadFrom(edit_, editStore_.get(), image, kEditSize);
+}
+int CSaveData::LoadMLFrom(savedata::ConstBytes image) {
+    return LoadFrom(ml_, mlStore_.get(), image, kMLSize);
+}
+int CSaveData::LoadEditInPlace(savedata::Bytes image) {
+    return LoadInPlace(edit_, editStore_.get(), image, kEditSize);
+}
+int CSaveData::LoadMLInPlace(savedata::Bytes image) {
+    return LoadInPlace(ml_, mlStore_.get(), image, kMLSize);
+}
 int CSaveData::SaveEdit() {
     return Save(edit_, editStore_.get(), kEditSize);
 }
@@ -79,6 +91,13 @@ const std::u16string* CSaveData::GetEditPath() const {
 
 const std::u16string* CSaveData::GetMLPath() const {
     return ml_.IsLoaded() ? &ml_.path : nullptr;
+}
+
+std::optional<std::uint32_t> CSaveData::GetEditChecksum() const {
+    return edit_.IsLoaded() ? std::optional(edit_.checksum) : std::nullopt;
+}
+std::optional<std::uint32_t> CSaveData::GetMLChecksum() const {
+    return ml_.IsLoaded() ? std::optional(ml_.checksum) : std::nullopt;
 }
 
 bool CSaveData::IsEditLoaded() const {
@@ -112,6 +131,7 @@ std::optional<std::u16string> CSaveData::GetMLTitle() const {
 }
 
 int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
+    lastCheck_.reset();
     if (!crc_ || store == nullptr)
         return 0;
     std::uint8_t* fresh = nullptr;
@@ -121,22 +141,57 @@ int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
                            : store->LoadFile(file.path, fresh, freshSize, expectedSize);
     if (loaded == 0)
         return 0;
+    return Adopt(file, *store, {fresh, freshSize}, true);
+}
 
-    const savedata::Bytes bytes(fresh, freshSize);
-    const std::uint32_t stored = savedata::LoadU32(bytes, savedata::kChecksumOffset);
-    savedata::StoreU32(bytes, savedata::kChecksumOffset, 0);
+int CSaveData::LoadFrom(LoadedFile& file, CFileStore* store, savedata::ConstBytes image,
+                        std::uint32_t expectedSize) {
+    lastCheck_.reset();
+    if (!crc_ || store == nullptr || file.path.empty())
+        return 0;
+    std::uint8_t* fresh = nullptr;
+    std::uint32_t freshSize = 0;
+    if (store->LoadFromMemory(image, fresh, freshSize, expectedSize) == 0)
+        return 0;
+    return Adopt(file, *store, {fresh, freshSize}, true);
+}
+
+int CSaveData::LoadInPlace(LoadedFile& file, CFileStore* store, savedata::Bytes image,
+                           std::uint32_t expectedSize) {
+    lastCheck_.reset();
+    if (!crc_ || store == nullptr || file.path.empty() ||
+        !store->AcceptsLength(image.size(), expectedSize))
+        return 0;
+    return Adopt(file, *store, image, false);
+}
+
+// Checks the checksum of a fresh image and, when it matches, makes it the
+// file's buffer. The checksum is computed once here and kept.
+int CSaveData::Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh, bool storeOwnsIt) {
+    const std::uint32_t stored = savedata::LoadU32(fresh, savedata::kChecksumOffset);
+    savedata::StoreU32(fresh, savedata::kChecksumOffset, 0);
     const std::uint32_t computed =
-        crc_->Compute(fresh, expectedSize, savedata::kChecksumRangeStart);
+        crc_->Compute(fresh.data(), fresh.size(), savedata::kChecksumRangeStart);
+    lastCheck_ = ChecksumCheck{stored, computed};
     if (computed != stored) {
         // The previous buffer and everything built from it stay.
-        store->FreeBuffer(fresh);
+        if (storeOwnsIt)
+            store.FreeBuffer(fresh.data());
+        else
+            savedata::StoreU32(fresh, savedata::kChecksumOffset, stored);
         return 0;
     }
+    // A buffer the store does not own (an image lent in place) is left alone.
     if (file.buffer != nullptr)
-        store->FreeBuffer(file.buffer);
-    file.buffer = fresh;
-    file.size = freshSize;
-    ForgetNames();
+        store.FreeBuffer(file.buffer);
+    file.buffer = fresh.data();
+    file.size = static_cast<std::uint32_t>(fresh.size());
+    file.checksum = computed;
+    // The name maps read from the other file stay good.
+    if (&file == &edit_)
+        names_.ForgetEdit();
+    else
+        names_.ForgetML();
     return 1;
 }
 
@@ -145,8 +200,8 @@ bool CSaveData::StampChecksum(LoadedFile& file, std::uint32_t expectedSize) {
         return false;
     const savedata::Bytes bytes(file.buffer, file.size);
     savedata::StoreU32(bytes, savedata::kChecksumOffset, 0);
-    savedata::StoreU32(bytes, savedata::kChecksumOffset,
-                       crc_->Compute(file.buffer, expectedSize, savedata::kChecksumRangeStart));
+    file.checksum = crc_->Compute(file.buffer, expectedSize, savedata::kChecksumRangeStart);
+    savedata::StoreU32(bytes, savedata::kChecksumOffset, file.checksum);
     return true;
 }
 

@@ -5,9 +5,11 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 
 #include "cli/commands.h"
+#include "platform/text.h"
 #include "savedata/league_builder.h"
 #include "savedata/player_record_layout.h"
 #include "tests/support/league_files.h"
@@ -113,6 +115,82 @@ TEST_F(ModelCommands, DumpFollowsTheSchema) {
     EXPECT_EQ(model["players"][3]["name"], "Fallback Name");
 }
 
+// The dump as a document, the way it was built before it was streamed: the
+// streamed text must be nlohmann's dump(2) of it, byte for byte.
+json Document(const CSaveData& data) {
+    const auto list = [](std::span<const std::uint8_t> values, bool flags) {
+        json l = json::array();
+        for (const auto v : values)
+            l.push_back(flags ? (v != 0 ? 1 : 0) : int{v});
+        return l;
+    };
+    json groups = json::array();
+    for (std::uint16_t k = 0; k < data.GetGroupCount(); ++k) {
+        const TeamGroup& group = *data.GetGroup(k);
+        json teams = json::array();
+        for (std::size_t t = 0; t < group.teamCount; ++t) {
+            const TeamEntry& team = group.teams[t];
+            json players = json::array();
+            for (std::size_t i = 0; i < team.playerCount; ++i)
+                players.push_back(team.players[i]);
+            teams.push_back({{"teamIndex", team.teamIndex},
+                             {"teamId", team.teamId},
+                             {"editTeamId", team.editTeamId},
+                             {"name", platform::Utf16ToUtf8(team.Name())},
+                             {"players", players}});
+        }
+        groups.push_back({{"index", k}, {"groupWord", group.groupWord}, {"teams", teams}});
+    }
+    json players = json::array();
+    for (std::uint16_t i = 0; i < data.GetViewCount(); ++i) {
+        const CPlayerView& view = *data.GetPlayerView(i);
+        const auto& v = view.Values();
+        players.push_back(
+            {{"index", i},
+             {"playerId", view.GetPlayerId()},
+             {"teamId", view.GetTeamId()},
+             {"name", platform::Utf16ToUtf8(view.GetName())},
+             {"stats", list(v.stats, false)},
+             {"basics", list(v.basics, false)},
+             {"positions", list(v.positions, true)},
+             {"styleCards", list(v.styleCards, true)},
+             {"skillCards", list(v.skillCards, true)},
+             {"training", view.HasTrainingRecord() ? list(v.training, false) : json(nullptr)}});
+    }
+    return {{"title", platform::Utf16ToUtf8(data.GetMLTitle().value_or(u""))},
+            {"clubTeamId", data.GetMyClubTeamId()},
+            {"groups", groups},
+            {"players", players}};
+}
+
+// Names with every character JSON escapes (quote, backslash, the control
+// characters with and without a short form), DEL, malformed UTF-8 and text
+// outside ASCII; a team without players and a group without teams.
+TEST_F(ModelCommands, DumpIsTheDocumentsTextByteForByte) {
+    LeagueBuilder league(99u);
+    league.SetTitle(u"Tab\t \"quoted\" \u00e9t\u00e9").SetClubId(10);
+    league.SetGroupSizes({2, 1, 0}).SetGroupOrder({0, 2, 1}).PutSlot(0, 10, 1).PutSlot(1, 11, 2);
+    league.PutSlot(2, 12, 3);
+    league.PutTeamRecord(0, 1, "Back\\slash \"United\"").PutTeamRecord(1, 2, "\x7F\x01\x1F");
+    const std::string names[] = {"Line\nFeed\rReturn\tTab", "\b\f\x02\x10\x1E",
+                                 "Bad \xC3 UTF-8 \xFF", "\xE7\x8E\x8B \xF0\x9F\x98\x80"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const auto id = static_cast<std::uint32_t>(200 + i);
+        league.PutPlayer(i, id, 10, Plain(60));
+        league.PutEditPlayer(i, id, names[i]);
+    }
+    league.AddTraining(1, {7, 6, 5, 4, 3, 2, 1, 0});
+    testsupport::TempDir other;
+    testsupport::WriteLeague(league, other);
+    const auto data = testsupport::LoadWrittenLeague(other);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(cli::RunDump(other.File(kEditFileName).string(), other.File(kMLFileName).string(),
+                           out, err),
+              cli::kExitOk)
+        << err.str();
+    EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
+}
+
 // Offsets of the bytes an edit of stat 0 may touch: the stat's byte and the
 // checksum field of the file.
 std::vector<std::size_t> Differences(const std::vector<std::uint8_t>& a,
@@ -196,6 +274,9 @@ TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
         {R"([{"players": [0], "set": {"positions": {"0": true}}}])",
          "set.positions.0: true is a boolean, not a number (0 to 1)"},
         {R"([{"players": ["0"], "set": {}}])", R"(players: "0" is a string, not a view index)"},
+        // Found by fuzzing: the parser threw past the caller.
+        {R"([{"players": [0], "set": {"stats": {"0": 1e400}}}])",
+         "not valid JSON: number overflow parsing '1e400'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edits);

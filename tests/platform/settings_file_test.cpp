@@ -67,6 +67,18 @@ TEST_F(SettingsFileTest, WriteKeepsEveryOtherLine) {
         "; keep me\r\n[A]\r\nx = 1\r\n\r\n[option]\r\nLanguage=1\r\nFont=2\r\n[B]\r\ny=3\r\n");
 }
 
+// Found by fuzzing: a stray carriage return at the end of a line's text was
+// dropped by the next reader, one per write.
+TEST_F(SettingsFileTest, WriteKeepsACarriageReturnEndingALinesText) {
+    // The last line, without a line end, reads as "b=2\r".
+    Write("a=1\nb=2\r\r");
+    ASSERT_TRUE(platform::WriteProfileString(path, u"OPTION", u"Language", u"1"));
+    EXPECT_EQ(Read(), "a=1\nb=2\r\r\n[OPTION]\nLanguage=1\n");
+    // Now the file holds a CR LF, so every line ends with one.
+    ASSERT_TRUE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
+    EXPECT_EQ(Read(), "a=1\r\nb=2\r\r\n[OPTION]\r\nLanguage=0\r\n");
+}
+
 TEST_F(SettingsFileTest, WriteAddsMissingKeyAtTheEndOfItsSection) {
     Write("[OPTION]\nFont=2\n\n[B]\ny=3\n");
     ASSERT_TRUE(platform::WriteProfileString(path, u"option", u"Language", u"2"));

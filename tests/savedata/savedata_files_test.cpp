@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/files.h"
 #include "platform/files_fault.h"
@@ -35,6 +36,9 @@ struct KindOps {
     int (CSaveData::*load)();
     int (CSaveData::*save)();
     savedata::Bytes (CSaveData::*buffer)() const;
+    int (CSaveData::*loadFrom)(savedata::ConstBytes);
+    int (CSaveData::*loadInPlace)(savedata::Bytes);
+    std::optional<std::uint32_t> (CSaveData::*checksum)() const;
 };
 
 // Test names and failure messages say the kind, not the struct's bytes.
@@ -42,10 +46,17 @@ void PrintTo(const KindOps& ops, std::ostream* os) {
     *os << (ops.kind == FileKind::kEdit ? "EDIT.bin" : "Master League save");
 }
 
-const KindOps kEditOps{FileKind::kEdit, &CSaveData::SetEditPath, &CSaveData::LoadEdit,
-                       &CSaveData::SaveEdit, &CSaveData::EditBuffer};
-const KindOps kMLOps{FileKind::kMasterLeague, &CSaveData::SetMLPath, &CSaveData::LoadML,
-                     &CSaveData::SaveML, &CSaveData::MLBuffer};
+const KindOps kEditOps{FileKind::kEdit,
+                       &CSaveData::SetEditPath,
+                       &CSaveData::LoadEdit,
+                       &CSaveData::SaveEdit,
+                       &CSaveData::EditBuffer,
+                       &CSaveData::LoadEditFrom,
+                       &CSaveData::LoadEditInPlace,
+                       &CSaveData::GetEditChecksum};
+const KindOps kMLOps{FileKind::kMasterLeague,   &CSaveData::SetMLPath,    &CSaveData::LoadML,
+                     &CSaveData::SaveML,        &CSaveData::MLBuffer,     &CSaveData::LoadMLFrom,
+                     &CSaveData::LoadMLInPlace, &CSaveData::GetMLChecksum};
 
 class SaveDataFilesTest : public ::testing::TestWithParam<KindOps> {
   protected:
@@ -60,6 +71,16 @@ class SaveDataFilesTest : public ::testing::TestWithParam<KindOps> {
         return (data.*Ops().save)();
     }
     savedata::Bytes Buffer() const { return (data.*Ops().buffer)(); }
+    // The three ways in, each under the path of `name`.
+    int LoadFromMemory(const std::string& name, savedata::ConstBytes image) {
+        (data.*Ops().setPath)(dir.Wide(name));
+        return (data.*Ops().loadFrom)(image);
+    }
+    int LoadInPlace(const std::string& name, savedata::Bytes image) {
+        (data.*Ops().setPath)(dir.Wide(name));
+        return (data.*Ops().loadInPlace)(image);
+    }
+    std::optional<std::uint32_t> Checksum() const { return (data.*Ops().checksum)(); }
 
     testsupport::TempDir dir;
     CSaveData data;
@@ -90,6 +111,57 @@ TEST_P(SaveDataFilesTest, AnEditedBufferSavesWithAChecksumThatLoadsAgain) {
     EXPECT_EQ(LoadFrom("in.bin"), 1);
 }
 
+// A load keeps the checksum it computed for verify's line and the like; a
+// save keeps what it stamped. A refusal tells what it compared.
+TEST_P(SaveDataFilesTest, TheChecksumIsKeptFromTheLoadAndTheSave) {
+    EXPECT_FALSE(Checksum());
+    const auto original = Image(Ops().kind, 17);
+    WriteBytes(dir.File("in.bin"), original);
+    ASSERT_EQ(LoadFrom("in.bin"), 1);
+    EXPECT_EQ(Checksum(), savedata::StoredChecksum(original));
+    ASSERT_TRUE(data.GetLastChecksumCheck());
+    EXPECT_EQ(data.GetLastChecksumCheck()->computed, savedata::StoredChecksum(original));
+
+    Buffer()[6000] ^= 0x10;
+    ASSERT_EQ(SaveTo("out.bin"), 1);
+    EXPECT_EQ(Checksum(), savedata::StoredChecksum(ReadBytes(dir.File("out.bin"))));
+
+    auto corrupted = original;
+    corrupted[7000] ^= 1;
+    EXPECT_EQ(LoadFromMemory("bad.bin", corrupted), 0);
+    ASSERT_TRUE(data.GetLastChecksumCheck());
+    EXPECT_EQ(data.GetLastChecksumCheck()->stored, savedata::StoredChecksum(corrupted));
+    EXPECT_EQ(data.GetLastChecksumCheck()->computed, savedata::ComputeChecksum(corrupted));
+    EXPECT_EQ(LoadFrom("missing.bin"), 0);
+    EXPECT_FALSE(data.GetLastChecksumCheck()) << "a load that read nothing compared nothing";
+}
+
+// From memory, the model works as on a loaded file: copied into the store,
+// or on the caller's own image, which then takes the edits and the save's
+// checksum; either saves the file byte for byte.
+TEST_P(SaveDataFilesTest, ImagesFromMemoryLoadAndSaveAsFilesDo) {
+    const auto original = Image(Ops().kind, 18);
+    ASSERT_EQ(LoadFromMemory("copy.bin", original), 1);
+    EXPECT_NE(Buffer().data(), original.data());
+    EXPECT_EQ(savedata::LoadU32(Buffer(), savedata::kChecksumOffset), 0u);
+    ASSERT_EQ(SaveTo("copy.bin"), 1);
+    EXPECT_EQ(ReadBytes(dir.File("copy.bin")), original);
+
+    auto lent = original;
+    ASSERT_EQ(LoadInPlace("lent.bin", lent), 1);
+    EXPECT_EQ(Buffer().data(), lent.data());
+    EXPECT_EQ(savedata::LoadU32(lent, savedata::kChecksumOffset), 0u);
+    Buffer()[5000] ^= 0xFF;
+    ASSERT_EQ(SaveTo("lent.bin"), 1);
+    EXPECT_EQ(ReadBytes(dir.File("lent.bin")), lent);
+    EXPECT_TRUE(savedata::TestChecksum(lent));
+    EXPECT_EQ(lent[5000], original[5000] ^ 0xFF);
+
+    // The next load leaves the lent image to its owner.
+    ASSERT_EQ(LoadFromMemory("copy.bin", original), 1);
+    EXPECT_EQ(lent[5000], original[5000] ^ 0xFF);
+}
+
 TEST_P(SaveDataFilesTest, RefusedLoadsKeepThePreviousFile) {
     WriteBytes(dir.File("good.bin"), Image(Ops().kind, 13));
     ASSERT_EQ(LoadFrom("good.bin"), 1);
@@ -112,9 +184,19 @@ TEST_P(SaveDataFilesTest, RefusedLoadsKeepThePreviousFile) {
     for (const auto& [what, bytes] : refused) {
         WriteBytes(dir.File("bad.bin"), bytes);
         EXPECT_EQ(LoadFrom("bad.bin"), 0) << what;
+        EXPECT_EQ(LoadFromMemory("bad.bin", bytes), 0) << what << ", from memory";
+        auto lent = bytes;
+        EXPECT_EQ(LoadInPlace("bad.bin", lent), 0) << what << ", in place";
+        EXPECT_EQ(lent, bytes) << what << ": a refused image is left as it was";
         EXPECT_EQ(Buffer().data(), before) << what;
         EXPECT_TRUE(std::equal(contents.begin(), contents.end(), Buffer().begin())) << what;
     }
+    auto good = Image(Ops().kind, 16);
+    (data.*Ops().setPath)(u"");
+    EXPECT_EQ((data.*Ops().loadFrom)(good), 0) << "an image from memory needs a path to name it";
+    EXPECT_EQ((data.*Ops().loadInPlace)(good), 0);
+    (data.*Ops().setPath)(dir.Wide("good.bin"));
+    EXPECT_EQ(Buffer().data(), before);
     EXPECT_EQ(LoadFrom("missing.bin"), 0);
     EXPECT_EQ(Buffer().data(), before);
 }

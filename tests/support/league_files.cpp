@@ -9,22 +9,33 @@ void WriteLeague(const savedata::LeagueBuilder& league, const TempDir& dir) {
     WriteBytes(dir.File(kMLFileName), league.FinishML());
 }
 
-std::unique_ptr<CSaveData> LoadWrittenLeague(const TempDir& dir) {
+namespace {
+
+template <typename LoadBoth>
+std::unique_ptr<CSaveData> Load(const TempDir& dir, LoadBoth loadBoth) {
     auto data = std::make_unique<CSaveData>();
     EXPECT_EQ(data->Init(), 1);
     data->SetEditPath(dir.Wide(kEditFileName));
     data->SetMLPath(dir.Wide(kMLFileName));
-    const bool loaded = data->LoadEdit() == 1 && data->LoadML() == 1;
-    EXPECT_TRUE(loaded) << "the league written into " << dir.Path() << " was refused";
+    const bool loaded = loadBoth(*data);
+    EXPECT_TRUE(loaded) << "the league for " << dir.Path() << " was refused";
     if (!loaded)
         return nullptr;
     data->RebuildIndex();
     return data;
 }
 
+}  // namespace
+
+std::unique_ptr<CSaveData> LoadWrittenLeague(const TempDir& dir) {
+    return Load(dir, [](CSaveData& data) { return data.LoadEdit() == 1 && data.LoadML() == 1; });
+}
+
 std::unique_ptr<CSaveData> LoadLeague(const savedata::LeagueBuilder& league, const TempDir& dir) {
-    WriteLeague(league, dir);
-    return LoadWrittenLeague(dir);
+    return Load(dir, [&league](CSaveData& data) {
+        return data.LoadEditFrom(league.FinishEdit()) == 1 &&
+               data.LoadMLFrom(league.FinishML()) == 1;
+    });
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
-// Writes a builder's pair of images into a test folder and loads them into a
-// data manager with its index built, as the file commands do.
+// A builder's pair of images in a data manager with its index built, as the
+// file commands leave it: loaded from memory where the test needs only the
+// model, or written into a test folder and loaded from there.
 
 #include <memory>
 
@@ -15,9 +16,11 @@ inline constexpr const char* kMLFileName = "ML_TEST.bin";
 
 void WriteLeague(const savedata::LeagueBuilder& league, const TempDir& dir);
 
-// Initialised, both files loaded from dir, index rebuilt. Fails the calling
-// test (and returns null) when a load is refused.
+// Initialised, both images loaded from memory under paths in dir (where a
+// save would write; nothing is written there), index rebuilt. Fails the
+// calling test (and returns null) when a load is refused.
 std::unique_ptr<CSaveData> LoadLeague(const savedata::LeagueBuilder& league, const TempDir& dir);
+// Likewise from the files written into dir.
 std::unique_ptr<CSaveData> LoadWrittenLeague(const TempDir& dir);
 
 }  // namespace testsupport
