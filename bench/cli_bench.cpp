@@ -6,7 +6,7 @@
 //   - dump of 7,500 players against info of the same pair (the JSON should
 //     cost little more than loading the league).
 // The children's output goes to /dev/null; their peak memory is reported.
-// The league writer (gaffer_bench_write_league) makes the pairs.
+// The league writer (gaffer_full_league) makes the pairs.
 // The ratios and their goals are printed after the table.
 //
 //   gaffer_bench_cli [--cli=PATH] [--peer=PATH] [benchmark flags]
@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/scratch_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -38,26 +40,7 @@ std::string gCli;
 std::string gPeer;
 std::string gWriter;
 
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "gaffer-bench-cli-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a scratch folder in " + base.string());
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using benchleague::ScratchFolder;
 
 struct Outcome {
     int status = -1;
@@ -106,7 +89,7 @@ const PairFiles& Pair(std::size_t players) {
     const auto folder = scratch.Path() / std::to_string(players);
     if (Run({gWriter, folder.string(), std::to_string(players)}).status != 0)
         throw std::runtime_error("cannot write the league of " + std::to_string(players));
-    PairFiles files{(folder / "EDIT.bin").string(), (folder / "ML_BENCH.bin").string()};
+    PairFiles files{(folder / "EDIT.bin").string(), (folder / "ML_FULL.bin").string()};
     return pairs.emplace(players, files).first->second;
 }
 
@@ -218,7 +201,7 @@ std::string Beside(const char* self, const char* name) {
 int main(int argc, char** argv) {
     gCli = Beside(argv[0], "gaffer-cli");
     gPeer = Beside(argv[0], "gaffer_bench_zlib_peer");
-    gWriter = Beside(argv[0], "gaffer_bench_write_league");
+    gWriter = Beside(argv[0], "gaffer_full_league");
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--cli=", 6) == 0)

@@ -1,8 +1,10 @@
-// gaffer_full_league DIR: writes the benchmarks' full-size league (7,500
-// players, 10 groups of 32 teams) as DIR/EDIT.bin and DIR/ML_FULL.bin, to
-// try the tools at the size of a real career.
+// gaffer_full_league DIR [PLAYERS] [--zero]: writes the benchmarks' league
+// (7,500 players unless told, 10 groups of 32 teams, noise in every byte it
+// does not place unless --zero) as DIR/EDIT.bin and DIR/ML_FULL.bin, to try
+// the tools at the size of a real career and to time gaffer-cli.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "bench/full_league.h"
@@ -11,17 +13,33 @@
 #include "platform/text.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gaffer_full_league DIR\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: gaffer_full_league DIR [PLAYERS] [--zero]\n");
         return 2;
     }
     const std::string folder = argv[1];
+    std::size_t players = 7'500;
+    bool noise = true;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--zero") {
+            noise = false;
+            continue;
+        }
+        char* end = nullptr;
+        players = std::strtoul(arg.c_str(), &end, 10);
+        if (arg.empty() || *end != '\0' || players < 160 || players > 7'500) {
+            std::fprintf(stderr, "gaffer_full_league: PLAYERS is 160 to 7500, not %s\n",
+                         arg.c_str());
+            return 2;
+        }
+    }
     std::string error;
     if (!platform::CreateFolders(platform::Utf8ToUtf16(folder), error)) {
         std::fprintf(stderr, "%s: cannot make the folder: %s\n", folder.c_str(), error.c_str());
         return 1;
     }
-    const auto league = benchleague::MakeLeague(7'500, true);
+    const auto league = benchleague::MakeLeague(players, noise);
     const auto edit = league.FinishEdit();
     const auto ml = league.FinishML();
     const std::string paths[] = {folder + "/EDIT.bin", folder + "/ML_FULL.bin"};

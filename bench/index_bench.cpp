@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/full_league.h"
+#include "bench/scratch_folder.h"
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/league_builder.h"
@@ -46,28 +47,7 @@ void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
-// One scratch folder for the run, in memory where the system offers it, so
-// reloading in the cold case measures the model rather than the disk.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "gaffer-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a scratch folder in " + base.string());
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
+using benchleague::ScratchFolder;
 
 ScratchFolder& Scratch() {
     static ScratchFolder folder;
