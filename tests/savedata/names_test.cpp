@@ -210,7 +210,8 @@ LeagueBuilder SharedNameLeague() {
 }
 
 std::string StoredName(CSaveData& data, std::size_t record) {
-    const auto field = data.EditBuffer().subspan(LeagueBuilder::EditPlayerOffset(record) + kNameField, 46);
+    const auto field =
+        data.EditBuffer().subspan(LeagueBuilder::EditPlayerOffset(record) + kNameField, 46);
     return std::string(reinterpret_cast<const char*>(field.data()));
 }
 
