@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <utility>
 
 #include "platform/posix_paths.h"
@@ -18,12 +17,8 @@ namespace {
 
 // The folder as the message names it: "a/b/.." says less than its real path.
 std::string RealFolderOf(const std::u16string& path) {
-    std::string folder = posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(path)));
-    if (char* real = realpath(folder.c_str(), nullptr)) {
-        folder = real;
-        std::free(real);
-    }
-    return folder;
+    const std::string folder = posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(path)));
+    return posix::RealPath(folder).value_or(folder);
 }
 
 }  // namespace

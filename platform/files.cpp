@@ -27,16 +27,10 @@ std::string Native(const std::u16string& path) {
 // its folder's real path.
 std::string Resolved(const std::string& path) {
     const std::string target = posix::ResolveLinks(path);
-    if (char* real = realpath(target.c_str(), nullptr)) {
-        std::string result = real;
-        std::free(real);
-        return result;
-    }
-    if (char* folder = realpath(posix::ParentOf(target).c_str(), nullptr)) {
-        std::string result = std::string(folder) + "/" + posix::BaseOf(target);
-        std::free(folder);
-        return result;
-    }
+    if (auto real = posix::RealPath(target))
+        return *real;
+    if (auto folder = posix::RealPath(posix::ParentOf(target)))
+        return *folder + "/" + posix::BaseOf(target);
     return target;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform::posix {
@@ -36,6 +37,15 @@ std::string ResolveLinks(std::string path) {
         path = next.front() == '/' ? next : ParentOf(path) + "/" + next;
     }
     return path;
+}
+
+std::optional<std::string> RealPath(const std::string& path) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return std::nullopt;
+    std::string result = real;
+    std::free(real);
+    return result;
 }
 
 std::string TypeOf(mode_t mode) {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 namespace platform::posix {
@@ -14,6 +15,8 @@ std::string BaseOf(const std::string& path);
 // Follows a chain of symbolic links to the file they finally name, which
 // need not exist yet. Gives up (keeping the last name) on a loop.
 std::string ResolveLinks(std::string path);
+// The canonical absolute path of an existing file or folder (realpath).
+std::optional<std::string> RealPath(const std::string& path);
 
 // "a folder", "a device", "a FIFO", "a socket", "a regular file".
 std::string TypeOf(mode_t mode);
