@@ -6,14 +6,9 @@
 // The league (bench/full_league.h) is made to punish scans.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,8 +18,6 @@
 #include <vector>
 
 #include "bench/full_league.h"
-#include "bench/scratch_folder.h"
-#include "platform/text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/league_builder.h"
 #include "savedata/ml_layout.h"
@@ -32,53 +25,37 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 namespace ml = savedata::ml;
 
 using benchleague::kGroups;
 using benchleague::MakeLeague;
 
-void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
-
-using benchleague::ScratchFolder;
-
-ScratchFolder& Scratch() {
-    static ScratchFolder folder;
-    return folder;
-}
-
-std::u16string Wide(const fs::path& file) {
-    return platform::Utf8ToUtf16(file.string());
-}
-
 // A data manager with the league loaded, made once per kind and kept for
 // every benchmark that asks for that kind.
-CSaveData& LoadedLeague(std::size_t players, bool noise) {
-    static std::map<std::pair<std::size_t, bool>, std::unique_ptr<CSaveData>> loaded;
-    auto& data = loaded[{players, noise}];
-    if (data)
-        return *data;
+struct LoadedPair {
+    std::vector<std::uint8_t> edit;  // as made: a load clears the checksum field of its copy
+    std::unique_ptr<CSaveData> data;
+};
+
+LoadedPair& LoadedLeague(std::size_t players, bool noise) {
+    static std::map<std::pair<std::size_t, bool>, LoadedPair> loaded;
+    auto& pair = loaded[{players, noise}];
+    if (pair.data)
+        return pair;
     const auto league = MakeLeague(players, noise);
-    const auto folder = Scratch().Path() / (std::to_string(players) + (noise ? "-noise" : "-zero"));
-    fs::create_directories(folder);
-    WriteFile(folder / "EDIT.bin", league.FinishEdit());
-    WriteFile(folder / "ML_BENCH.bin", league.FinishML());
-    data = std::make_unique<CSaveData>();
-    data->SetEditPath(Wide(folder / "EDIT.bin"));
-    data->SetMLPath(Wide(folder / "ML_BENCH.bin"));
-    if (data->Init() != 1 || data->LoadEdit() != 1 || data->LoadML() != 1)
+    pair.edit = league.FinishEdit();
+    pair.data = std::make_unique<CSaveData>();
+    CSaveData& data = *pair.data;
+    // A load needs a path (a save would write there); nothing is read from it.
+    data.SetEditPath(u"EDIT.bin");
+    data.SetMLPath(u"ML_BENCH.bin");
+    if (data.Init() != 1 || data.LoadEditFrom(pair.edit) != 1 ||
+        data.LoadMLFrom(league.FinishML()) != 1)
         throw std::runtime_error("the benchmark league was refused");
-    data->RebuildIndex();
-    if (data->GetViewCount() != players || data->GetGroupCount() != kGroups)
+    data.RebuildIndex();
+    if (data.GetViewCount() != players || data.GetGroupCount() != kGroups)
         throw std::runtime_error("the benchmark league did not build as made");
-    return *data;
+    return pair;
 }
 
 void ReportPerPlayer(benchmark::State& state, std::size_t players) {
@@ -92,7 +69,7 @@ void ReportPerPlayer(benchmark::State& state, std::size_t players) {
 // A rebuild on files already loaded and indexed once, as after an edit.
 void BM_RebuildIndex(benchmark::State& state) {
     const auto players = static_cast<std::size_t>(state.range(0));
-    CSaveData& data = LoadedLeague(players, state.range(1) != 0);
+    CSaveData& data = *LoadedLeague(players, state.range(1) != 0).data;
     for (auto _ : state) {
         benchmark::DoNotOptimize(data.RebuildIndex());
         benchmark::ClobberMemory();
@@ -105,10 +82,11 @@ void BM_RebuildIndex(benchmark::State& state) {
 // itself is not timed.
 void BM_RebuildIndexAfterLoad(benchmark::State& state) {
     const auto players = static_cast<std::size_t>(state.range(0));
-    CSaveData& data = LoadedLeague(players, state.range(1) != 0);
+    LoadedPair& pair = LoadedLeague(players, state.range(1) != 0);
+    CSaveData& data = *pair.data;
     for (auto _ : state) {
         state.PauseTiming();
-        if (data.LoadEdit() != 1) {
+        if (data.LoadEditFrom(pair.edit) != 1) {
             state.SkipWithError("EDIT.bin could not be reloaded");
             break;
         }
@@ -123,7 +101,7 @@ void BM_RebuildIndexAfterLoad(benchmark::State& state) {
 // as the index build does.
 void BM_DecodePlayers(benchmark::State& state) {
     const auto players = static_cast<std::size_t>(state.range(0));
-    CSaveData& data = LoadedLeague(players, state.range(1) != 0);
+    CSaveData& data = *LoadedLeague(players, state.range(1) != 0).data;
     const auto image = data.MLBuffer();
     std::vector<CPlayerView> views(players);
     for (auto _ : state) {
