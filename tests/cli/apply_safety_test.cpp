@@ -47,17 +47,13 @@ const LeagueBuilder& SmallLeague() {
     return league;
 }
 
-class ApplySafety : public ::testing::Test {
+class ApplySafety : public ::testing::Test, protected testsupport::LeagueOnDisk {
   protected:
     void SetUp() override {
         fs::permissions(dir.Path(), fs::perms(0755));
-        testsupport::WriteLeague(SmallLeague(), dir);
-        edit = dir.File(kEditFileName).string();
-        ml = dir.File(kMLFileName).string();
+        Write(SmallLeague());
         editsPath = dir.File("edits.json").string();
         WriteEdits(R"([{"players": [0], "set": {"stats": {"0": 80}}}])");
-        editBefore = ReadBytes(edit);
-        mlBefore = ReadBytes(ml);
     }
     void TearDown() override { platform::SetReplaceSeam({}); }
 
@@ -66,10 +62,6 @@ class ApplySafety : public ::testing::Test {
         out.str("");
         err.str("");
         return cli::RunApply({edit, ml, editsPath, outEdit, outML}, out, err);
-    }
-    void ExpectInputsUntouched() const {
-        EXPECT_EQ(ReadBytes(edit), editBefore);
-        EXPECT_EQ(ReadBytes(ml), mlBefore);
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -80,9 +72,7 @@ class ApplySafety : public ::testing::Test {
     }
     std::unique_ptr<CSaveData> Reload() const { return testsupport::LoadWrittenLeague(dir); }
 
-    testsupport::TempDir dir;
-    std::string edit, ml, editsPath;
-    std::vector<std::uint8_t> editBefore, mlBefore;
+    std::string editsPath;
     std::ostringstream out, err;
 };
 
@@ -121,7 +111,7 @@ TEST_F(ApplySafety, OutputsOverItsOtherFilesOrOverNoRegularFileAreRefusedBeforeA
         EXPECT_EQ(Apply(c.outEdit, c.outML), cli::kExitFailed);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_NE(err.str().find("Nothing was written."), std::string::npos);
-        ExpectInputsUntouched();
+        ExpectFilesUntouched();
         EXPECT_EQ(Entries(), entries);
     }
     struct stat st {};
@@ -152,7 +142,7 @@ TEST_F(ApplySafety, AFailedSaveLeavesBothFilesAndSaysSo) {
         EXPECT_NE(err.str().find(ml + " and " + edit + " were left as they were."),
                   std::string::npos)
             << err.str();
-        ExpectInputsUntouched();
+        ExpectFilesUntouched();
         EXPECT_EQ(Entries().size(), 3u) << "no temporary file stays";
     }
 }
@@ -172,7 +162,7 @@ TEST_F(ApplySafety, ASecondRunIsRefusedAtOnceWhileTheFirstCompletes) {
                              dir.Path().string()),
               std::string::npos)
         << err.str();
-    ExpectInputsUntouched();
+    ExpectFilesUntouched();
     first.Release();
     const int status = first.Wait();
     ASSERT_TRUE(WIFEXITED(status));
@@ -209,7 +199,7 @@ TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsOnly) {
         return bits;
     });
     EXPECT_EQ(failures, 0);
-    ExpectInputsUntouched();
+    ExpectFilesUntouched();
 }
 
 TEST_F(ApplySafety, TheEditsFileMustBeARegularFileOfAtMost64MiB) {
@@ -229,7 +219,7 @@ TEST_F(ApplySafety, TheEditsFileMustBeARegularFileOfAtMost64MiB) {
         editsPath = dir.File(c.name).string();
         EXPECT_EQ(Apply(), cli::kExitFailed);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        ExpectInputsUntouched();
+        ExpectFilesUntouched();
     }
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-using testsupport::kEditFileName;
-using testsupport::kMLFileName;
 using testsupport::ReadBytes;
 
 const savedata::LeagueBuilder& League() {
@@ -32,14 +30,10 @@ const savedata::LeagueBuilder& League() {
     return league;
 }
 
-class BackupCommands : public ::testing::Test {
+class BackupCommands : public ::testing::Test, protected testsupport::LeagueOnDisk {
   protected:
     void SetUp() override {
-        testsupport::WriteLeague(League(), dir);
-        edit = dir.File(kEditFileName).string();
-        ml = dir.File(kMLFileName).string();
-        editBefore = ReadBytes(edit);
-        mlBefore = ReadBytes(ml);
+        Write(League());
         std::ofstream(dir.File("edits.json"))
             << R"([{"players": [0], "set": {"stats": {"0": 80}, "name": "Aled Ash"}}])";
     }
@@ -65,10 +59,7 @@ class BackupCommands : public ::testing::Test {
         return {};
     }
 
-    testsupport::TempDir dir;
     testsupport::BackupFolder backups;
-    std::string edit, ml;
-    std::vector<std::uint8_t> editBefore, mlBefore;
     std::ostringstream out, err;
 };
 

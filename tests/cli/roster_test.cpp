@@ -17,8 +17,6 @@
 namespace {
 
 using savedata::LeagueBuilder;
-using testsupport::kEditFileName;
-using testsupport::kMLFileName;
 using testsupport::ReadBytes;
 
 savedata::PlayerValues Plain(std::uint8_t attack) {
@@ -72,14 +70,10 @@ std::string ToCsv(const Table& table, std::string_view lineEnd = cli::kCsvLineEn
     return text;
 }
 
-class Roster : public ::testing::Test {
+class Roster : public ::testing::Test, protected testsupport::LeagueOnDisk {
   protected:
     void SetUp() override {
-        testsupport::WriteLeague(League(), dir);
-        edit = dir.File(kEditFileName).string();
-        ml = dir.File(kMLFileName).string();
-        editBefore = ReadBytes(edit);
-        mlBefore = ReadBytes(ml);
+        Write(League());
         ASSERT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
         exported = out.str();
         const auto document = cli::ReadCsv(exported);
@@ -119,15 +113,9 @@ class Roster : public ::testing::Test {
         options.dryRun = dryRun;
         return cli::RunImport(options, out, err);
     }
-    void ExpectFilesUntouched() const {
-        EXPECT_EQ(ReadBytes(edit), editBefore);
-        EXPECT_EQ(ReadBytes(ml), mlBefore);
-    }
 
-    testsupport::TempDir dir;
     testsupport::BackupFolder backups;
-    std::string edit, ml, exported;
-    std::vector<std::uint8_t> editBefore, mlBefore;
+    std::string exported;
     Table table;
     std::ostringstream out, err;
 };

@@ -9,6 +9,19 @@ void WriteLeague(const savedata::LeagueBuilder& league, const TempDir& dir) {
     WriteBytes(dir.File(kMLFileName), league.FinishML());
 }
 
+void LeagueOnDisk::Write(const savedata::LeagueBuilder& league) {
+    WriteLeague(league, dir);
+    edit = dir.File(kEditFileName).string();
+    ml = dir.File(kMLFileName).string();
+    editBefore = ReadBytes(edit);
+    mlBefore = ReadBytes(ml);
+}
+
+void LeagueOnDisk::ExpectFilesUntouched() const {
+    EXPECT_EQ(ReadBytes(edit), editBefore);
+    EXPECT_EQ(ReadBytes(ml), mlBefore);
+}
+
 namespace {
 
 template <typename LoadBoth>

@@ -3,7 +3,10 @@
 // file commands leave it: loaded from memory where the test needs only the
 // model, or written into a test folder and loaded from there.
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "savedata/league_builder.h"
 #include "savedata/savedata.h"
@@ -15,6 +18,17 @@ inline constexpr const char* kEditFileName = "EDIT.bin";
 inline constexpr const char* kMLFileName = "ML_TEST.bin";
 
 void WriteLeague(const savedata::LeagueBuilder& league, const TempDir& dir);
+
+// A league written into a folder of its own, with the bytes as written, for
+// the tests of commands that must leave both files as they were.
+struct LeagueOnDisk {
+    void Write(const savedata::LeagueBuilder& league);
+    void ExpectFilesUntouched() const;
+
+    TempDir dir;
+    std::string edit, ml;
+    std::vector<std::uint8_t> editBefore, mlBefore;
+};
 
 // Initialised, both images loaded from memory under paths in dir (where a
 // save would write; nothing is written there), index rebuilt. Fails the
