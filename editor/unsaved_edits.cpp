@@ -39,13 +39,6 @@ bool IsTraining(const savedata::Setting& s) {
     return s.group == AttributeGroup::kTraining;
 }
 
-std::string_view GroupName(AttributeGroup group) {
-    for (const auto& info : savedata::kAttributeGroups)
-        if (info.group == group)
-            return info.name;
-    return {};
-}
-
 // Ready to paste into a shell.
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
@@ -144,6 +137,14 @@ std::optional<KeptFile> ReadPair(const std::string& folder, const std::string& s
     return kept;
 }
 
+// What ReadPair reads back, and a person can read too.
+std::string PairNote(const char* when, const std::string& edit, const std::string& ml,
+                     const std::string& path) {
+    return "Commits not saved when the editor " + std::string(when) + ", made on\n" +
+           std::string(kEditLine) + edit + "\n" + std::string(kSaveLine) + ml + "\nStored by:\n" +
+           ApplyCommand(edit, ml, path) + "\n";
+}
+
 std::u16string NoticeText(const std::string& folder, const std::vector<KeptFile>& files) {
     std::string text =
         "Commits that were not saved when the editor closed or loaded another file "
@@ -191,9 +192,7 @@ void UnsavedEdits::Loaded(LeagueFile kind, const CSaveData& data) {
         mlPath_ = data.GetMLPath() != nullptr ? *data.GetMLPath() : std::u16string();
         return;
     }
-    for (Commit& commit : commits_)
-        commit.name.reset();
-    std::erase_if(commits_, [](const Commit& c) { return !c.inSave; });
+    ForgetNames();
     editPath_ = data.GetEditPath() != nullptr ? *data.GetEditPath() : std::u16string();
 }
 
@@ -207,10 +206,14 @@ void UnsavedEdits::Saved(LeagueFile kind, const CSaveData& data) {
         mlPath_ = data.GetMLPath() != nullptr ? *data.GetMLPath() : mlPath_;
         return;
     }
+    ForgetNames();
+    editPath_ = data.GetEditPath() != nullptr ? *data.GetEditPath() : editPath_;
+}
+
+void UnsavedEdits::ForgetNames() {
     for (Commit& commit : commits_)
         commit.name.reset();
     std::erase_if(commits_, [](const Commit& c) { return !c.inSave; });
-    editPath_ = data.GetEditPath() != nullptr ? *data.GetEditPath() : editPath_;
 }
 
 void UnsavedEdits::KeepOnClose() {
@@ -231,7 +234,7 @@ std::string UnsavedEdits::EditsText() const {
         for (const auto& info : savedata::kAttributeGroups)
             for (const savedata::Setting& s : commit.settings)
                 if (s.group == info.group)
-                    set[std::string(GroupName(s.group))][std::to_string(s.index)] = s.value;
+                    set[std::string(info.name)][std::to_string(s.index)] = s.value;
         if (commit.name)
             set["name"] = Utf16ToUtf8(*commit.name);
         ordered_json item{{"players", commit.players}};
@@ -254,13 +257,9 @@ void UnsavedEdits::Keep(const char* when) const {
         if (const auto stem = CreateEditsFile(*folder, base, EditsText(), error)) {
             const std::string at = Utf16ToUtf8(*folder) + "/" + *stem;
             const std::string path = at + std::string(kEditsSuffix);
-            const std::string pair = "Commits not saved when the editor " + std::string(when) +
-                                     ", made on\n" + std::string(kEditLine) + edit + "\n" +
-                                     std::string(kSaveLine) + ml + "\nStored by:\n" +
-                                     ApplyCommand(edit, ml, path) + "\n";
             std::string ignored;
             platform::CreateNewPrivateFile(*folder, Utf8ToUtf16(*stem + std::string(kPairSuffix)),
-                                           Bytes(pair), ignored);
+                                           Bytes(PairNote(when, edit, ml, path)), ignored);
             platform::CreateNewPrivateFile(*folder, Utf8ToUtf16(*stem + std::string(kUntoldSuffix)),
                                            {}, ignored);
             std::fprintf(stderr, "gaffer: commits not saved are kept in %s\n  %s stores them\n",

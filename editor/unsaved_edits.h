@@ -57,6 +57,8 @@ class UnsavedEdits {
         bool inSave = true;  // its part in the Master League save is not saved yet
     };
     void Keep(const char* when) const;
+    // The EDIT.bin parts are on disk or gone: only the save's parts stay.
+    void ForgetNames();
 
     std::vector<Commit> commits_;
     std::u16string editPath_;
