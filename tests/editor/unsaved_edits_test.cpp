@@ -212,7 +212,7 @@ TEST_P(UnsavedEditsRoadTest, KeptFileAppliedGivesTheWindowsSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, UnsavedEditsRoadTest, ::testing::ValuesIn(kRoads),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& road) { return std::string(road.param.name); });
 
 TEST_F(UnsavedEditsTest, NothingIsKeptForACommitThatChangesNothing) {
     OpenLeague(LeagueWithAnUntrainedClubPlayer());
