@@ -330,6 +330,7 @@ void CEditorDlg::OnDone() {
             ReadChanges(*reference, static_cast<std::size_t>(count), renamed);
         savedata::ApplyChangeSet(
             changes, std::span(selection.data(), static_cast<std::size_t>(count)), *saveData_);
+        unsaved_.Record(changes, std::span(selection.data(), std::size_t(count)), *saveData_);
         // Without a rename the panel keeps what was typed (a clamped age
         // already corrected).
         if (renamed) {

@@ -139,6 +139,7 @@ BOOL CEditorApp::InitInstance() {
     } else {
         // Once the window is up, so that a failed load's message stands over it.
         const std::vector<std::u16string> files = options_.files;
+        platform::ui::PostTask([&dialog] { editor::TellOfUnsavedEdits(dialog); });
         platform::ui::PostTask([&dialog, files] { editor::OpenStartupFiles(dialog, files); });
         dialog.DoModal();
     }

@@ -66,6 +66,7 @@ CEditorDlg::CEditorDlg()
       fairColor_(editor::kFairColor) {}
 
 CEditorDlg::~CEditorDlg() {
+    unsaved_.KeepOnClose();
     backgroundBrush_.reset();
     saveData_.reset();
     link_.reset();

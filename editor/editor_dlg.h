@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editor/control_tables.h"
+#include "editor/unsaved_edits.h"
 #include "language/control_host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
@@ -155,4 +156,5 @@ class CEditorDlg : public CDialog, public CControlHost {
     CWnd* stepDownButton_ = nullptr;
     CWnd* allSixButton_ = nullptr;
     CEdit* stepEdit_ = nullptr;
+    editor::UnsavedEdits unsaved_;
 };

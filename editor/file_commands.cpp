@@ -31,6 +31,7 @@ void CEditorDlg::OnOpenEdit() {
         ShowMessage(kReadEditFailed);
         return;
     }
+    unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_);
     if (editPathLine_ != nullptr) {
         editPathLine_->SetWindowText(*saveData_->GetEditPath());
     }
@@ -46,6 +47,7 @@ void CEditorDlg::OnSaveEdit() {
         return;
     }
     if (saveData_->SaveEdit() != 0) {
+        unsaved_.Saved(editor::LeagueFile::kEdit, *saveData_);
         ShowMessage(kEditSaved);
     }
 }
@@ -65,6 +67,7 @@ void CEditorDlg::OnOpenML() {
         ShowMessage(kReadMLFailed);
         return;
     }
+    unsaved_.Loaded(editor::LeagueFile::kML, *saveData_);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
         mlPathLine_->SetWindowText(*saveData_->GetMLPath());
@@ -92,6 +95,7 @@ void CEditorDlg::OnSaveML() {
         return;
     }
     if (saveData_->SaveML() != 0) {
+        unsaved_.Saved(editor::LeagueFile::kML, *saveData_);
         ShowMessage(kMLSaved);
     }
 }

@@ -1,0 +1,188 @@
+#include "platform/state_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace platform {
+namespace {
+
+constexpr mode_t kPrivateFolder = 0700;
+constexpr mode_t kPrivateFile = 0600;
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return home;
+    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr)
+        return pw->pw_dir;
+    return {};
+}
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+// Closes the descriptor on every way out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::span<const std::uint8_t> data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// An unnamed file in the folder, named only once it is complete; a link at
+// the name is never followed, since linkat fails on any existing name.
+NewFileResult CreateUnnamed(int folder, const std::string& name, std::span<const std::uint8_t> data,
+                            std::string& error, bool& unsupported) {
+    unsupported = false;
+    const Descriptor file(openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kPrivateFile));
+    if (file.Get() < 0) {
+        unsupported = true;
+        return NewFileResult::kFailed;
+    }
+    if (!WriteAll(file.Get(), data) || fsync(file.Get()) != 0) {
+        error = "cannot write: " + Reason(errno);
+        return NewFileResult::kFailed;
+    }
+    const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
+    if (linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return NewFileResult::kCreated;
+    if (errno == EEXIST)
+        return NewFileResult::kExists;
+    unsupported = errno == ENOENT || errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV;
+    error = "cannot name the new file: " + Reason(errno);
+    return NewFileResult::kFailed;
+}
+
+// Where unnamed files are not supported: made exclusively at the name,
+// without following a link there, and removed again when it cannot be
+// written whole.
+NewFileResult CreateNamed(int folder, const std::string& name, std::span<const std::uint8_t> data,
+                          std::string& error) {
+    const Descriptor file(openat(
+        folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile));
+    if (file.Get() < 0) {
+        if (errno == EEXIST)
+            return NewFileResult::kExists;
+        error = "cannot create: " + Reason(errno);
+        return NewFileResult::kFailed;
+    }
+    if (!WriteAll(file.Get(), data) || fsync(file.Get()) != 0) {
+        error = "cannot write: " + Reason(errno);
+        unlinkat(folder, name.c_str(), 0);
+        return NewFileResult::kFailed;
+    }
+    return NewFileResult::kCreated;
+}
+
+}  // namespace
+
+std::optional<std::u16string> StateHomeFolder() {
+    if (const char* env = std::getenv("XDG_STATE_HOME"); env != nullptr && env[0] == '/')
+        return Utf8ToUtf16(env);
+    const std::string home = HomeFolder();
+    if (home.empty())
+        return std::nullopt;
+    return Utf8ToUtf16(home + "/.local/state");
+}
+
+bool MakePrivateFolders(const std::u16string& folder, std::string& error) {
+    const std::string path = Utf16ToUtf8(folder);
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        if (!part.empty() && mkdir(part.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
+            error = part + ": cannot make the folder: " + Reason(errno);
+            return false;
+        }
+        if (end == std::string::npos)
+            break;
+    }
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        error = path + ": is not a folder";
+        return false;
+    }
+    return true;
+}
+
+NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16string& name,
+                                   std::span<const std::uint8_t> data, std::string& error) {
+    const std::string folderPath = Utf16ToUtf8(folder);
+    const std::string fileName = Utf16ToUtf8(name);
+    const std::string shown = folderPath + "/" + fileName;
+    if (fileName.empty() || fileName.find('/') != std::string::npos) {
+        error = shown + ": not a file name";
+        return NewFileResult::kFailed;
+    }
+    const Descriptor dir(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) {
+        error = folderPath + ": cannot open the folder: " + Reason(errno);
+        return NewFileResult::kFailed;
+    }
+    bool unsupported = false;
+    std::string why;
+    NewFileResult result = CreateUnnamed(dir.Get(), fileName, data, why, unsupported);
+    if (result == NewFileResult::kFailed && unsupported)
+        result = CreateNamed(dir.Get(), fileName, data, why);
+    if (result == NewFileResult::kFailed) {
+        error = shown + ": " + why;
+        return result;
+    }
+    if (result == NewFileResult::kCreated)
+        (void)fsync(dir.Get());  // some systems cannot sync a folder; the file is synced
+    return result;
+}
+
+std::vector<DatedFile> ListDatedFiles(const std::u16string& folder) {
+    std::vector<DatedFile> files;
+    const std::string path = Utf16ToUtf8(folder);
+    DIR* dir = opendir(path.c_str());
+    if (dir == nullptr)
+        return files;
+    while (const dirent* entry = readdir(dir)) {
+        struct stat info {};
+        if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
+            continue;
+        const auto written = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) +
+                             std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                 std::chrono::nanoseconds(info.st_mtim.tv_nsec));
+        files.push_back({Utf8ToUtf16(entry->d_name), written});
+    }
+    closedir(dir);
+    return files;
+}
+
+}  // namespace platform

@@ -1,0 +1,312 @@
+// Commits never lost without a trace: closing the window or loading over a
+// file keeps the commits not yet saved as an edits file in the state
+// folder, which gaffer-cli apply turns into exactly the files the window's
+// own saves would have written; the next start tells of it once; old files
+// go after 30 days.
+
+#include "editor/unsaved_edits.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "platform/state_folder.h"
+#include "platform/text.h"
+#include "platform/ui/app.h"
+#include "resources/control_ids.h"
+#include "savedata/savedata.h"
+#include "tests/support/editor_window.h"
+#include "tests/support/league_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ids = resources::ids;
+namespace uit = platform::ui::testing;
+using editortest::EditorWindowTest;
+using editortest::Kind;
+using testsupport::ReadBytes;
+
+// The club's list in order: Eli East, Finn Ford, Gus Gale, Hal Hart (all
+// with training records) and Jon Jay, who has none.
+constexpr int kEliItem = 0;
+constexpr int kGusItem = 2;
+constexpr int kJonItem = 4;
+
+savedata::LeagueBuilder LeagueWithAnUntrainedClubPlayer() {
+    savedata::LeagueBuilder league = editortest::KnownLeague(7);
+    savedata::PlayerValues jon;
+    jon.basics[savedata::player::kBasicAge] = 33;
+    league.PutPlayer(9, 1009, editortest::kClubId, jon);
+    league.PutEditPlayer(9, 1009, "Jon Jay");
+    return league;
+}
+
+class UnsavedEditsTest : public EditorWindowTest {
+  protected:
+    UnsavedEditsTest() {
+        const char* was = std::getenv("XDG_STATE_HOME");
+        previousState_ = was != nullptr ? std::optional<std::string>(was) : std::nullopt;
+        setenv("XDG_STATE_HOME", dir.File("state").c_str(), 1);
+    }
+    ~UnsavedEditsTest() override {
+        dialog.reset();  // a window closed here keeps its commits here
+        if (previousState_)
+            setenv("XDG_STATE_HOME", previousState_->c_str(), 1);
+        else
+            unsetenv("XDG_STATE_HOME");
+    }
+
+    fs::path Folder() const { return dir.File("state") / "gaffer" / "unsaved"; }
+
+    // The edits files kept so far, oldest first.
+    std::vector<fs::path> Kept() const {
+        std::vector<fs::path> files;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(Folder(), ec))
+            if (entry.path().extension() == ".json")
+                files.push_back(entry.path());
+        // By name without ".json": "…Z-ML_TEST" was made before "…Z-ML_TEST-1".
+        std::sort(files.begin(), files.end(),
+                  [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
+        return files;
+    }
+
+    void Type(int id, std::string_view text) {
+        CWnd& box = Item(id);
+        box.SetFocus();
+        uit::KeyClick(box, uit::Key::kEnd);
+        for (int n = box.GetWindowTextLength(); n > 0; --n)
+            uit::KeyClick(box, uit::Key::kBackspace);
+        uit::TypeText(box, text);
+    }
+
+    // A commit on several players with a training level (Jon Jay among
+    // them, who cannot store one), then a rename of Eli East.
+    void Commit() {
+        auto& players = ItemAs<CListBox>(ids::kPlayerList);
+        ASSERT_EQ(players.GetCount(), 5);
+        ASSERT_EQ(players.GetText(kJonItem), u"Jon Jay");
+        uit::ClickItem(players, kGusItem);
+        uit::ClickItem(players, kJonItem, uit::kControl);
+        uit::ClickItem(players, kEliItem, uit::kControl);
+        Click(ids::kEdit);
+        Type(ids::kAttack, "88");
+        uit::ChooseItem(ItemAs<CComboBox>(ids::kTrainingShoot), 6);
+        Click(ids::kDone);
+        uit::ClickItem(players, kEliItem);
+        Click(ids::kEdit);
+        Type(ids::kName, "Eli Easton");
+        Click(ids::kDone);
+        ASSERT_EQ(players.GetText(kEliItem), u"Eli Easton");
+    }
+
+    // What the window's saves would write now, beside the loaded files.
+    void WriteWindowSave() {
+        CSaveData& data = *dialog->GetSaveData();
+        data.SetBackups(false);
+        data.SetEditPath(dir.Wide("window-EDIT.bin"));
+        data.SetMLPath(dir.Wide("window-ML.bin"));
+        ASSERT_EQ(data.SaveEdit(), 1);
+        ASSERT_EQ(data.SaveML(), 1);
+    }
+
+    // gaffer-cli apply of the kept file on the pair as it is on disk gives
+    // the window's save.
+    void ExpectApplyGivesTheWindowSave(const fs::path& kept) {
+        cli::ApplyOptions options;
+        options.editPath = dir.File("EDIT.bin").string();
+        options.mlPath = dir.File("ML_TEST.bin").string();
+        options.editsPath = kept.string();
+        options.outEdit = dir.File("applied-EDIT.bin").string();
+        options.outML = dir.File("applied-ML.bin").string();
+        options.noBackup = true;
+        std::ostringstream out, err;
+        ASSERT_EQ(cli::RunApply(options, out, err), 0) << err.str();
+        EXPECT_TRUE(ReadBytes(dir.File("applied-EDIT.bin")) ==
+                    ReadBytes(dir.File("window-EDIT.bin")));
+        EXPECT_TRUE(ReadBytes(dir.File("applied-ML.bin")) == ReadBytes(dir.File("window-ML.bin")));
+    }
+
+  public:
+    // The steps of a road, each through the window as the user takes it.
+    void CloseWithEscape() {
+        uit::KeyClick(*dialog, uit::Key::kEscape);
+        ASSERT_EQ(dialog->GetEndResult(), IDCANCEL);
+        dialog.reset();
+    }
+    void LoadTheSaveAgain() { OpenML(MLFile()); }
+    void SaveTheSave() {
+        prompter.QueueFile(MLFile());
+        Click(ids::kSaveML);
+    }
+    void SaveEdit() {
+        prompter.QueueFile(EditFile());
+        Click(ids::kSaveEdit);
+    }
+    void SaveBoth() {
+        SaveTheSave();
+        SaveEdit();
+    }
+
+  private:
+    std::optional<std::string> previousState_;
+};
+
+struct Road {
+    const char* name;
+    // What the user does after the commits, up to the moment before the
+    // window closes or a file is replaced.
+    void (UnsavedEditsTest::*before)();
+    // The step that closes or replaces; it keeps a file when work is unsaved.
+    void (UnsavedEditsTest::*end)();
+    bool kept;
+};
+
+void PrintTo(const Road& road, std::ostream* out) {
+    *out << road.name;
+}
+
+class UnsavedEditsRoadTest : public UnsavedEditsTest, public ::testing::WithParamInterface<Road> {};
+
+using T = UnsavedEditsTest;
+const Road kRoads[] = {
+    {"EscapeKeepsEveryCommit", nullptr, &T::CloseWithEscape, true},
+    {"LoadOfASaveKeepsEveryCommit", nullptr, &T::LoadTheSaveAgain, true},
+    {"AfterTheSaveIsSavedTheRenameIsKept", &T::SaveTheSave, &T::CloseWithEscape, true},
+    {"AfterEDITIsSavedTheValuesAreKept", &T::SaveEdit, &T::CloseWithEscape, true},
+    {"BothSavedNothingIsKept", &T::SaveBoth, &T::CloseWithEscape, false},
+};
+
+TEST_P(UnsavedEditsRoadTest, KeptFileAppliedGivesTheWindowsSave) {
+    const Road& road = GetParam();
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    if (road.before)
+        (this->*road.before)();
+    WriteWindowSave();
+    testing::internal::CaptureStderr();
+    (this->*road.end)();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const auto kept = Kept();
+    if (!road.kept) {
+        EXPECT_TRUE(kept.empty());
+        EXPECT_EQ(said, "");
+        return;
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(said.find(kept[0].string()), std::string::npos) << said;
+    EXPECT_EQ(fs::status(kept[0]).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    ExpectApplyGivesTheWindowSave(kept[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, UnsavedEditsRoadTest, ::testing::ValuesIn(kRoads),
+                         [](const auto& road) { return std::string(road.param.name); });
+
+TEST_F(UnsavedEditsTest, NothingIsKeptForACommitThatChangesNothing) {
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    Click(ids::kEdit);
+    Click(ids::kDone);
+    CloseWithEscape();
+    EXPECT_TRUE(Kept().empty());
+}
+
+TEST_F(UnsavedEditsTest, EachReplacementKeepsWhatItCostsAndTheCloseTheRest) {
+    // Loading EDIT.bin again costs the rename; the values stay in the loaded
+    // save and are kept when the window closes.
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    WriteWindowSave();
+    OpenEdit(EditFile());
+    ASSERT_EQ(Kept().size(), 1u);
+    ExpectApplyGivesTheWindowSave(Kept()[0]);
+
+    WriteWindowSave();
+    CloseWithEscape();
+    const auto kept = Kept();
+    ASSERT_EQ(kept.size(), 2u);
+    ExpectApplyGivesTheWindowSave(kept[1]);
+}
+
+TEST_F(UnsavedEditsTest, TheNextStartTellsOnceWhereTheyAreAndHowToStoreThem) {
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    CloseWithEscape();
+    ASSERT_EQ(Kept().size(), 1u);
+
+    ASSERT_TRUE(StartWindow());
+    prompter.ClearCalls();
+    editor::TellOfUnsavedEdits(*dialog);
+    ASSERT_EQ(prompter.Calls().size(), 1u);
+    const auto& box = prompter.Calls()[0];
+    EXPECT_EQ(box.kind, Kind::kMessageBox);
+    EXPECT_EQ(box.caption, AfxGetAppName());
+    EXPECT_EQ(box.type, static_cast<UINT>(MB_OK));
+    const std::string text = platform::Utf16ToUtf8(box.text);
+    for (const std::string& part :
+         {Folder().string(), Kept()[0].filename().string(), dir.File("EDIT.bin").string(),
+          dir.File("ML_TEST.bin").string(), std::string("gaffer-cli apply EDIT ML FILE")})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " not in:\n" << text;
+
+    prompter.ClearCalls();
+    editor::TellOfUnsavedEdits(*dialog);
+    EXPECT_TRUE(prompter.Calls().empty());
+    EXPECT_EQ(Kept().size(), 1u);
+}
+
+TEST_F(UnsavedEditsTest, FilesOlderThanThirtyDaysAreRemovedAndOnlyOurs) {
+    fs::create_directories(Folder());
+    const auto now = std::chrono::system_clock::now();
+    struct Case {
+        const char* name;
+        int daysOld;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"20250101T000000Z-ML_01.json", 31, true},
+        {"20250101T000000Z-ML_01.txt", 31, true},
+        {"20250101T000000Z-ML_01.new", 31, true},
+        {"20250102T000000Z-ML_02.json", 29, false},
+        {"notes.json", 400, false},
+    };
+    for (const Case& c : cases) {
+        testsupport::WriteBytes(Folder() / c.name, {'[', ']'});
+        fs::last_write_time(Folder() / c.name,
+                            fs::file_time_type::clock::now() - std::chrono::hours(24 * c.daysOld));
+    }
+    editor::RemoveOldUnsavedEdits(platform::Utf8ToUtf16(Folder().string()), now);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(Folder() / c.name), !c.removed) << c.name;
+}
+
+TEST_F(UnsavedEditsTest, ANewFileIsNeverMadeOverOrThroughAnotherFile) {
+    fs::create_directories(Folder());
+    const std::u16string folder = platform::Utf8ToUtf16(Folder().string());
+    const std::vector<std::uint8_t> data{'[', ']'};
+    std::string error;
+    // A link left at the name, pointing where the file would then land.
+    fs::create_symlink(dir.File("elsewhere.json"), Folder() / "link.json");
+    EXPECT_EQ(platform::CreateNewPrivateFile(folder, u"link.json", data, error),
+              platform::NewFileResult::kExists);
+    EXPECT_FALSE(fs::exists(dir.File("elsewhere.json")));
+
+    ASSERT_EQ(platform::CreateNewPrivateFile(folder, u"new.json", data, error),
+              platform::NewFileResult::kCreated)
+        << error;
+    EXPECT_EQ(platform::CreateNewPrivateFile(folder, u"new.json", {}, error),
+              platform::NewFileResult::kExists);
+    EXPECT_EQ(ReadBytes(Folder() / "new.json"), data);
+}
+
+}  // namespace
