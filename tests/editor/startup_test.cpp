@@ -209,8 +209,9 @@ TEST_F(StartupTest, FilesNamedAtStartUp) {
         EXPECT_EQ(Text(ids::kEditPath), c.editLine);
         EXPECT_EQ(Text(ids::kMLPath), c.mlLine);
         EXPECT_EQ(TakeMessages(), c.messages);
-        if (c.opened && !c.mlLine.empty())
+        if (c.opened && !c.mlLine.empty()) {
             EXPECT_EQ(Text(ids::kName), u"Eli East");
+        }
     }
 }
 

@@ -162,16 +162,18 @@ TEST_F(FileDialogsTest, ARefusedOpenGivesThePathBack) {
         const Step& step = steps[i];
         chooser.answer = step.answer;
         EXPECT_EQ((data.*step.open)(), step.outcome);
-        if (step.outcome == Outcome::kRefused)
+        if (step.outcome == Outcome::kRefused) {
             EXPECT_EQ(data.GetLoadRefusal().path, bad);
+        }
         chooser.answer = std::nullopt;
         chooser.requests.clear();
         data.ChooseEditFile(0);
         if (data.IsEditLoaded())
             data.ChooseMLFile(0);
         EXPECT_EQ(chooser.requests.at(0).initialPath, step.editPath);
-        if (data.IsMLLoaded())
+        if (data.IsMLLoaded()) {
             EXPECT_EQ(chooser.requests.at(1).initialPath, step.mlPath);
+        }
     }
 }
 
