@@ -1,12 +1,11 @@
 #include "cli/file_check.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/files.h"
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
+#include "savedata/load_refusal.h"
 #include "savedata/ml_layout.h"
 
 namespace cli {
@@ -26,29 +25,9 @@ Kind KindOfSize(std::uint64_t size) {
     return Kind::kUnknown;
 }
 
+// The window's refusals say the same (savedata/load_refusal.h).
 std::string WrongSize(std::uint64_t size) {
-    return "wrong size, " + std::to_string(size) + " bytes (EDIT.bin has " +
-           std::to_string(savedata::edit::kFileSize) + ", a Master League save " +
-           std::to_string(savedata::ml::kFileSize) + ")";
-}
-
-// Why the data manager refused a file of the right size. A refusal by the
-// checksum gives the values the load itself compared.
-std::string ExplainRefusal(const CSaveData& data, const std::string& path, Access access) {
-    const bool writing = access == Access::kReadWrite;
-    std::FILE* f = std::fopen(path.c_str(), writing ? "r+b" : "rb");
-    if (f == nullptr)
-        return std::string(writing ? "cannot open for writing: " : "cannot open: ") +
-               std::strerror(errno);
-    std::fclose(f);
-    if (const auto& check = data.GetLastChecksumCheck(); check && check->stored != check->computed)
-        return "checksum mismatch (stored " + Hex(check->stored) + ", computed " +
-               Hex(check->computed) + ")";
-    const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(path));
-    if (probe.exists && KindOfSize(probe.size) == Kind::kUnknown)
-        return WrongSize(probe.size);
-    // Opened, the right size, never checked: the read failed.
-    return "cannot load";
+    return savedata::DescribeWrongSize(size, {savedata::edit::kFileSize, savedata::ml::kFileSize});
 }
 
 int Load(CSaveData& data, Kind kind, const std::u16string& path) {
@@ -83,12 +62,13 @@ FileVerdict Probe(const std::string& path) {
     return verdict;
 }
 
-FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind, Access access) {
+// How the file is opened is data's own setting (SetLoadForReadingOnly).
+FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind, Access /*access*/) {
     FileVerdict verdict;
     verdict.kind = kind;
     const auto wide = platform::Utf8ToUtf16(path);
     if (Load(data, kind, wide) == 0) {
-        verdict.line = path + ": " + ExplainRefusal(data, path, access);
+        verdict.line = path + ": " + savedata::DescribeLoadRefusal(data.GetLoadRefusal());
         return verdict;
     }
     verdict.ok = true;

@@ -2,8 +2,16 @@
 // or save runs (the data manager's ChooseEditFile and ChooseMLFile); a load
 // that ends in a rebuilt index refills the lists and returns to the user's
 // club. The message texts are the program's own, blanks and tab included.
+// A refused load gives its path back and says below its message which file
+// it refused and why; a pair whose EDIT.bin names few of the save's players
+// and teams is pointed out once, after the load that made it.
+
+#include <string>
 
 #include "editor/editor_dlg.h"
+#include "platform/files.h"
+#include "platform/text.h"
+#include "savedata/load_refusal.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -18,18 +26,55 @@ constexpr std::u16string_view kOpenMLFirst =
     u" Please Open the Save Bin of PES2011 Master League first. ";
 constexpr std::u16string_view kMLSaved = u" Save Master League Bin OK! \t";
 
-constexpr int kOpenDialog = 1;
 constexpr int kSaveDialog = 0;
+
+// The fixed first line, then "FILE: reason" as gaffer-cli verify says it.
+std::u16string RefusedMessage(std::u16string_view first, const CSaveData& data) {
+    const savedata::LoadRefusal& refusal = data.GetLoadRefusal();
+    std::u16string text(first);
+    text += u"\n";
+    text += refusal.path;
+    text += u": ";
+    text += platform::Utf8ToUtf16(savedata::DescribeLoadRefusal(refusal));
+    return text;
+}
+
+std::u16string Count(std::size_t n) {
+    return platform::Utf8ToUtf16(std::to_string(n));
+}
+
+std::u16string FolderOf(const std::u16string& path) {
+    const auto cut = path.find_last_of(platform::kPathSeparator);
+    return cut == std::u16string::npos ? path : path.substr(0, cut == 0 ? 1 : cut);
+}
+
+// None while the pair looks like one; the game writes both files into the
+// same folder, so that folder is where the right EDIT.bin would be.
+std::optional<std::u16string> MismatchNotice(const CSaveData& data) {
+    const CSaveData::NameCoverage coverage = data.GetNameCoverage();
+    const std::u16string* ml = data.GetMLPath();
+    if (!coverage.MostUnnamed() || ml == nullptr)
+        return std::nullopt;
+    return Count(coverage.unnamedPlayers) + u" of the save's " + Count(coverage.players) +
+           u" players and " + Count(coverage.unnamedTeams) + u" of its " + Count(coverage.teams) +
+           u" teams have no name in this EDIT.bin.\n" +
+           u"This EDIT.bin may not be the one from the save's folder (" + FolderOf(*ml) + u").";
+}
 
 }  // namespace
 
 void CEditorDlg::OnOpenEdit() {
-    if (!saveData_ || saveData_->ChooseEditFile(kOpenDialog) == 0) {
+    if (!saveData_) {
         return;
     }
-    if (saveData_->LoadEdit() == 0) {
-        ShowMessage(kReadEditFailed);
-        return;
+    switch (saveData_->OpenEditFile()) {
+        case CSaveData::OpenOutcome::kCancelled:
+            return;
+        case CSaveData::OpenOutcome::kRefused:
+            ShowMessage(RefusedMessage(kReadEditFailed, *saveData_));
+            return;
+        case CSaveData::OpenOutcome::kLoaded:
+            break;
     }
     unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_);
     if (editPathLine_ != nullptr) {
@@ -39,6 +84,9 @@ void CEditorDlg::OnOpenEdit() {
         saveData_->RebuildIndex();
         FillGroupList();
         SelectMyClub();
+        if (const auto notice = MismatchNotice(*saveData_)) {
+            ShowMessage(*notice);
+        }
     }
 }
 
@@ -60,12 +108,14 @@ void CEditorDlg::OnOpenML() {
         ShowMessage(kOpenEditFirst);
         return;
     }
-    if (saveData_->ChooseMLFile(kOpenDialog) == 0) {
-        return;
-    }
-    if (saveData_->LoadML() == 0) {
-        ShowMessage(kReadMLFailed);
-        return;
+    switch (saveData_->OpenMLFile()) {
+        case CSaveData::OpenOutcome::kCancelled:
+            return;
+        case CSaveData::OpenOutcome::kRefused:
+            ShowMessage(RefusedMessage(kReadMLFailed, *saveData_));
+            return;
+        case CSaveData::OpenOutcome::kLoaded:
+            break;
     }
     unsaved_.Loaded(editor::LeagueFile::kML, *saveData_);
     saveData_->RebuildIndex();
@@ -77,6 +127,9 @@ void CEditorDlg::OnOpenML() {
     }
     FillGroupList();
     SelectMyClub();
+    if (const auto notice = MismatchNotice(*saveData_)) {
+        ShowMessage(*notice);
+    }
 }
 
 void CEditorDlg::OnSaveML() {

@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
         case editor::ParsedArguments::Action::kHelp:
             std::fputs(editor::kUsage, stdout);
             return 0;
+        case editor::ParsedArguments::Action::kVersion:
+            std::printf("%s\n", editor::kVersion);
+            return 0;
         case editor::ParsedArguments::Action::kUsageError:
             std::fprintf(stderr, "gaffer: %s\n%s", parsed.error.c_str(), editor::kUsage);
             return 2;

@@ -2,6 +2,8 @@
 // Wine, which keeps its saves in the prefix's Windows documents folder, so a
 // prefix whose documents folder holds the game's folder wins over the XDG one.
 
+#include "platform/documents_folder.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -115,6 +117,22 @@ std::optional<std::u16string> DocumentsFolder() {
     if (home.empty())
         return std::nullopt;
     return Utf8ToUtf16(home + "/Documents");
+}
+
+std::optional<std::u16string> DialogStartFolder(const std::u16string& preferred) {
+    if (!preferred.empty() && IsFolder(fs::path(Utf16ToUtf8(preferred))))
+        return preferred;
+    std::vector<std::string> candidates;
+    if (const auto documents = DocumentsFolder()) {
+        const std::string folder = Utf16ToUtf8(*documents);
+        candidates = {folder + "/KONAMI", folder};
+    }
+    candidates.push_back(Home());
+    for (const std::string& folder : candidates) {
+        if (!folder.empty() && IsFolder(folder))
+            return Utf8ToUtf16(folder);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::u16string> DataHomeFolder() {

@@ -1,7 +1,9 @@
 #include "savedata/filestore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <span>
 
@@ -52,47 +54,85 @@ bool CFileStore::AcceptsLength(std::uint64_t length, std::uint32_t expectedSize)
     return length < maxFileSize_ && expectedSize != 0 && length == expectedSize;
 }
 
+int CFileStore::Refuse(savedata::LoadRefusal::Reason reason, std::string detail) {
+    loadRefusal_.reason = reason;
+    loadRefusal_.detail = std::move(detail);
+    return 0;
+}
+
+std::unique_ptr<std::uint8_t[]> CFileStore::NewBuffer(std::uint32_t size) {
+    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[size]);
+    if (!data)
+        Refuse(savedata::LoadRefusal::Reason::kNoMemory);
+    return data;
+}
+
 int CFileStore::Load(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
                      std::uint32_t expectedSize, bool forWriting) {
-    if (!platform::FileExists(path))
-        return 0;
+    using Reason = savedata::LoadRefusal::Reason;
+    loadRefusal_ = savedata::LoadRefusal{};
+    loadRefusal_.path = path;
+    loadRefusal_.expectedSize = expectedSize;
+    if (path.empty())
+        return Refuse(Reason::kNoPath);
+    if (const auto probe = platform::ProbeFile(path); !probe.exists)
+        return Refuse(Reason::kCannotOpen, probe.error);
+    else if (!probe.regular)
+        return Refuse(Reason::kCannotOpen, probe.type + ", not a regular file");
     if (!CanTakeBuffer())
-        return 0;
+        return Refuse(Reason::kTooManyBuffers);
     std::lock_guard lock(*mutex_);
 
     // Opened for writing too: a file the user may not write is not edited.
     platform::ReadWriteFile file;
-    if (!(forWriting ? file.Open(path) : file.OpenForReading(path)))
-        return 0;
+    if (!(forWriting ? file.Open(path) : file.OpenForReading(path))) {
+        // The file was there a moment ago: a failed open is the system's refusal.
+        return Refuse(forWriting ? Reason::kCannotOpenForWriting : Reason::kCannotOpen,
+                      std::strerror(errno));
+    }
     const auto length = file.Length();
-    if (!length || !AcceptsLength(*length, expectedSize))
-        return 0;
+    if (!length)
+        return Refuse(Reason::kShortRead);
+    loadRefusal_.foundSize = *length;
+    if (!AcceptsLength(*length, expectedSize))
+        return Refuse(Reason::kWrongSize);
     // Not zero-filled first: a short read is a failure, so no byte of the
     // buffer is ever seen that the read did not deliver, and a truncated
     // file is never taken for a save.
-    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[expectedSize]);
+    std::unique_ptr<std::uint8_t[]> data = NewBuffer(expectedSize);
     if (!data)
         return 0;
-    if (file.Read(std::span(data.get(), expectedSize)) != expectedSize)
-        return 0;
+    if (const std::size_t read = file.Read(std::span(data.get(), expectedSize));
+        read != expectedSize) {
+        loadRefusal_.foundSize = read;
+        return Refuse(Reason::kShortRead);
+    }
     buffer = data.get();
     size = expectedSize;
     buffers_->push_back(std::move(data));
+    loadRefusal_ = savedata::LoadRefusal{};
     return 1;
 }
 
 int CFileStore::LoadFromMemory(std::span<const std::uint8_t> bytes, std::uint8_t*& buffer,
                                std::uint32_t& size, std::uint32_t expectedSize) {
-    if (!CanTakeBuffer() || !AcceptsLength(bytes.size(), expectedSize))
-        return 0;
+    using Reason = savedata::LoadRefusal::Reason;
+    loadRefusal_ = savedata::LoadRefusal{};
+    loadRefusal_.expectedSize = expectedSize;
+    loadRefusal_.foundSize = bytes.size();
+    if (!CanTakeBuffer())
+        return Refuse(Reason::kTooManyBuffers);
+    if (!AcceptsLength(bytes.size(), expectedSize))
+        return Refuse(Reason::kWrongSize);
     std::lock_guard lock(*mutex_);
-    std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[expectedSize]);
+    std::unique_ptr<std::uint8_t[]> data = NewBuffer(expectedSize);
     if (!data)
         return 0;
     std::copy(bytes.begin(), bytes.end(), data.get());
     buffer = data.get();
     size = expectedSize;
     buffers_->push_back(std::move(data));
+    loadRefusal_ = savedata::LoadRefusal{};
     return 1;
 }
 

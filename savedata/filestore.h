@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "savedata/load_refusal.h"
+
 class CFileStore {
   public:
     static constexpr std::uint8_t kDefaultMaxBuffers = 10;
@@ -38,6 +40,9 @@ class CFileStore {
                        std::uint32_t& size, std::uint32_t expectedSize);
     // Whether a file of this length passes the store's size limits.
     bool AcceptsLength(std::uint64_t length, std::uint32_t expectedSize) const;
+    // Why the last load of this store failed (path and all); reason kNone
+    // after a load that succeeded.
+    const savedata::LoadRefusal& GetLoadRefusal() const { return loadRefusal_; }
     int SaveFile(const std::u16string& path, const std::uint8_t* buffer, std::uint32_t size);
     // Why the last SaveFile failed, or a warning about a save that succeeded.
     const std::string& GetSaveMessage() const { return saveMessage_; }
@@ -65,6 +70,9 @@ class CFileStore {
     bool CanTakeBuffer() const;
     int Load(const std::u16string& path, std::uint8_t*& buffer, std::uint32_t& size,
              std::uint32_t expectedSize, bool forWriting);
+    // Takes a buffer for an image that passed the limits, or records why not.
+    std::unique_ptr<std::uint8_t[]> NewBuffer(std::uint32_t size);
+    int Refuse(savedata::LoadRefusal::Reason reason, std::string detail = {});
 
     std::uint8_t maxBuffers_;
     std::uint32_t maxFileSize_;
@@ -72,4 +80,5 @@ class CFileStore {
     std::u16string settingsPath_;
     std::optional<std::list<std::unique_ptr<std::uint8_t[]>>> buffers_;
     std::string saveMessage_;
+    savedata::LoadRefusal loadRefusal_;
 };

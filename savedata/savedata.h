@@ -11,6 +11,7 @@
 #include "savedata/bytes.h"
 #include "savedata/crc32.h"
 #include "savedata/filestore.h"
+#include "savedata/load_refusal.h"
 #include "savedata/name_lookup.h"
 #include "savedata/playerview.h"
 #include "savedata/roster.h"
@@ -37,6 +38,13 @@ class CSaveData {
     // the EDIT.bin dialog also moves the default folder. 1 when confirmed.
     int ChooseEditFile(int open);
     int ChooseMLFile(int open);
+    // The open dialog of that kind, then its load. A refused file gives the
+    // path back as it was before the dialog (GetLoadRefusal says why it was
+    // refused), so that no save dialog starts on it; the EDIT.bin dialog's
+    // move of the default folder stays.
+    enum class OpenOutcome { kCancelled, kLoaded, kRefused };
+    OpenOutcome OpenEditFile();
+    OpenOutcome OpenMLFile();
 
     int LoadEdit();
     int LoadML();
@@ -84,6 +92,9 @@ class CSaveData {
         std::uint32_t computed = 0;
     };
     const std::optional<ChecksumCheck>& GetLastChecksumCheck() const { return lastCheck_; }
+    // Why the last load refused its file, and which file; reason kNone after
+    // a load that succeeded. savedata::DescribeLoadRefusal says it in words.
+    const savedata::LoadRefusal& GetLoadRefusal() const { return lastRefusal_; }
 
     bool IsEditLoaded() const;
     bool IsMLLoaded() const;
@@ -108,6 +119,17 @@ class CSaveData {
     CPlayerView* GetPlayerViews();
 
     // ---- Names ---------------------------------------------------------------
+    // Of the indexed players and teams, how many EDIT.bin has no name for
+    // (a player borrowing the first name record, a team without a record).
+    struct NameCoverage {
+        std::size_t players = 0;
+        std::size_t unnamedPlayers = 0;
+        std::size_t teams = 0;
+        std::size_t unnamedTeams = 0;
+        // More than half of the players or of the teams: a mismatched pair.
+        bool MostUnnamed() const;
+    };
+    NameCoverage GetNameCoverage() const;
     // The EditPlayerRecord that names the player; empty unless both files
     // are loaded.
     savedata::Bytes FindEditPlayer(std::uint32_t playerId);
@@ -120,7 +142,10 @@ class CSaveData {
         std::uint32_t checksum = 0;
         bool IsLoaded() const { return buffer != nullptr && size != 0 && !path.empty(); }
     };
+    bool StartLoad(const LoadedFile& file, const CFileStore* store, std::uint32_t expectedSize);
     int Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize);
+    OpenOutcome OpenFile(std::u16string& path, int (CSaveData::*choose)(int),
+                         int (CSaveData::*load)());
     int LoadFrom(LoadedFile& file, CFileStore* store, savedata::ConstBytes image,
                  std::uint32_t expectedSize);
     int LoadInPlace(LoadedFile& file, CFileStore* store, savedata::Bytes image,
@@ -143,6 +168,7 @@ class CSaveData {
     std::string saveMessage_;
     bool loadForReadingOnly_ = false;
     std::optional<ChecksumCheck> lastCheck_;
+    savedata::LoadRefusal lastRefusal_;
     bool backUp_ = true;
     std::vector<std::u16string> backupsMade_;
 

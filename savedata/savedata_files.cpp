@@ -132,37 +132,59 @@ std::optional<std::u16string> CSaveData::GetMLTitle() const {
 
 int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
     lastCheck_.reset();
-    if (!crc_ || store == nullptr)
+    if (!StartLoad(file, store, expectedSize))
         return 0;
     std::uint8_t* fresh = nullptr;
     std::uint32_t freshSize = 0;
     const int loaded = loadForReadingOnly_
                            ? store->LoadFileForReading(file.path, fresh, freshSize, expectedSize)
                            : store->LoadFile(file.path, fresh, freshSize, expectedSize);
-    if (loaded == 0)
+    if (loaded == 0) {
+        lastRefusal_ = store->GetLoadRefusal();
         return 0;
+    }
     return Adopt(file, *store, {fresh, freshSize}, true);
 }
 
 int CSaveData::LoadFrom(LoadedFile& file, CFileStore* store, savedata::ConstBytes image,
                         std::uint32_t expectedSize) {
     lastCheck_.reset();
-    if (!crc_ || store == nullptr || file.path.empty())
+    if (!StartLoad(file, store, expectedSize) || file.path.empty())
         return 0;
     std::uint8_t* fresh = nullptr;
     std::uint32_t freshSize = 0;
-    if (store->LoadFromMemory(image, fresh, freshSize, expectedSize) == 0)
+    if (store->LoadFromMemory(image, fresh, freshSize, expectedSize) == 0) {
+        lastRefusal_ = store->GetLoadRefusal();
+        lastRefusal_.path = file.path;
         return 0;
+    }
     return Adopt(file, *store, {fresh, freshSize}, true);
 }
 
 int CSaveData::LoadInPlace(LoadedFile& file, CFileStore* store, savedata::Bytes image,
                            std::uint32_t expectedSize) {
     lastCheck_.reset();
-    if (!crc_ || store == nullptr || file.path.empty() ||
-        !store->AcceptsLength(image.size(), expectedSize))
+    if (!StartLoad(file, store, expectedSize) || file.path.empty())
         return 0;
+    if (!store->AcceptsLength(image.size(), expectedSize)) {
+        lastRefusal_.reason = savedata::LoadRefusal::Reason::kWrongSize;
+        lastRefusal_.foundSize = image.size();
+        return 0;
+    }
     return Adopt(file, *store, image, false);
+}
+
+// Every load starts with no refusal but the one it may meet.
+bool CSaveData::StartLoad(const LoadedFile& file, const CFileStore* store,
+                          std::uint32_t expectedSize) {
+    lastRefusal_ = savedata::LoadRefusal{};
+    lastRefusal_.path = file.path;
+    lastRefusal_.expectedSize = expectedSize;
+    if (!crc_ || store == nullptr)
+        lastRefusal_.reason = savedata::LoadRefusal::Reason::kNotReady;
+    else if (file.path.empty())
+        lastRefusal_.reason = savedata::LoadRefusal::Reason::kNoPath;
+    return crc_ && store != nullptr;
 }
 
 // Checks the checksum of a fresh image and, when it matches, makes it the
@@ -174,6 +196,9 @@ int CSaveData::Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh,
         crc_->Compute(fresh.data(), fresh.size(), savedata::kChecksumRangeStart);
     lastCheck_ = ChecksumCheck{stored, computed};
     if (computed != stored) {
+        lastRefusal_.reason = savedata::LoadRefusal::Reason::kChecksumMismatch;
+        lastRefusal_.stored = stored;
+        lastRefusal_.computed = computed;
         // The previous buffer and everything built from it stay.
         if (storeOwnsIt)
             store.FreeBuffer(fresh.data());

@@ -1,15 +1,20 @@
 // The four file commands: each message with its condition, the dialogs'
-// titles, initial names and default folder, and what a failed load keeps.
+// titles, initial names and default folder, what a failed load says and
+// keeps, and the notice of a pair whose EDIT.bin is not the save's.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
+#include "platform/text.h"
 #include "platform/ui/app.h"
 #include "resources/control_ids.h"
+#include "savedata/checksum.h"
 #include "savedata/savedata.h"
 #include "tests/support/editor_window.h"
 #include "tests/support/league_files.h"
+#include "tests/support/scoped_home.h"
 
 namespace {
 
@@ -17,7 +22,28 @@ using editortest::EditorWindowTest;
 using editortest::Kind;
 namespace ids = resources::ids;
 
-using FileCommandsTest = EditorWindowTest;
+// The documents folder's KONAMI exists: the open dialogs start there.
+class FileCommandsTest : public EditorWindowTest {
+  protected:
+    FileCommandsTest() { std::filesystem::create_directories(home.Konami()); }
+    testsupport::ScopedHome home;
+};
+
+constexpr std::u16string_view kReadEditFailed = u"Read EDIT.bin File Failed. Please try again.";
+constexpr std::u16string_view kReadMLFailed =
+    u"Read Masetr League Save File Failed. Please try again.";
+
+// The refusal's message: the fixed line, then which file and why.
+std::u16string Refused(std::u16string_view first, const std::u16string& file,
+                       const std::string& reason) {
+    return std::u16string(first) + u"\n" + file + u": " + platform::Utf8ToUtf16(reason);
+}
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
 
 TEST_F(FileCommandsTest, EachMessageWithItsCondition) {
     testsupport::WriteLeague(editortest::KnownLeague(), dir);
@@ -58,10 +84,13 @@ TEST_F(FileCommandsTest, EachMessageWithItsCondition) {
          {},
          ids::kOpenEdit,
          dir.Wide("short.bin"),
-         u"Read EDIT.bin File Failed. Please try again.",
+         Refused(kReadEditFailed, dir.Wide("short.bin"),
+                 "wrong size, 3 bytes (EDIT.bin has 6902664)"),
          true},
         {"save that fails to load", edit, ids::kOpenML, dir.Wide("short.bin"),
-         u"Read Masetr League Save File Failed. Please try again.", true},
+         Refused(kReadMLFailed, dir.Wide("short.bin"),
+                 "wrong size, 3 bytes (a Master League save has 7415072)"),
+         true},
         {"EDIT.bin saved", edit, ids::kSaveEdit, dir.Wide("EDIT_COPY.bin"),
          u" Save EDIT Bin OK! \t", true},
         {"save saved", both, ids::kSaveML, dir.Wide("ML_COPY.bin"),
@@ -160,27 +189,136 @@ TEST_F(FileCommandsTest, DialogsStartWhereTheLastEditBinWasChosen) {
     EXPECT_EQ(Text(ids::kMLPath), MLFile());
 }
 
-// The path is replaced as the dialog is confirmed, before the load: after a
-// refused second save the first stays loaded and shown, and the next save
-// writes its bytes under the name of the refused file.
-TEST_F(FileCommandsTest, AFailedSecondLoadKeepsTheFirstFile) {
+// After a refused second save the first stays loaded and shown, and so does
+// its path: the save dialog starts on the file that is loaded, never on the
+// refused one (one Enter there would have written the first save over it).
+TEST_F(FileCommandsTest, AFailedSecondLoadKeepsTheFirstFileAndItsPath) {
     OpenLeague(editortest::KnownLeague());
-    testsupport::WriteBytes(dir.File("ML_BAD.bin"), std::vector<std::uint8_t>(100, 7));
+    const std::vector<std::uint8_t> bad(100, 7);
+    testsupport::WriteBytes(dir.File("ML_BAD.bin"), bad);
     prompter.ClearCalls();
     OpenML(dir.Wide("ML_BAD.bin"));
-    EXPECT_EQ(TakeMessages(), std::vector<std::u16string>{
-                                  u"Read Masetr League Save File Failed. Please try again."});
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::u16string>{Refused(kReadMLFailed, dir.Wide("ML_BAD.bin"),
+                                                  "wrong size, 100 bytes (a Master League save "
+                                                  "has 7415072)")});
     EXPECT_EQ(Text(ids::kMLPath), MLFile());
     EXPECT_EQ(ItemAs<CListBox>(ids::kPlayerList).GetCount(), 4);
     EXPECT_EQ(Text(ids::kName), u"Eli East");
 
-    prompter.QueueFile(dir.Wide("ML_BAD.bin"));  // the save dialog confirmed as it starts
-    Click(ids::kSaveML);
-    ASSERT_FALSE(prompter.Calls().empty());
-    EXPECT_EQ(prompter.Calls()[0].file.initialPath, dir.Wide("ML_BAD.bin"));
-    EXPECT_EQ(TakeMessages(), std::vector<std::u16string>{u" Save Master League Bin OK! \t"});
-    EXPECT_EQ(testsupport::ReadBytes(dir.File("ML_BAD.bin")),
-              testsupport::ReadBytes(dir.File("ML_TEST.bin")));
+    Click(ids::kSaveML);  // answered from the queue: cancelled
+    ASSERT_EQ(prompter.Calls().size(), 1u);
+    EXPECT_EQ(prompter.Calls()[0].file.initialPath, MLFile());
+    EXPECT_EQ(testsupport::ReadBytes(dir.File("ML_BAD.bin")), bad);
+}
+
+// Every way a load can refuse its file, as the message below the fixed line
+// says it; the loaded pair, its status lines and its paths stay.
+TEST_F(FileCommandsTest, ARefusedLoadSaysWhichFileAndWhy) {
+    testsupport::WriteLeague(editortest::KnownLeague(), dir);
+    const auto editBytes = testsupport::ReadBytes(dir.File("EDIT.bin"));
+    const auto mlBytes = testsupport::ReadBytes(dir.File("ML_TEST.bin"));
+    auto changedEdit = editBytes;
+    changedEdit[5000] ^= 0x01;
+    auto changedML = mlBytes;
+    changedML[20000] ^= 0x80;
+    testsupport::WriteBytes(dir.File("changed_edit.bin"), changedEdit);
+    testsupport::WriteBytes(dir.File("changed_ml.bin"), changedML);
+    testsupport::WriteBytes(dir.File("short.bin"), {editBytes.begin(), editBytes.end() - 1});
+    std::filesystem::create_directory(dir.File("folder.bin"));
+    const auto mismatch = [](const std::vector<std::uint8_t>& image) {
+        return "checksum mismatch (stored " + Hex(savedata::StoredChecksum(image)) + ", computed " +
+               Hex(savedata::ComputeChecksum(image)) + ")";
+    };
+    struct Case {
+        const char* file;
+        int button;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"missing.bin", ids::kOpenEdit, "cannot open: No such file or directory"},
+        {"folder.bin", ids::kOpenML, "cannot open: a folder, not a regular file"},
+        {"short.bin", ids::kOpenEdit, "wrong size, 6902663 bytes (EDIT.bin has 6902664)"},
+        {"ML_TEST.bin", ids::kOpenEdit, "wrong size, 7415072 bytes (EDIT.bin has 6902664)"},
+        {"EDIT.bin", ids::kOpenML, "wrong size, 6902664 bytes (a Master League save has 7415072)"},
+        {"changed_edit.bin", ids::kOpenEdit, mismatch(changedEdit)},
+        {"changed_ml.bin", ids::kOpenML, mismatch(changedML)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(StartWindow());
+        OpenEdit(EditFile());
+        OpenML(MLFile());
+        prompter.ClearCalls();
+        const bool edit = c.button == ids::kOpenEdit;
+        prompter.QueueFile(dir.Wide(c.file));
+        Click(c.button);
+        EXPECT_EQ(TakeMessages(),
+                  std::vector<std::u16string>{
+                      Refused(edit ? kReadEditFailed : kReadMLFailed, dir.Wide(c.file), c.reason)});
+        EXPECT_EQ(Text(ids::kEditPath), EditFile());
+        EXPECT_EQ(Text(ids::kMLPath), MLFile());
+        Click(edit ? ids::kSaveEdit : ids::kSaveML);  // cancelled
+        ASSERT_EQ(prompter.Calls().size(), 1u);
+        EXPECT_EQ(prompter.Calls()[0].file.initialPath, edit ? EditFile() : MLFile());
+        prompter.ClearCalls();
+    }
+}
+
+// The notice comes once, after the load that made the pair, when more than
+// half of the save's players or of its teams find no name in EDIT.bin.
+TEST_F(FileCommandsTest, AMismatchedPairIsPointedOutOnce) {
+    const auto known = editortest::KnownLeague();
+    // KnownLeague's players (ids 1000 to 1008) and teams, named or not.
+    const std::uint16_t teams[] = {101, 102, 201, 202, 203};
+    struct Case {
+        const char* what;
+        std::size_t namedPlayers;  // the first ones
+        std::size_t namedTeams;
+        std::u16string notice;  // empty: none
+    };
+    const std::u16string folder = u" may not be the one from the save's folder (" +
+                                  platform::Utf8ToUtf16(dir.Path().string()) + u").";
+    const Case cases[] = {
+        {"all named", 9, 5, u""},
+        {"five players of nine", 5, 5, u""},
+        {"four players of nine", 4, 5,
+         u"5 of the save's 9 players and 0 of its 5 teams have no name in this EDIT.bin.\n"
+         u"This EDIT.bin" +
+             folder},
+        {"two teams of five", 9, 2,
+         u"0 of the save's 9 players and 3 of its 5 teams have no name in this EDIT.bin.\n"
+         u"This EDIT.bin" +
+             folder},
+        {"another league's", 0, 0,
+         u"9 of the save's 9 players and 5 of its 5 teams have no name in this EDIT.bin.\n"
+         u"This EDIT.bin" +
+             folder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::WriteLeague(known, dir);
+        savedata::LeagueBuilder names;
+        for (std::size_t i = 0; i < c.namedPlayers; ++i)
+            names.PutEditPlayer(i, static_cast<std::uint32_t>(1000 + i), "Named Player");
+        for (std::size_t t = 0; t < c.namedTeams; ++t)
+            names.PutTeamRecord(t, teams[t], "Named Team");
+        testsupport::WriteBytes(dir.File("OTHER_EDIT.bin"), names.FinishEdit());
+
+        ASSERT_TRUE(StartWindow());
+        OpenEdit(dir.Wide("OTHER_EDIT.bin"));
+        EXPECT_TRUE(TakeMessages().empty()) << "nothing to compare before the save";
+        OpenML(MLFile());
+        const auto messages = TakeMessages();
+        if (c.notice.empty()) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(messages, std::vector<std::u16string>{c.notice});
+        }
+        // The save's own EDIT.bin names everyone: no notice.
+        OpenEdit(EditFile());
+        EXPECT_TRUE(TakeMessages().empty());
+    }
 }
 
 TEST_F(FileCommandsTest, ReopeningEditBinRebuildsAndReturnsToTheClub) {

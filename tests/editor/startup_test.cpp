@@ -1,14 +1,19 @@
 // The window as it opens, how it fails to start, and how Enter and the
-// language button behave before any edit.
+// language button behave before any edit; the command line, the files it
+// names, and where the first dialogs start.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "editor/editor_app.h"
+#include "platform/text.h"
 #include "platform/ui/app.h"
 #include "resources/control_ids.h"
 #include "savedata/savedata.h"
 #include "tests/support/editor_window.h"
+#include "tests/support/league_files.h"
+#include "tests/support/scoped_home.h"
 
 namespace {
 
@@ -118,6 +123,127 @@ TEST_F(EditorStartTest, StoredLanguageRelabelsTheControlsBeforeTheButtonsBind) {
     Click(ids::kToChinese);
     EXPECT_EQ(Text(ids::kClubLabel), u"Club");
     EXPECT_EQ(dialog->GetWindowText(), u"Gaffer v20101006 beta    by Wendmoor");
+}
+
+TEST(CommandLineTest, OptionsFilesAndMistakes) {
+    using Action = editor::ParsedArguments::Action;
+    struct Case {
+        std::vector<const char*> arguments;
+        Action action;
+        std::vector<std::u16string> files;
+        std::optional<std::u16string> screenshot;
+    };
+    const Case cases[] = {
+        {{}, Action::kRun, {}, std::nullopt},
+        {{"E.bin", "M.bin"}, Action::kRun, {u"E.bin", u"M.bin"}, std::nullopt},
+        {{"ML_01.bin"}, Action::kRun, {u"ML_01.bin"}, std::nullopt},
+        {{"--screenshot", "w.png", "E.bin"}, Action::kRun, {u"E.bin"}, u"w.png"},
+        {{"E.bin", "--screenshot=w.png"}, Action::kRun, {u"E.bin"}, u"w.png"},
+        {{"--", "-odd.bin"}, Action::kRun, {u"-odd.bin"}, std::nullopt},
+        {{"--version"}, Action::kVersion, {}, std::nullopt},
+        {{"E.bin", "--help"}, Action::kHelp, {}, std::nullopt},
+        {{"-h"}, Action::kHelp, {}, std::nullopt},
+        {{"--screenshot"}, Action::kUsageError, {}, std::nullopt},
+        {{"--screenshot", "a.png", "--screenshot", "b.png"}, Action::kUsageError, {}, std::nullopt},
+        {{"--shot"}, Action::kUsageError, {}, std::nullopt},
+        {{"-x", "E.bin"}, Action::kUsageError, {}, std::nullopt},
+        {{"a", "b", "c"}, Action::kUsageError, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const char* argument : c.arguments)
+            line += std::string(argument) + " ";
+        SCOPED_TRACE(line);
+        const auto parsed = editor::ParseArguments(c.arguments);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.error.empty(), c.action != Action::kUsageError) << parsed.error;
+        if (c.action == Action::kRun) {
+            EXPECT_EQ(parsed.options.files, c.files);
+            EXPECT_EQ(parsed.options.screenshot, c.screenshot);
+        }
+    }
+    EXPECT_EQ(editor::ParseArguments(std::vector<const char*>{"--shot"}).error,
+              "Unknown option 'shot'.");
+    EXPECT_EQ(std::string(editor::kVersion), "gaffer " GAFFER_TEST_VERSION);
+}
+
+// Files named at start-up go through the open commands. The game keeps a
+// save beside its EDIT.bin, so a save named alone brings that EDIT.bin; a
+// file refused (or a save with no EDIT.bin to go with it) is reported.
+TEST_F(StartupTest, FilesNamedAtStartUp) {
+    const std::filesystem::path apart = dir.File("apart");
+    std::filesystem::create_directory(apart);
+    testsupport::WriteLeague(editortest::KnownLeague(), dir);
+    std::filesystem::copy_file(dir.File("ML_TEST.bin"), apart / "ML_01.bin");
+    testsupport::WriteBytes(dir.File("ML_SHORT.bin"), {1, 2, 3});
+    const std::u16string aloneSave = platform::Utf8ToUtf16((apart / "ML_01.bin").string());
+    struct Case {
+        const char* what;
+        std::vector<std::u16string> files;
+        bool opened;
+        std::u16string editLine, mlLine;
+        std::vector<std::u16string> messages;
+    };
+    const Case cases[] = {
+        {"both", {u"EDIT.bin", u"ML_TEST.bin"}, true, EditFile(), MLFile(), {}},
+        {"the save alone", {u"ML_TEST.bin"}, true, EditFile(), MLFile(), {}},
+        {"EDIT.bin alone", {EditFile()}, true, EditFile(), u"", {}},
+        {"a save with no EDIT.bin beside it",
+         {aloneSave},
+         false,
+         u"",
+         u"",
+         {u"Please Open the EDIT.bin first."}},
+        {"a file of neither size",
+         {u"ML_SHORT.bin"},
+         false,
+         u"",
+         u"",
+         {u"Read EDIT.bin File Failed. Please try again.\n" + dir.Wide("ML_SHORT.bin") +
+          u": wrong size, 3 bytes (EDIT.bin has 6902664)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartWindow());
+        EXPECT_EQ(editor::OpenStartupFiles(*dialog, c.files), c.opened);
+        EXPECT_EQ(Text(ids::kEditPath), c.editLine);
+        EXPECT_EQ(Text(ids::kMLPath), c.mlLine);
+        EXPECT_EQ(TakeMessages(), c.messages);
+        if (c.opened && !c.mlLine.empty()) {
+            EXPECT_EQ(Text(ids::kName), u"Eli East");
+        }
+    }
+}
+
+// The first open dialog starts in the game's folder in the documents folder,
+// or the nearest folder above it that exists; never where the program was
+// started from.
+TEST_F(EditorStartTest, TheFirstDialogsStartInTheGamesFolderOrTheNearestThere) {
+    testsupport::ScopedHome home;
+    struct Case {
+        const char* what;
+        std::vector<std::filesystem::path> folders;
+        std::filesystem::path start;
+    };
+    const Case cases[] = {
+        {"KONAMI", {home.Konami()}, home.Konami()},
+        {"no KONAMI", {home.Documents()}, home.Documents()},
+        {"no documents folder", {}, home.Path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(home.Documents());
+        for (const auto& folder : c.folders)
+            std::filesystem::create_directories(folder);
+        ASSERT_TRUE(StartWindow());
+        prompter.ClearCalls();
+        Click(ids::kOpenEdit);  // cancelled
+        Click(ids::kSaveEdit);  // cancelled: no file chosen yet
+        const std::u16string start = platform::Utf8ToUtf16(c.start.string());
+        ASSERT_EQ(prompter.Calls().size(), 2u);
+        EXPECT_EQ(prompter.Calls()[0].file.initialPath, start + u"/EDIT.bin");
+        EXPECT_EQ(prompter.Calls()[1].initialFolder, start);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "platform/documents_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -48,6 +51,47 @@ TEST_F(DocumentsFolderTest, PrefersAWinePrefixThatHoldsTheGamesFolder) {
     fs::create_directories(prefix / "drive_c/users/someone/Documents/KONAMI");
     setenv("WINEPREFIX", prefix.c_str(), 1);
     EXPECT_EQ(Found(), (prefix / "drive_c/users/someone/Documents").string());
+}
+
+// Never the folder the program was started from: a dialog given a folder
+// that is gone starts in the nearest one that is there.
+TEST_F(DocumentsFolderTest, DialogsStartInTheNearestFolderThatExists) {
+    const fs::path documents = dir.Path() / "Documents";
+    const fs::path konami = documents / "KONAMI";
+    const fs::path chosen = dir.Path() / "saves";
+    struct Case {
+        const char* what;
+        std::vector<fs::path> folders;  // made before asking
+        fs::path preferred;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"the folder given", {chosen, konami}, chosen, chosen},
+        {"the game's folder", {konami}, chosen, konami},
+        {"the documents folder", {documents}, konami, documents},
+        {"the home folder", {}, konami, dir.Path()},
+        {"no folder given", {konami}, {}, konami},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(documents);
+        fs::remove_all(chosen);
+        for (const fs::path& folder : c.folders)
+            fs::create_directories(folder);
+        const auto found = platform::DialogStartFolder(platform::Utf8ToUtf16(c.preferred.string()));
+        ASSERT_TRUE(found);
+        EXPECT_EQ(platform::Utf16ToUtf8(*found), c.expected.string());
+    }
+    // A file is no folder to start in.
+    fs::remove_all(documents);
+    fs::create_directories(documents);
+    std::ofstream(chosen.string()) << "not a folder";
+    EXPECT_EQ(platform::Utf16ToUtf8(
+                  platform::DialogStartFolder(platform::Utf8ToUtf16(chosen.string())).value()),
+              documents.string());
+
+    setenv("HOME", (dir.Path() / "gone").c_str(), 1);
+    EXPECT_FALSE(platform::DialogStartFolder(u"/no/such/folder"));
 }
 
 }  // namespace
