@@ -250,8 +250,8 @@ bool WriteProfileString(const std::u16string& file, std::u16string_view section,
         return false;
     const std::string entry = keyName + "=" + Utf16ToUtf8(value);
 
-    // Checked before anything is read: a link to another file is neither
-    // read as settings nor written through.
+    // Checked before anything is read: a link (whatever it names) or a
+    // special file is left as it is.
     const std::string native = Utf16ToUtf8(file);
     struct stat st {};
     const PathKind kind = KindOf(native, st);

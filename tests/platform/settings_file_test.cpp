@@ -137,8 +137,9 @@ TEST_F(SettingsFileTest, HostileFilesAreNeitherReadNorWritten) {
         EXPECT_EQ(ReadInt(u"OPTION", u"Language"), c.read);
         EXPECT_FALSE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
         EXPECT_EQ(fs::symlink_status(file).type(), before.type());
-        if (fs::is_regular_file(before))
+        if (fs::is_regular_file(before)) {
             EXPECT_EQ(fs::file_size(file), size);
+        }
         std::ifstream in(target, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), notes);
         EXPECT_FALSE(fs::exists(other.File("none")));
