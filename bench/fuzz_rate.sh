@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Inputs per second of each fuzz target, one worker each, from its seed
 # corpus (copied, so the corpus in the tree stays as it is):
-#   bench/fuzz_rate.sh [BUILD_DIR] [SECONDS]
-# BUILD_DIR defaults to build/test (scripts/test builds the targets there).
+#   bench/fuzz_rate.sh [BUILD_DIR] [SECONDS] [TARGET...]
+# BUILD_DIR defaults to build/test (scripts/test builds the targets there);
+# without TARGETs every target is measured.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build/test}" && pwd)"
 seconds="${2:-20}"
+shift $(($# < 2 ? $# : 2))
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(index edits language settings text)
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-for target in index edits language settings text; do
+for target in "${targets[@]}"; do
   fuzzer="$build/bin/gaffer_fuzz_$target"
   [ -x "$fuzzer" ] || { echo "$target: $fuzzer not built"; continue; }
   mkdir -p "$work/$target"

@@ -9,8 +9,12 @@
 // new name, encode it, write its name, rebuild again; then open the
 // unpatched save in the same data manager, rebuild and write every view
 // once more. The images are loaded from memory, in place: nothing is
-// written to disk and no image is copied, so an input costs about what the
-// checksum passes and the index cost (over a thousand inputs a second).
+// written to disk and no image is copied, so an input costs what the model
+// itself does: three checksum passes over whole images (a third of the
+// time) and three index builds (two fifths, most of it the name maps of
+// 10,000 records); the harness's own patching, poisoning and restoring is
+// under a tenth. That is some 160-270 inputs a second in the sanitizer
+// build of scripts/test (bench/fuzz_rate.sh measures it), not thousands.
 // While the model runs, every byte of the loaded buffers outside
 // those tables is poisoned, so a walk that strays out of its table is caught
 // even where it stays inside the buffer. A sanitizer finding, a crash or a

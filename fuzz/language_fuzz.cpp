@@ -53,10 +53,10 @@ class Dialog : public CControlHost {
     mutable std::uint16_t asked_ = 0;
 };
 
-// The language manager reads its files, and keeps OPTION.ini, in the working
-// directory of the moment it starts: a scratch folder (in memory where the
-// system has one) is made current for that moment only, so libFuzzer's own
-// relative paths keep their meaning.
+// The language manager looks for its files, and OPTION.ini, first in the
+// working directory of the moment it starts: a scratch folder (in memory
+// where the system has one) is made current for that moment only, so
+// libFuzzer's own relative paths keep their meaning.
 class Scratch {
   public:
     Scratch() {
@@ -64,9 +64,12 @@ class Scratch {
         std::string pattern = (base / "gaffer-language-fuzz-XXXXXX").string();
         Check(mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder");
         folder_ = pattern;
+        // A settings file of its own makes this folder the portable kind:
+        // nothing is written anywhere else, and no other folder is searched.
+        std::ofstream(folder_ / "OPTION.ini").flush();
         const fs::path was = fs::current_path();
         fs::current_path(folder_);
-        Check(language_.Init() == 1, "the language manager could not start");
+        Check(language_.Init(language::FilePlaces{}) == 1, "the language manager could not start");
         fs::current_path(was);
     }
     ~Scratch() {

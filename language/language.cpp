@@ -4,18 +4,13 @@
 #include "platform/files.h"
 #include "savedata/filestore.h"
 
+using language::InFolder;
+
 namespace {
 
 constexpr std::u16string_view kSection = u"OPTION";
 constexpr std::u16string_view kKey = u"Language";
 constexpr std::uint16_t kSectionEnd = 0xFFFF;  // normally written -1
-
-std::u16string InFolder(const std::u16string& folder, std::u16string_view name) {
-    std::u16string path = folder;
-    path += platform::kPathSeparator;
-    path += name;
-    return path;
-}
 
 // Empty for a language without a file.
 std::u16string_view LanguageFileName(std::uint16_t language) {
@@ -65,14 +60,19 @@ CLanguage::CLanguage() = default;
 CLanguage::~CLanguage() = default;
 
 int CLanguage::Init() {
+    return Init(language::DefaultPlaces());
+}
+
+int CLanguage::Init(const language::FilePlaces& places) {
     // Captured once: the file dialogs may move the current directory later,
     // and the settings and language files must not move with it.
     const auto directory = platform::WorkingDirectory();
     if (!directory)
         return 0;
     workingDirectory_ = *directory;
-    settings_ = std::make_unique<CFileStore>(InFolder(workingDirectory_, u"OPTION.ini"),
-                                             CFileStore::kDefaultMaxBuffers,
+    places_ = places;
+    settingsPath_ = language::SettingsPath(workingDirectory_, places_);
+    settings_ = std::make_unique<CFileStore>(settingsPath_, CFileStore::kDefaultMaxBuffers,
                                              CFileStore::kDefaultMaxFileSize);
     currentLanguage_ = ReadLanguageSetting();
     return 1;
@@ -93,18 +93,33 @@ int CLanguage::ApplyLanguage(std::uint16_t language, std::uint16_t dialogId, CCo
         return 0;
     // A setting that cannot be written is not worth telling the user about:
     // the language still changes for this session.
+    MakeSettingsFolder();
     settings_->WriteProfileUInt(kSection, kKey, language);
     currentLanguage_ = language;
 
     const std::u16string_view name = LanguageFileName(language);
     if (name.empty())
         return 0;
-    platform::ReadWriteFile file;
-    if (!file.Open(InFolder(workingDirectory_, name)))
+    const std::u16string path = language::FindLanguageFile(workingDirectory_, places_, name);
+    if (path.empty())
         return 0;
-    language::CUtf16LineReader reader(file);
+    // Read, never written: an installed copy's files are not the user's to write.
+    const auto bytes = language::ReadLanguageFile(path);
+    if (!bytes)
+        return 0;
+    language::CUtf16LineReader reader(*bytes);
     Relabel(reader, dialogId, dialog);
     return 1;
+}
+
+void CLanguage::MakeSettingsFolder() const {
+    // The configuration folder is made on the first write; a working folder
+    // holds its OPTION.ini already.
+    if (places_.configFolder.empty() ||
+        settingsPath_ != InFolder(places_.configFolder, language::kSettingsFileName))
+        return;
+    std::string ignored;
+    platform::CreateFolders(places_.configFolder, ignored);
 }
 
 int CLanguage::ToggleLanguage(std::uint16_t dialogId, CControlHost& dialog) {

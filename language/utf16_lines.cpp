@@ -1,8 +1,5 @@
 #include "language/utf16_lines.h"
 
-#include <span>
-
-#include "platform/files.h"
 #include "platform/number_text.h"
 
 namespace language {
@@ -21,27 +18,12 @@ bool IsLineEnd(char16_t c) {
 
 }  // namespace
 
-bool CUtf16LineReader::Fill() {
-    if (atEnd_)
-        return false;
-    // Keep an odd byte left from the previous read so that units never split.
-    const std::size_t kept = size_ - position_;
-    if (kept > 0)
-        buffer_[0] = buffer_[position_];
-    const std::size_t got = file_.Read(std::span(buffer_).subspan(kept));
-    position_ = 0;
-    size_ = kept + got;
-    if (size_ < 2) {
+bool CUtf16LineReader::ReadUnit(char16_t& unit) {
+    if (file_.size() - position_ < 2) {
         atEnd_ = true;
         return false;
     }
-    return true;
-}
-
-bool CUtf16LineReader::ReadUnit(char16_t& unit) {
-    if (size_ - position_ < 2 && !Fill())
-        return false;
-    unit = static_cast<char16_t>(buffer_[position_] | (buffer_[position_ + 1] << 8));
+    unit = static_cast<char16_t>(file_[position_] | (file_[position_ + 1] << 8));
     position_ += 2;
     return true;
 }

@@ -4,15 +4,11 @@
 // binary mode (no conversion of line ends, at most 99 units per read). The
 // units are char16_t everywhere: wchar_t is 32 bits wide on Linux.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
-
-namespace platform {
-class ReadWriteFile;
-}
 
 namespace language {
 
@@ -21,7 +17,8 @@ class CUtf16LineReader {
     // A line buffer of 100 units, one of them kept for the terminator.
     static constexpr std::size_t kMaxLineUnits = 99;
 
-    explicit CUtf16LineReader(platform::ReadWriteFile& file) : file_(file) {}
+    // Reads the whole file's bytes, which must outlive the reader.
+    explicit CUtf16LineReader(std::span<const std::uint8_t> file) : file_(file) {}
 
     // One unit, or false at the end of the file.
     bool ReadUnit(char16_t& unit);
@@ -30,17 +27,13 @@ class CUtf16LineReader {
     // single unit was left.
     bool ReadLine(std::u16string& line);
     // True once a read has run into the end of the file, even if that read
-    // still returned a line. A read error counts as the end, and so does a
-    // lone byte left over at the end of the file.
+    // still returned a line. A lone byte left over at the end of the file
+    // counts as the end.
     bool AtEnd() const { return atEnd_; }
 
   private:
-    bool Fill();
-
-    platform::ReadWriteFile& file_;
-    std::array<std::uint8_t, 4096> buffer_{};
+    std::span<const std::uint8_t> file_;
     std::size_t position_ = 0;
-    std::size_t size_ = 0;
     bool atEnd_ = false;
 };
 

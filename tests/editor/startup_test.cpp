@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "editor/editor_app.h"
@@ -67,10 +68,13 @@ TEST_F(StartupTest, OpensWithOnlyTheFileAndLanguageButtonsToPress) {
     EXPECT_EQ(Text(ids::kStep), u"42");
 
     // Made at start-up: the data manager with its default folder, and
-    // OPTION.ini in the working folder.
+    // OPTION.ini in the configuration folder, not in the working folder.
     ASSERT_NE(dialog->GetSaveData(), nullptr);
     EXPECT_TRUE(dialog->GetSaveData()->GetDefaultFolder().ends_with(u"/KONAMI"));
-    EXPECT_TRUE(std::filesystem::exists(dir.File("OPTION.ini")));
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr) << "the tests keep the setting in the build folder";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(config) / "gaffer/OPTION.ini"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("OPTION.ini")));
     EXPECT_TRUE(prompter.Calls().empty());
 }
 

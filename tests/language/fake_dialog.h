@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "language/control_host.h"
+#include "language/language_files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -68,6 +69,16 @@ class WorkingDirectory {
   private:
     std::filesystem::path previous_;
 };
+
+// Places for one test: the setting in a configuration folder of its own
+// (made on the first write), the language files only where the test puts them.
+inline language::FilePlaces PlacesIn(const std::filesystem::path& configFolder,
+                                     std::vector<std::filesystem::path> languageFolders = {}) {
+    language::FilePlaces places{configFolder.u16string(), {}};
+    for (const auto& folder : languageFolders)
+        places.languageFolders.push_back(folder.u16string());
+    return places;
+}
 
 using testsupport::RunUnprivileged;
 

@@ -94,7 +94,7 @@ TEST_P(FileFormatTest, RelabelsExactlyTheNamedControls) {
     testsupport::WriteBytes(dir.File("english.txt"),
                             languagetest::LanguageFile(c.file, c.byteOrderMark));
     CLanguage language;
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(language.Init(languagetest::PlacesIn(dir.File("config"))), 1);
     languagetest::FakeDialog dialog({1053, 1054, 1055});
 
     EXPECT_EQ(language.ApplyLanguage(CLanguage::kEnglish, 129, dialog), 1);
@@ -110,7 +110,7 @@ TEST(FileFormat, ALoneByteAtTheEndIsIgnored) {
     bytes.push_back(0x42);
     testsupport::WriteBytes(dir.File("english.txt"), bytes);
     CLanguage language;
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(language.Init(languagetest::PlacesIn(dir.File("config"))), 1);
     languagetest::FakeDialog dialog({1053});
     EXPECT_EQ(language.ApplyCurrent(129, dialog), 1);
     EXPECT_EQ(dialog.texts, (Texts{{1053, u"A"}}));

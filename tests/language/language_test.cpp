@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/settings_file.h"
@@ -30,8 +32,11 @@ class LanguageTest : public ::testing::Test {
         const auto bytes = ReadBytes(dir.File("OPTION.ini"));
         return {bytes.begin(), bytes.end()};
     }
+    int Init() { return language.Init(languagetest::PlacesIn(ConfigFolder())); }
+    std::filesystem::path ConfigFolder() const { return home.File("config") / "gaffer"; }
 
     testsupport::TempDir dir;
+    testsupport::TempDir home;
     languagetest::WorkingDirectory cwd{dir.Path()};
     CLanguage language;
     FakeDialog dialog{{1053, 1055}};
@@ -39,20 +44,115 @@ class LanguageTest : public ::testing::Test {
 
 TEST_F(LanguageTest, FirstStartReadsEnglishCreatesTheSettingAndAppliesEnglish) {
     WriteFile("english.txt", u"0129 main\r\n1053 Open\r\n-1\r\n");
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(Init(), 1);
     EXPECT_EQ(language.CurrentLanguage(), CLanguage::kEnglish);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("OPTION.ini"))) << "Init writes nothing";
+    EXPECT_FALSE(std::filesystem::exists(ConfigFolder())) << "Init writes nothing";
 
     EXPECT_EQ(language.ApplyCurrent(kMain, dialog), 1);
     EXPECT_EQ(dialog.texts, (std::map<std::uint16_t, std::u16string>{{1053, u"Open"}}));
+    // Without a settings file of its own the working folder gets none: the
+    // setting goes to the configuration folder, which is made for it.
+    const auto setting = ConfigFolder() / "OPTION.ini";
+    EXPECT_EQ(language.SettingsPath(), setting.u16string());
     // -1 unless the section and the key are there.
-    EXPECT_EQ(platform::ReadProfileInt(dir.Wide("OPTION.ini"), u"OPTION", u"Language", -1), 0);
+    EXPECT_EQ(platform::ReadProfileInt(setting.u16string(), u"OPTION", u"Language", -1), 0);
     EXPECT_EQ(language.ReadLanguageSetting(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("OPTION.ini")));
+}
+
+TEST_F(LanguageTest, ASettingsFileInTheWorkingFolderIsUsedThere) {
+    WriteSetting("[OPTION]\r\nLanguage=1\r\n");
+    ASSERT_EQ(Init(), 1);
+    EXPECT_EQ(language.CurrentLanguage(), CLanguage::kChinese);
+    EXPECT_EQ(language.ToggleLanguage(kMain, dialog), 0) << "no english.txt anywhere";
+    EXPECT_EQ(Setting(), "[OPTION]\r\nLanguage=0\r\n");
+    EXPECT_FALSE(std::filesystem::exists(ConfigFolder()));
+}
+
+TEST(LanguageWithoutConfigFolder, KeepsTheLanguageForTheSessionAndWritesNothing) {
+    testsupport::TempDir dir;
+    const languagetest::WorkingDirectory cwd(dir.Path());
+    WriteBytes(dir.File("chinese.txt"), LanguageFile(u"0129\r\n1053 打开\r\n"));
+    CLanguage language;
+    FakeDialog dialog;
+    ASSERT_EQ(language.Init(language::FilePlaces{}), 1);
+    EXPECT_TRUE(language.SettingsPath().empty());
+    EXPECT_EQ(language.ApplyLanguage(CLanguage::kChinese, kMain, dialog), 1);
+    EXPECT_EQ(dialog.texts[1053], u"打开");
+    EXPECT_EQ(language.CurrentLanguage(), CLanguage::kChinese);
+    EXPECT_EQ(language.ReadLanguageSetting(), 0);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// Each file is taken from the first folder that has it: the working folder,
+// then beside the executable, then the installed data folder.
+TEST_F(LanguageTest, LanguageFilesAreLookedForInTheWorkingFolderThenTheProgramsFolders) {
+    const testsupport::TempDir program, data;
+    struct Case {
+        bool inWorking, inProgram, inData;
+        int result;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {true, true, true, 1, u"working"}, {false, true, true, 1, u"program"},
+        {false, false, true, 1, u"data"},  {true, false, true, 1, u"working"},
+        {false, false, false, 0, u""},
+    };
+    const std::pair<const testsupport::TempDir*, const char16_t*> folders[] = {
+        {&dir, u"working"}, {&program, u"program"}, {&data, u"data"}};
+    for (const auto& c : cases) {
+        const bool present[] = {c.inWorking, c.inProgram, c.inData};
+        for (std::size_t i = 0; i < 3; ++i) {
+            std::filesystem::remove(folders[i].first->File("chinese.txt"));
+            if (present[i])
+                WriteBytes(folders[i].first->File("chinese.txt"),
+                           LanguageFile(u"0129\r\n1053 " + std::u16string(folders[i].second)));
+        }
+        CLanguage lookup;
+        FakeDialog shown;
+        ASSERT_EQ(
+            lookup.Init(languagetest::PlacesIn(ConfigFolder(), {program.Path(), data.Path()})), 1);
+        EXPECT_EQ(lookup.ApplyLanguage(CLanguage::kChinese, kMain, shown), c.result)
+            << testing::PrintToString(present);
+        EXPECT_EQ(shown.texts[1053], c.text) << testing::PrintToString(present);
+    }
+}
+
+// Found by trying: a language file that is a link to a device, a FIFO or a
+// huge file ended, hung or stalled the window. None is read now; a link to
+// a regular file is read as that file and left as it was.
+TEST_F(LanguageTest, ALanguageFileThatIsNoSensibleRegularFileIsNotRead) {
+    namespace fs = std::filesystem;
+    const auto good = LanguageFile(u"0129\r\n1053 打开\r\n");
+    WriteBytes(home.File("other.txt"), good);
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a huge file",
+         [&](const fs::path& p) {
+             WriteBytes(p, good);
+             fs::resize_file(p, language::kMaxLanguageFileBytes + 1);
+         }},
+        {"a link to another file",
+         [&](const fs::path& p) { fs::create_symlink(home.File("other.txt"), p); }},
+    };
+    ASSERT_EQ(Init(), 1);
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path file = dir.File("chinese.txt");
+        fs::remove(file);
+        make(file);
+        FakeDialog shown;
+        const bool isLink = std::string_view(what) == "a link to another file";
+        EXPECT_EQ(language.ApplyLanguage(CLanguage::kChinese, kMain, shown), isLink ? 1 : 0);
+        EXPECT_EQ(shown.setCount, isLink ? 1 : 0);
+    }
+    EXPECT_EQ(ReadBytes(home.File("other.txt")), good);
 }
 
 TEST_F(LanguageTest, TheFilesStayInTheFolderOfStartUp) {
     WriteFile("chinese.txt", u"0129\r\n1053 打开\r\n");
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(Init(), 1);
     const testsupport::TempDir elsewhere;
     const languagetest::WorkingDirectory moved(elsewhere.Path());
 
@@ -66,7 +166,7 @@ TEST_F(LanguageTest, AStoredLanguageWithoutFileIsKeptAndRelabelsNothing) {
     WriteFile("english.txt", u"0129\r\n1053 Open\r\n");
     WriteFile("chinese.txt", u"0129\r\n1053 打开\r\n");
     WriteSetting("[OPTION]\r\nLanguage=2\r\n");
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(Init(), 1);
     EXPECT_EQ(language.CurrentLanguage(), 2);
 
     EXPECT_EQ(language.ApplyCurrent(kMain, dialog), 0);
@@ -78,7 +178,7 @@ TEST_F(LanguageTest, AStoredLanguageWithoutFileIsKeptAndRelabelsNothing) {
 
 TEST_F(LanguageTest, StoredValuesAreReducedToSixteenBits) {
     WriteSetting("[option]\nlanguage=65537\n");
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(Init(), 1);
     EXPECT_EQ(language.CurrentLanguage(), CLanguage::kChinese);
     WriteSetting("[OPTION]\nLanguage=Chinese\n");
     EXPECT_EQ(language.ReadLanguageSetting(), CLanguage::kEnglish) << "not a number";
@@ -86,7 +186,7 @@ TEST_F(LanguageTest, StoredValuesAreReducedToSixteenBits) {
 
 TEST_F(LanguageTest, TheButtonSwitchesByTheStoredValue) {
     WriteFile("english.txt", u"0129\r\n1053 Open\r\n1055 To Chinese\r\n");
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(Init(), 1);
     ASSERT_EQ(language.ApplyCurrent(kMain, dialog), 1);
 
     // Without chinese.txt the setting still changes, and the screen does not.
@@ -108,7 +208,7 @@ TEST_F(LanguageTest, ASettingThatCannotBeWrittenAppliesTheSameLanguageOnEveryPre
     // A folder in the place of OPTION.ini can be neither read nor written.
     std::filesystem::create_directory(dir.File("OPTION.ini"));
     WriteFile("chinese.txt", u"0129\r\n1053 打开\r\n");
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(Init(), 1);
     for (int press = 1; press <= 2; ++press) {
         EXPECT_EQ(language.ToggleLanguage(kMain, dialog), 1);
         EXPECT_EQ(language.ReadLanguageSetting(), CLanguage::kEnglish);
@@ -118,7 +218,7 @@ TEST_F(LanguageTest, ASettingThatCannotBeWrittenAppliesTheSameLanguageOnEveryPre
 }
 
 TEST_F(LanguageTest, MissingOrUnopenableFilesReturnZeroAndKeepTheNewSetting) {
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(Init(), 1);
     EXPECT_EQ(language.ApplyLanguage(CLanguage::kChinese, kMain, dialog), 0) << "missing";
     EXPECT_EQ(language.ReadLanguageSetting(), CLanguage::kChinese);
 
@@ -128,19 +228,18 @@ TEST_F(LanguageTest, MissingOrUnopenableFilesReturnZeroAndKeepTheNewSetting) {
     EXPECT_EQ(dialog.setCount, 0);
 }
 
-TEST_F(LanguageTest, AReadOnlyFileIsNotApplied) {
+// The installed copy's files belong to the system: they are only read.
+TEST_F(LanguageTest, AReadOnlyFileIsApplied) {
     WriteFile("chinese.txt", u"0129\r\n1053 打开\r\n");
     chmod(dir.Path().c_str(), 0755);
-    ASSERT_EQ(language.Init(), 1);
+    ASSERT_EQ(Init(), 1);
     // The exit status carries the result and the number of texts set.
     const auto apply = [this] {
         const int result = language.ApplyLanguage(CLanguage::kChinese, kMain, dialog);
         return result * 10 + dialog.setCount;
     };
     chmod(dir.File("chinese.txt").c_str(), 0444);
-    EXPECT_EQ(languagetest::RunUnprivileged(apply), 0);
-    chmod(dir.File("chinese.txt").c_str(), 0666);
-    EXPECT_EQ(languagetest::RunUnprivileged(apply), 11) << "the same file once it may be written";
+    EXPECT_EQ(languagetest::RunUnprivileged(apply), 11);
 }
 
 TEST(LanguageWithoutInit, HasNoStoreAndDoesNothing) {

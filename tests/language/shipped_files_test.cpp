@@ -76,7 +76,7 @@ class ShippedFilesTest : public ::testing::Test {
             ASSERT_TRUE(std::filesystem::exists(kShipped / name)) << name << " not in the build";
             std::filesystem::copy_file(kShipped / name, dir.File(name));
         }
-        ASSERT_EQ(language.Init(), 1);
+        ASSERT_EQ(language.Init(languagetest::PlacesIn(dir.File("config"))), 1);
     }
     Texts Apply(std::uint16_t code) {
         languagetest::FakeDialog dialog;

@@ -5,9 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/files.h"
 #include "tests/language/fake_dialog.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -67,15 +65,12 @@ TEST(LineText, StartsAtTheSixthUnitAfterTrimmingLineEnds) {
 }
 
 TEST(Utf16LineReader, ReadsUnitsLittleEndianInPiecesAndNoticesTheEnd) {
-    testsupport::TempDir dir;
     std::u16string text =
         u"\xFEFF"
         u"ab\r\n" +
         std::u16string(100, u'x') + u"\n\x4E2D";
-    testsupport::WriteBytes(dir.File("f.txt"), languagetest::Utf16Le(text));
-    platform::ReadWriteFile file;
-    ASSERT_TRUE(file.Open(dir.Wide("f.txt")));
-    language::CUtf16LineReader reader(file);
+    const auto bytes = languagetest::Utf16Le(text);
+    language::CUtf16LineReader reader(bytes);
 
     char16_t unit = 0;
     ASSERT_TRUE(reader.ReadUnit(unit));
@@ -95,17 +90,13 @@ TEST(Utf16LineReader, ReadsUnitsLittleEndianInPiecesAndNoticesTheEnd) {
     EXPECT_TRUE(line.empty());
 }
 
-TEST(Utf16LineReader, ReadsPastItsBufferAndDropsALoneLastByte) {
-    testsupport::TempDir dir;
+TEST(Utf16LineReader, ReadsEveryUnitAndDropsALoneLastByte) {
     std::u16string text;
     for (int i = 0; i < 5000; ++i)
         text.push_back(static_cast<char16_t>(0x4E00 + i));
     auto bytes = languagetest::Utf16Le(text);
     bytes.push_back(0x41);
-    testsupport::WriteBytes(dir.File("f.txt"), bytes);
-    platform::ReadWriteFile file;
-    ASSERT_TRUE(file.Open(dir.Wide("f.txt")));
-    language::CUtf16LineReader reader(file);
+    language::CUtf16LineReader reader(bytes);
 
     std::u16string got;
     char16_t unit = 0;

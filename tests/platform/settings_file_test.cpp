@@ -1,8 +1,11 @@
 #include "platform/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/text.h"
@@ -91,6 +94,72 @@ TEST_F(SettingsFileTest, WriteFailsWhereNoFileCanBeMade) {
     const std::u16string nowhere = dir.Wide("missing-folder/OPTION.ini");
     EXPECT_FALSE(platform::WriteProfileString(nowhere, u"OPTION", u"Language", u"1"));
     EXPECT_FALSE(platform::WriteProfileString(u"", u"OPTION", u"Language", u"1"));
+}
+
+// Found by trying: a settings file that was a link to /dev/zero ended the
+// program, a FIFO hung it, a huge file took seconds and gigabytes, and a
+// link to another file had the key appended to that file. Now none of them
+// is read as settings (a link to a regular file reads as that file) and
+// none is written: what stands at the path, and what a link names, stay as
+// they were.
+TEST_F(SettingsFileTest, HostileFilesAreNeitherReadNorWritten) {
+    namespace fs = std::filesystem;
+    const testsupport::TempDir other;
+    const fs::path target = other.File("notes.txt");
+    const std::string notes = "[OPTION]\nLanguage=1\n";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        int read;
+    };
+    const Case cases[] = {
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, -99},
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, -99},
+        {"a huge file",
+         [&](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << notes;
+             fs::resize_file(p, platform::kMaxSettingsFileBytes + 1);
+         },
+         -99},
+        {"a link to another file", [&](const fs::path& p) { fs::create_symlink(target, p); }, 1},
+        {"a dangling link", [&](const fs::path& p) { fs::create_symlink(other.File("none"), p); },
+         -99},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, -99},
+    };
+    const fs::path file = dir.File("OPTION.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << notes;
+        c.make(file);
+        const auto before = fs::symlink_status(file);
+        const auto size = fs::is_regular_file(before) ? fs::file_size(file) : 0;
+
+        EXPECT_EQ(ReadInt(u"OPTION", u"Language"), c.read);
+        EXPECT_FALSE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+        if (fs::is_regular_file(before)) {
+            EXPECT_EQ(fs::file_size(file), size);
+        }
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), notes);
+        EXPECT_FALSE(fs::exists(other.File("none")));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1) << "no file left";
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(SettingsFileTest, WriteReplacesTheFileAndKeepsItsPermissions) {
+    Write("[OPTION]\nLanguage=1\n");
+    ASSERT_EQ(chmod(dir.File("OPTION.ini").c_str(), 0604), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(dir.File("OPTION.ini").c_str(), &before), 0);
+    ASSERT_TRUE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
+    struct stat after {};
+    ASSERT_EQ(stat(dir.File("OPTION.ini").c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a new file put in place, not the old one rewritten";
+    EXPECT_EQ(after.st_mode & 07777, 0604u);
+    EXPECT_EQ(Read(), "[OPTION]\nLanguage=0\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 }  // namespace
