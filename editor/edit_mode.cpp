@@ -12,8 +12,6 @@
 
 #include "editor/editor_dlg.h"
 #include "editor/panel_fields.h"
-#include "platform/number_text.h"
-#include "platform/text.h"
 #include "resources/control_ids.h"
 #include "savedata/savedata.h"
 #include "savedata/value_domains.h"
@@ -21,7 +19,6 @@
 namespace {
 
 namespace ids = resources::ids;
-using editor::IsCardGroup;
 using editor::IsChecked;
 using editor::ReadSigned;
 using editor::ReadUnsigned;

@@ -3,7 +3,8 @@
 // controls. The class is one, its work is split by concern:
 //   editor_dlg.cpp      construction, InitControls, the event table, the language button
 //   browse.cpp          groups, teams, players, Select My Club
-//   panel.cpp           ShowPlayer
+//   panel.cpp           ShowPlayer, the card counter
+//   panel_fields.cpp    the panel's bindings: show, read back and lock one control
 //   colours.cpp         the colour query's answers
 //   file_commands.cpp   open and save of both files, the messages
 //   edit_mode.cpp       edit mode, the card limit, + / - / All 6, Done
