@@ -195,6 +195,22 @@ constexpr bool BindsEveryValueOnce() {
 }
 static_assert(BindsEveryValueOnce());
 
+// No control shows two values.
+constexpr bool NamesEachControlOnce() {
+    std::size_t seen = 0;
+    for (const PanelTable& a : PanelTables) {
+        for (const ControlAttr* x = a.controls; x->controlId != 0; ++x) {
+            for (const PanelTable& b : PanelTables) {
+                for (const ControlAttr* y = b.controls; y->controlId != 0; ++y) {
+                    seen += x->controlId == y->controlId ? 1 : 0;
+                }
+            }
+        }
+    }
+    return seen == savedata::kValueCatalogue.size();
+}
+static_assert(NamesEachControlOnce());
+
 }  // namespace
 
 constexpr std::array<std::uint16_t, kSkinnedButtonCount> SkinnedButtons{
