@@ -1,6 +1,7 @@
 // The colour query: before a control paints, the window says which text
 // colour, text background and brush it takes. Values are rated by bands; all
-// else is white on dark grey. Nothing is made per query: the one brush made
+// else is white on dark grey; which bands rate a control is its value's, as
+// the catalogue of player values says. Nothing is made per query: the one brush made
 // at set-up (or the stock hollow brush) is handed out, and a field's text is
 // read without leaving the stack.
 
@@ -9,11 +10,8 @@
 #include <string>
 
 #include "editor/editor_dlg.h"
-#include "resources/control_ids.h"
 
 namespace {
-
-namespace ids = resources::ids;
 
 enum Band { kWhiteBand, kFairBand, kGoodBand, kHighBand, kTopBand };
 
@@ -36,28 +34,8 @@ constexpr BandRow kRatingBands[] = {
 };
 
 // Injury tolerance by its list position: C, B, A; no selection is white.
-constexpr std::array<Band, 3> kInjuryBands = {kWhiteBand, kGoodBand, kTopBand};
-
-enum class Reading { kText, kSelection };
-
-// Which controls are rated, how their value is read and by which bands.
-struct ColourRule {
-    int firstId;
-    int lastId;
-    Reading reading;
-    std::span<const BandRow> bands;
-};
-
-// In the order they are tried. The ability rule's id range holds the age
-// field (1201) too, so ages follow the ability bands.
-constexpr ColourRule kRules[] = {
-    {ids::kForm, ids::kWeakFootFrequency, Reading::kText, kRatingBands},
-    {ids::kInjury, ids::kInjury, Reading::kSelection, {}},
-    {ids::kAttack, ids::kAggression, Reading::kText, kAbilityBands},
-};
-static_assert(ids::kWeakFootAccuracy > ids::kForm &&
-              ids::kWeakFootAccuracy < ids::kWeakFootFrequency);
-static_assert(ids::kAge > ids::kAttack && ids::kAge < ids::kAggression);
+constexpr std::array<Band, 3> kGradeBands = {kWhiteBand, kGoodBand, kTopBand};
+static_assert(kGradeBands.size() == std::size(savedata::catalogue_rows::kInjuryLetters));
 
 // The text as an unsigned number: leading digits, 0 when there are none.
 unsigned ReadUnsigned(std::u16string_view text) {
@@ -101,27 +79,40 @@ CBrush* CEditorDlg::OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) {
     return ChooseControlColors(dc, wnd, ctlColor);
 }
 
+const editor::PanelField* CEditorDlg::BandedField(int controlId) const {
+    const int slot = controlId - firstBandedId_;
+    return slot >= 0 && static_cast<std::size_t>(slot) < bandedFields_.size()
+               ? bandedFields_[static_cast<std::size_t>(slot)]
+               : nullptr;
+}
+
 CBrush* CEditorDlg::ChooseControlColors(CDC* dc, CWnd* control, UINT kind) {
     if (kind == CTLCOLOR_BTN) {
         // The skinned buttons paint themselves: nothing behind them.
         return GetStockBrush(HOLLOW_BRUSH);
     }
     Band band = kWhiteBand;
-    const int id = control != nullptr ? control->GetDlgCtrlID() : 0;
-    for (const ColourRule& rule : kRules) {
-        if (id < rule.firstId || id > rule.lastId) {
-            continue;
+    const editor::PanelField* field =
+        control != nullptr ? BandedField(control->GetDlgCtrlID()) : nullptr;
+    if (field != nullptr) {
+        switch (field->Row()->band) {
+            case savedata::ValueBand::kAbility:
+                band = BandOf(kAbilityBands, ReadUnsigned(control->GetWindowText()));
+                break;
+            case savedata::ValueBand::kRating:
+                // A list without a selection shows no text: 0, white.
+                band = BandOf(kRatingBands, ReadUnsigned(control->GetWindowText()));
+                break;
+            case savedata::ValueBand::kGrade: {
+                const int selected = field->List() != nullptr ? field->List()->GetCurSel() : CB_ERR;
+                band = selected >= 0 && static_cast<std::size_t>(selected) < kGradeBands.size()
+                           ? kGradeBands[static_cast<std::size_t>(selected)]
+                           : kWhiteBand;
+                break;
+            }
+            case savedata::ValueBand::kNone:
+                break;
         }
-        if (rule.reading == Reading::kSelection) {
-            const int selected = injuryList_ != nullptr ? injuryList_->GetCurSel() : CB_ERR;
-            band = selected >= 0 && static_cast<std::size_t>(selected) < kInjuryBands.size()
-                       ? kInjuryBands[static_cast<std::size_t>(selected)]
-                       : kWhiteBand;
-        } else {
-            // A list without a selection shows no text: 0, white.
-            band = BandOf(rule.bands, ReadUnsigned(control->GetWindowText()));
-        }
-        break;
     }
     if (dc != nullptr) {
         dc->SetTextColor(BandColor(band));

@@ -5,6 +5,7 @@
 #include "editor/colours.h"
 #include "resources/control_ids.h"
 #include "savedata/player_record_layout.h"
+#include "savedata/value_catalogue.h"
 
 namespace editor {
 
@@ -78,7 +79,11 @@ constexpr ControlTable<kStatEditCount> StatEdits{{
     {0, 0},
 }};
 
-// Basics 0 (age) and 6 (will retire) have controls of their own.
+constexpr ControlTable<1> AgeEdits{{{kAgeControl, player::kBasicAge}, {0, 0}}};
+constexpr ControlTable<1> WillRetireChecks{
+    {{kWillRetireControl, player::kBasicWillRetire}, {0, 0}}};
+static_assert(kAgeControl == ids::kAge && kWillRetireControl == ids::kWillRetire);
+
 constexpr ControlTable<kBasicComboCount> BasicCombos{{
     {Id(ids::kAttackLevel), player::kBasicAttackLevel},
     {Id(ids::kForm), player::kBasicForm},
@@ -133,6 +138,8 @@ static_assert(kStatEditCount == player::kStatCount &&
               kCardCheckCount == ids::kStyleCardCount + ids::kSkillCardCount);
 
 constexpr std::array<PanelTable, kPanelTableCount> PanelTables{{
+    {AttributeGroup::kBasics, ControlKind::kEdit, AgeEdits.data()},
+    {AttributeGroup::kBasics, ControlKind::kCheckBox, WillRetireChecks.data()},
     {AttributeGroup::kBasics, ControlKind::kComboBox, BasicCombos.data()},
     {AttributeGroup::kStats, ControlKind::kEdit, StatEdits.data()},
     {AttributeGroup::kPositions, ControlKind::kCheckBox, PositionChecks.data()},
@@ -140,6 +147,71 @@ constexpr std::array<PanelTable, kPanelTableCount> PanelTables{{
     {AttributeGroup::kSkillCards, ControlKind::kCheckBox, SkillCardChecks.data()},
     {AttributeGroup::kTraining, ControlKind::kComboBox, TrainingCombos.data()},
 }};
+
+namespace {
+
+// How many panel controls show the value.
+constexpr std::size_t ControlsOf(const savedata::ValueRow& value) {
+    std::size_t controls = 0;
+    for (const PanelTable& table : PanelTables) {
+        for (const ControlAttr* row = table.controls; row->controlId != 0; ++row) {
+            controls += table.group == value.group && row->attributeIndex == value.index ? 1 : 0;
+        }
+    }
+    return controls;
+}
+
+// The control a value's shown form needs: a box for a number a person types
+// (an ability, the age), a list for a value picked from a few, a check box
+// for a flag.
+constexpr bool FitsItsControl(const savedata::ValueRow& value, ControlKind kind) {
+    switch (value.form) {
+        case savedata::ShownForm::kFlag:
+            return kind == ControlKind::kCheckBox;
+        case savedata::ShownForm::kLetters:
+        case savedata::ShownForm::kWords:
+            return kind == ControlKind::kComboBox;
+        case savedata::ShownForm::kNumber:
+            break;
+    }
+    // A box shows the stored number itself; a list's item index is the value.
+    return kind == ControlKind::kComboBox || (kind == ControlKind::kEdit && value.offset == 0);
+}
+
+// Every value of the catalogue has one control of the kind its form needs,
+// and every control shows a value of the catalogue.
+constexpr bool BindsEveryValueOnce() {
+    std::size_t rows = 0;
+    for (const PanelTable& table : PanelTables) {
+        for (const ControlAttr* row = table.controls; row->controlId != 0; ++row, ++rows) {
+            const savedata::ValueRow* value = savedata::FindValue(table.group, row->attributeIndex);
+            if (value == nullptr || ControlsOf(*value) != 1 ||
+                !FitsItsControl(*value, table.kind)) {
+                return false;
+            }
+        }
+    }
+    return rows == savedata::kValueCatalogue.size();
+}
+static_assert(BindsEveryValueOnce());
+
+// No control shows two values.
+constexpr bool NamesEachControlOnce() {
+    std::size_t seen = 0;
+    for (const PanelTable& a : PanelTables) {
+        for (const ControlAttr* x = a.controls; x->controlId != 0; ++x) {
+            for (const PanelTable& b : PanelTables) {
+                for (const ControlAttr* y = b.controls; y->controlId != 0; ++y) {
+                    seen += x->controlId == y->controlId ? 1 : 0;
+                }
+            }
+        }
+    }
+    return seen == savedata::kValueCatalogue.size();
+}
+static_assert(NamesEachControlOnce());
+
+}  // namespace
 
 constexpr std::array<std::uint16_t, kSkinnedButtonCount> SkinnedButtons{
     Id(ids::kOpenEdit),   Id(ids::kSaveEdit),     Id(ids::kOpenML),   Id(ids::kSaveML),

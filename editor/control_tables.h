@@ -1,8 +1,11 @@
 #pragma once
 // The main window's tables, as data: which panel control shows which value of
 // a player, which push buttons are skinned and which labels are coloured.
-// Showing a player, switching edit mode and building a commit are loops over
-// PanelTables; no code names a panel control of its own.
+// What a value is (its range, how it is shown, its colour bands) is the
+// catalogue's (savedata/value_catalogue.h); these tables only place each
+// value in its control. Showing a player, switching edit mode and building a
+// commit are loops over the bindings made from PanelTables; no code names a
+// panel control of its own.
 
 #include <array>
 #include <cstddef>
@@ -37,6 +40,10 @@ extern const ControlTable<kTrainingComboCount> TrainingCombos;
 extern const ControlTable<kPositionCheckCount> PositionChecks;
 extern const ControlTable<kStyleCardCheckCount> StyleCardChecks;
 extern const ControlTable<kSkillCardCheckCount> SkillCardChecks;
+// The two basic values with controls of their own: the age box and the
+// will-retire check box.
+extern const ControlTable<1> AgeEdits;
+extern const ControlTable<1> WillRetireChecks;
 
 // One control table of the panel: the attribute group its indexes address and
 // the kind of control every row names (an edit field holding a number, a
@@ -47,12 +54,12 @@ struct PanelTable {
     const ControlAttr* controls;  // ended by control id 0
 };
 
-// In the order a commit's steps run: basics, stats, positions, playing-style
-// cards, skill cards, training.
-inline constexpr std::size_t kPanelTableCount = 6;
+// In the order a commit's steps run: age, will retire, the other basics,
+// stats, positions, playing-style cards, skill cards, training. Every value
+// of the catalogue has exactly one control here (checked at compile time).
+inline constexpr std::size_t kPanelTableCount = 8;
 extern const std::array<PanelTable, kPanelTableCount> PanelTables;
 
-// The basic values with controls of their own.
 inline constexpr std::uint16_t kAgeControl = 1201;         // basics 0, an edit field
 inline constexpr std::uint16_t kWillRetireControl = 1067;  // basics 6, a check box
 

@@ -1,6 +1,8 @@
 #include "editor/editor_dlg.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
 
 #include "controls/color_label.h"
 #include "controls/gradient_button.h"
@@ -161,15 +163,6 @@ int CEditorDlg::InitControls() {
         }
     }
 
-    std::size_t card = 0;
-    auto collectCards = [this, &card](const editor::ControlAttr* row) {
-        for (; row->controlId != 0; ++row) {
-            cardChecks[card++] = GetDlgItemAs<CButton>(row->controlId);
-        }
-    };
-    collectCards(editor::StyleCardChecks.data());
-    collectCards(editor::SkillCardChecks.data());
-
     if (nameEdit_ != nullptr) {
         nameEdit_->LimitText(kNameLimit);
     }
@@ -180,31 +173,12 @@ int CEditorDlg::InitControls() {
 
 // Every control a handler reaches, typed, so no handler looks one up by id.
 void CEditorDlg::ResolveControls() {
-    for (std::size_t t = 0; t < editor::PanelTables.size(); ++t) {
-        const editor::PanelTable& table = editor::PanelTables[t];
-        PanelControls& resolved = panel_[t];
-        for (const editor::ControlAttr* row = table.controls; row->controlId != 0; ++row) {
-            switch (table.kind) {
-                case platform::ui::ControlKind::kEdit:
-                    resolved.edits.push_back(GetDlgItemAs<CEdit>(row->controlId));
-                    break;
-                case platform::ui::ControlKind::kComboBox:
-                    resolved.combos.push_back(GetDlgItemAs<CComboBox>(row->controlId));
-                    break;
-                default:
-                    resolved.checks.push_back(GetDlgItemAs<CButton>(row->controlId));
-                    break;
-            }
-        }
-    }
     nameEdit_ = GetDlgItemAs<CEdit>(ids::kName);
-    ageEdit_ = GetDlgItemAs<CEdit>(editor::kAgeControl);
-    willRetire_ = GetDlgItemAs<CButton>(editor::kWillRetireControl);
+    BindPanel();
     playerCount_ = GetDlgItemAs<CStatic>(ids::kPlayerCount);
     saveTitle_ = GetDlgItemAs<CStatic>(ids::kSaveTitle);
     editPathLine_ = GetDlgItemAs<CStatic>(ids::kEditPath);
     mlPathLine_ = GetDlgItemAs<CStatic>(ids::kMLPath);
-    injuryList_ = GetDlgItemAs<CComboBox>(ids::kInjury);
     editButton_ = GetDlgItem(ids::kEdit);
     selectMyClubButton_ = GetDlgItem(ids::kSelectMyClub);
     doneButton_ = GetDlgItem(ids::kDone);
@@ -213,6 +187,64 @@ void CEditorDlg::ResolveControls() {
     stepDownButton_ = GetDlgItem(ids::kStepDown);
     allSixButton_ = GetDlgItem(ids::kAllSix);
     stepEdit_ = GetDlgItemAs<CEdit>(ids::kStep);
+}
+
+void CEditorDlg::BindPanel() {
+    fields_.clear();
+    fields_.push_back(editor::PanelField::Name(nameEdit_));
+    for (const editor::PanelTable& table : editor::PanelTables) {
+        for (const editor::ControlAttr* row = table.controls; row->controlId != 0; ++row) {
+            // The tables name values of the catalogue only (checked where they are defined).
+            const savedata::ValueRow& value =
+                *savedata::FindValue(table.group, row->attributeIndex);
+            switch (table.kind) {
+                case platform::ui::ControlKind::kEdit:
+                    fields_.push_back(
+                        editor::PanelField::Value(value, GetDlgItemAs<CEdit>(row->controlId)));
+                    break;
+                case platform::ui::ControlKind::kComboBox:
+                    fields_.push_back(
+                        editor::PanelField::Value(value, GetDlgItemAs<CComboBox>(row->controlId)));
+                    break;
+                default:
+                    fields_.push_back(
+                        editor::PanelField::Value(value, GetDlgItemAs<CButton>(row->controlId)));
+                    break;
+            }
+        }
+    }
+    // Playing-style cards first, then skill cards, in table order.
+    std::size_t card = 0;
+    for (const savedata::AttributeGroup group :
+         {savedata::AttributeGroup::kStyleCards, savedata::AttributeGroup::kSkillCards}) {
+        for (const editor::PanelField& field : fields_) {
+            if (field.Row() != nullptr && field.Row()->group == group && card < cardChecks.size()) {
+                cardChecks[card++] = field.Check();
+            }
+        }
+    }
+
+    const auto banded = [](const editor::PanelField& field) {
+        return field.Row() != nullptr && field.Row()->band != savedata::ValueBand::kNone &&
+               field.Control() != nullptr;
+    };
+    std::optional<int> first;
+    int last = 0;
+    for (const editor::PanelField& field : fields_) {
+        if (banded(field)) {
+            const int id = field.Control()->GetDlgCtrlID();
+            first = std::min(first.value_or(id), id);
+            last = std::max(last, id);
+        }
+    }
+    firstBandedId_ = first.value_or(0);
+    bandedFields_.assign(first ? static_cast<std::size_t>(last - *first + 1) : 0, nullptr);
+    for (const editor::PanelField& field : fields_) {
+        if (banded(field)) {
+            bandedFields_[static_cast<std::size_t>(field.Control()->GetDlgCtrlID() -
+                                                   firstBandedId_)] = &field;
+        }
+    }
 }
 
 void CEditorDlg::ShowMessage(std::u16string_view text) {

@@ -3,7 +3,8 @@
 // controls. The class is one, its work is split by concern:
 //   editor_dlg.cpp      construction, InitControls, the event table, the language button
 //   browse.cpp          groups, teams, players, Select My Club
-//   panel.cpp           ShowPlayer
+//   panel.cpp           ShowPlayer, the card counter
+//   panel_fields.cpp    the panel's bindings: show, read back and lock one control
 //   colours.cpp         the colour query's answers
 //   file_commands.cpp   open and save of both files, the messages
 //   edit_mode.cpp       edit mode, the card limit, + / - / All 6, Done
@@ -16,6 +17,7 @@
 
 #include "editor/control_tables.h"
 #include "editor/unsaved_edits.h"
+#include "editor/panel_fields.h"
 #include "language/control_host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
@@ -88,16 +90,11 @@ class CEditorDlg : public CDialog, public CControlHost {
     CSaveData* GetSaveData() { return saveData_.get(); }
 
   private:
-    // A panel table's controls, resolved once, typed by the table's kind.
-    struct PanelControls {
-        std::vector<CEdit*> edits;
-        std::vector<CComboBox*> combos;
-        std::vector<CButton*> checks;
-    };
-
     static const CommandEntry<CEditorDlg> kCommands[];
 
     void ResolveControls();
+    // One binding per panel control: the name box, then the panel tables' rows.
+    void BindPanel();
     // The player of the player list's caret item, or null without one.
     CPlayerView* CaretPlayer() const;
     // Whether the team list's current team is the user's club.
@@ -106,16 +103,21 @@ class CEditorDlg : public CDialog, public CControlHost {
     // selected player when he is the player shown and has a name record of
     // his own (a new name for anyone else could never be stored).
     bool NameEditable(bool on) const;
+    // What edit mode, on or off, allows the panel now.
+    editor::PanelLocks Locks(bool on) const;
+    // The card counter: "n / 11".
+    void ShowCardCount(int cards);
     // The lists show the new name; the renamed player stays selected and shown.
     void RefreshAfterRename();
     // The change set of a commit: what the panel holds that differs from the
     // reference player, read in the order the commit's steps run.
-    savedata::ChangeSet ReadChanges(const CPlayerView& reference, std::size_t selected,
-                                    bool& renamed);
+    savedata::ChangeSet ReadChanges(const CPlayerView& reference);
     // Sets every stat box to f(its value, the step), for "+" and "-".
     void StepStats(int (*f)(int value, int step));
     void ShowMessage(std::u16string_view text);
     COLORREF BandColor(int band) const;
+    // The binding of a control the colour bands rate, or null.
+    const editor::PanelField* BandedField(int controlId) const;
 
     // ---- In the order of the window's data model --------------------------------
     HICON icon_ = nullptr;
@@ -139,15 +141,16 @@ class CEditorDlg : public CDialog, public CControlHost {
     std::unique_ptr<CLanguage> language_;
 
     // ---- Other controls the handlers reach, looked up once with the above ----------
-    std::array<PanelControls, editor::kPanelTableCount> panel_;
+    std::vector<editor::PanelField> fields_;
+    // The bindings of the rated controls by control id from the first of them,
+    // so the colour query finds one without a search.
+    int firstBandedId_ = 0;
+    std::vector<const editor::PanelField*> bandedFields_;
     CEdit* nameEdit_ = nullptr;
-    CEdit* ageEdit_ = nullptr;
-    CButton* willRetire_ = nullptr;
     CStatic* playerCount_ = nullptr;
     CStatic* saveTitle_ = nullptr;
     CStatic* editPathLine_ = nullptr;
     CStatic* mlPathLine_ = nullptr;
-    CComboBox* injuryList_ = nullptr;
     CWnd* editButton_ = nullptr;
     CWnd* selectMyClubButton_ = nullptr;
     CWnd* doneButton_ = nullptr;

@@ -367,7 +367,7 @@ TEST_F(EditModeTest, EnterCommitsWhileEditingAndStartsAnEditOtherwise) {
     EXPECT_TRUE(Enabled(ids::kDone));
 }
 
-TEST_F(EditModeTest, NamesOneSelectedPlayerOnlyAndACaseChangeIsNoRename) {
+TEST_F(EditModeTest, NamesOneSelectedPlayerOnlyAndStoresACaseChange) {
     OpenLeague(editortest::KnownLeague());
     const auto nameField = [this](std::size_t record) {
         const auto edit = EditBytes();
@@ -386,19 +386,25 @@ TEST_F(EditModeTest, NamesOneSelectedPlayerOnlyAndACaseChangeIsNoRename) {
     EXPECT_EQ(Text(ids::kName), u"Gus Gale");
     Click(ids::kCancelEdit);
 
-    // Letter case alone: nothing renamed, the lists not refreshed, the box
-    // keeps what was typed.
+    // Letter case alone is a new name too: the file holds what the box
+    // shows, and the list shows it.
     uit::ClickItem(Players(), 2);
     Click(ids::kEdit);
     EXPECT_FALSE(ReadOnly(ids::kName));
     Type(ids::kName, "GUS GALE");
     Click(ids::kDone);
-    EXPECT_EQ(View(kGus).GetName(), u"Gus Gale");
-    EXPECT_EQ(Players().GetText(2), u"Gus Gale");
+    EXPECT_EQ(View(kGus).GetName(), u"GUS GALE");
+    EXPECT_EQ(Players().GetText(2), u"GUS GALE");
     EXPECT_EQ(Text(ids::kName), u"GUS GALE");
-    EXPECT_EQ(nameField(kGus), std::string("Gus Gale\0\0", 10));
+    EXPECT_EQ(nameField(kGus), std::string("GUS GALE\0\0", 10));
 
-    // A real rename: stored, listed, and the renamed player still selected
+    // The name left as shown writes nothing to EDIT.bin.
+    const auto editBefore = EditBytes();
+    Click(ids::kEdit);
+    Click(ids::kDone);
+    EXPECT_EQ(EditBytes(), editBefore);
+
+    // Another name: stored, listed, and the renamed player still selected
     // and shown.
     Click(ids::kEdit);
     Type(ids::kName, "Gus Gates");
