@@ -18,14 +18,6 @@ std::string Hex(std::uint32_t value) {
     return text;
 }
 
-Kind KindOfSize(std::uint64_t size) {
-    if (size == savedata::edit::kFileSize)
-        return Kind::kEdit;
-    if (size == savedata::ml::kFileSize)
-        return Kind::kMasterLeague;
-    return Kind::kUnknown;
-}
-
 std::string WrongSize(std::uint64_t size) {
     return "wrong size, " + std::to_string(size) + " bytes (EDIT.bin has " +
            std::to_string(savedata::edit::kFileSize) + ", a Master League save " +
@@ -45,7 +37,7 @@ std::string ExplainRefusal(const CSaveData& data, const std::string& path, Acces
         return "checksum mismatch (stored " + Hex(check->stored) + ", computed " +
                Hex(check->computed) + ")";
     const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(path));
-    if (probe.exists && KindOfSize(probe.size) == Kind::kUnknown)
+    if (probe.exists && KindBySize(probe.size) == Kind::kUnknown)
         return WrongSize(probe.size);
     // Opened, the right size, never checked: the read failed.
     return "cannot load";
@@ -76,7 +68,7 @@ FileVerdict Probe(const std::string& path) {
     } else if (!probe.regular) {
         verdict.line = prefix + "cannot open: " + probe.type + ", not a regular file";
     } else {
-        verdict.kind = KindOfSize(probe.size);
+        verdict.kind = KindBySize(probe.size);
         if (verdict.kind == Kind::kUnknown)
             verdict.line = prefix + WrongSize(probe.size);
     }
@@ -103,6 +95,14 @@ std::string KindWithArticle(Kind kind) {
 }
 
 }  // namespace
+
+Kind KindBySize(std::uint64_t size) {
+    if (size == savedata::edit::kFileSize)
+        return Kind::kEdit;
+    if (size == savedata::ml::kFileSize)
+        return Kind::kMasterLeague;
+    return Kind::kUnknown;
+}
 
 const char* KindName(Kind kind) {
     switch (kind) {

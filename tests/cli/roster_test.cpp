@@ -125,7 +125,8 @@ TEST_F(Roster, ExportListsTeamsInOrderThenThePlayersOfNoTeam) {
     for (std::size_t r = 1; r < table.size(); ++r)
         order.push_back(table[r][0]);
     EXPECT_EQ(order, (std::vector<std::string>{"0", "2", "3", "1", "4"}));
-    EXPECT_EQ(table.front().size(), 100u);
+    EXPECT_EQ(table.front().size(), 101u);
+    EXPECT_EQ(table.front().back(), "save_checksum");
     EXPECT_EQ(exported.substr(0, 48), "index,player_id,team_id,team_name,name,age,injur");
     EXPECT_NE(exported.find("\r\n2,102,10,Caskerry Town,\"Ko, \"\"Kid\"\" Lee\",25,1,3,4,5,"
                             "Balance,0,68,50,"),
@@ -260,7 +261,7 @@ TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
         std::string error;
     } cases[] = {
         {"", "line 1: no header row: the file is empty"},
-        {ToCsv(shortRow), "line 3: 99 fields, but the header has 100"},
+        {ToCsv(shortRow), "line 3: 100 fields, but the header has 101"},
         {ToCsv(noId),
          "line 1: no \"player_id\" column: each row names its player by index and "
          "player_id"},
@@ -269,7 +270,7 @@ TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
          "every column there is)"},
         {ToCsv(twice), "line 1, column 8 (injury): the column is given twice (also column 7)"},
         {ToCsv(again), "line 7, column 1 (index): player 0 is on line 2 already"},
-        {"index,player_id\r\n0,\"100\"x\r\n",
+        {"index,player_id,save_checksum\r\n0,\"100\"x\r\n",
          "line 2, character 8: text after the closing quote of a field (a quote "
          "inside a quoted field is doubled)"},
     };
@@ -283,12 +284,18 @@ TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
 TEST_F(Roster, ASpreadsheetsFileWithSomeColumnsOnlyIsTakenAsItStands) {
     // What a spreadsheet saves: a byte-order mark, CR LF, names quoted for
     // their commas and quotes, and only the columns the user kept.
+    const std::string state = Cell(0, "save_checksum");
     const std::string text =
         "\xEF\xBB\xBF"
-        "index,player_id,name,age,keeper_skills\r\n"
-        "2,102,\"Ko, \"\"Kid\"\" Lee\",31,50\r\n"
-        "0,100,\"Ny, \"\"Nye\"\" Ash\",25,050\r\n"
-        "4,104,Nomad,25,50\r\n";
+        "index,player_id,name,age,keeper_skills,save_checksum\r\n"
+        "2,102,\"Ko, \"\"Kid\"\" Lee\",31,50," +
+        state +
+        "\r\n"
+        "0,100,\"Ny, \"\"Nye\"\" Ash\",25,050," +
+        state +
+        "\r\n"
+        "4,104,Nomad,25,50," +
+        state + "\r\n";
     ASSERT_EQ(Import(text), cli::kExitOk) << err.str();
     EXPECT_EQ(out.str().rfind("2 (Ko, \"Kid\" Lee): age 25 -> 31\n"
                               "0 (Aled Ashdown): name Aled Ashdown -> Ny, \"Nye\" Ash\n"
