@@ -139,31 +139,31 @@ void BM_Dump(benchmark::State& state) {
 
 constexpr std::size_t kRosterLimit = 64 * 1024 * 1024;
 
-void WriteText(const fs::path& file, const std::string& text) {
+// A text of `first` and then `row` as often as fits in the limit, written
+// piece by piece: a 64 MiB string here would count in every child's peak
+// memory (a spawned child shares this process's pages until it runs).
+void WriteRoster(const fs::path& file, const std::string& first, const std::string& row) {
     std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size() ||
-        std::fclose(f) != 0)
+    bool ok = f != nullptr && std::fwrite(first.data(), 1, first.size(), f) == first.size();
+    for (std::size_t size = first.size(); ok && size + row.size() <= kRosterLimit;
+         size += row.size())
+        ok = std::fwrite(row.data(), 1, row.size(), f) == row.size();
+    if (f == nullptr || std::fclose(f) != 0 || !ok)
         throw std::runtime_error("cannot write " + file.string());
 }
 
-std::string ReadText(const fs::path& file) {
-    std::string text(fs::file_size(file), '\0');
+std::string FirstLine(const fs::path& file) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (f == nullptr || std::fread(text.data(), 1, text.size(), f) != text.size())
+    std::string line;
+    for (int ch = 0; f != nullptr && (ch = std::fgetc(f)) != EOF;) {
+        line.push_back(static_cast<char>(ch));
+        if (ch == '\n')
+            break;
+    }
+    if (f == nullptr || line.empty())
         throw std::runtime_error("cannot read " + file.string());
     std::fclose(f);
-    return text;
-}
-
-// Rows of empty fields filling the limit, each as wide as the header.
-std::string EmptyRows(const std::string& header) {
-    const std::size_t commas =
-        static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
-    const std::string row = std::string(commas, ',') + "\r\n";
-    std::string text = header;
-    while (text.size() + row.size() <= kRosterLimit)
-        text += row;
-    return text;
+    return line;
 }
 
 // The rosters import reads: the pair's own export and the hostile ones.
@@ -174,18 +174,23 @@ const std::map<std::string, std::string>& Rosters() {
         const auto exported = scratch.Path() / "roster.csv";
         if (Run({gCli, "export", pair.edit, pair.ml, "-o", exported.string()}).status != 0)
             throw std::runtime_error("cannot export the roster");
-        const std::string roster = ReadText(exported);
-        const std::string header = roster.substr(0, roster.find('\n') + 1);
-        const std::pair<const char*, std::string> texts[] = {
-            {"commas", std::string(kRosterLimit, ',')},
-            {"empty_rows_under_header", EmptyRows(header)},
-            {"empty_rows", EmptyRows(std::string(header.size(), ',') + "\r\n")},
+        const std::string header = FirstLine(exported);
+        const auto commas = static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
+        // Rows of empty fields, each as wide as the header.
+        const std::string emptyRow = std::string(commas, ',') + "\r\n";
+        const struct {
+            const char* name;
+            std::string first, row;
+        } texts[] = {
+            {"commas", "", std::string(1024, ',')},
+            {"empty_rows_under_header", header, emptyRow},
+            {"empty_rows", emptyRow, emptyRow},
         };
         std::map<std::string, std::string> files{{"export", exported.string()}};
-        for (const auto& [name, text] : texts) {
-            const auto file = scratch.Path() / (std::string(name) + ".csv");
-            WriteText(file, text);
-            files.emplace(name, file.string());
+        for (const auto& t : texts) {
+            const auto file = scratch.Path() / (std::string(t.name) + ".csv");
+            WriteRoster(file, t.first, t.row);
+            files.emplace(t.name, file.string());
         }
         return files;
     }();

@@ -15,25 +15,24 @@ CsvReader::CsvReader(std::string_view text, std::size_t maxFields)
         text_.remove_prefix(kByteOrderMark.size());
 }
 
-bool CsvReader::Next(CsvRecord& record, std::size_t& fieldCount) {
+bool CsvReader::Next(CsvRow& row, std::size_t& fieldCount) {
     if (!error_.empty())
         return false;
     while (pos_ < text_.size() && AtLineEnd())
         SkipLineEnd();
     if (pos_ >= text_.size())
         return false;
-    record.line = line_;
+    row.line = line_;
+    row.fields.clear();
+    unescaped_.clear();
     fieldCount = 0;
     for (;;) {
-        std::string* field = nullptr;
-        if (fieldCount < maxFields_) {
-            if (record.fields.size() <= fieldCount)
-                record.fields.emplace_back();
-            field = &record.fields[fieldCount];
-            field->clear();
-        }
-        if (!(pos_ < text_.size() && text_[pos_] == '"' ? ReadQuoted(field) : ReadPlain(field)))
+        std::string_view field;
+        std::string_view* kept = fieldCount < maxFields_ ? &field : nullptr;
+        if (!(pos_ < text_.size() && text_[pos_] == '"' ? ReadQuoted(kept) : ReadPlain(kept)))
             return false;
+        if (kept != nullptr)
+            row.fields.push_back(field);
         ++fieldCount;
         if (pos_ < text_.size() && text_[pos_] == ',') {
             ++pos_;
@@ -41,7 +40,6 @@ bool CsvReader::Next(CsvRecord& record, std::size_t& fieldCount) {
         }
         if (pos_ < text_.size())
             SkipLineEnd();  // ReadPlain and ReadQuoted stop only before one
-        record.fields.resize(std::min(fieldCount, maxFields_));
         return true;
     }
 }
@@ -65,7 +63,7 @@ bool CsvReader::Fail(std::size_t at, std::size_t line, std::size_t lineStart,
 }
 
 // field: where the text goes, or none for a field past the ones kept.
-bool CsvReader::ReadPlain(std::string* field) {
+bool CsvReader::ReadPlain(std::string_view* field) {
     const std::size_t start = pos_;
     // The hot loop of a large roster: a plain scan beats find_first_of.
     while (pos_ < text_.size()) {
@@ -82,13 +80,17 @@ bool CsvReader::ReadPlain(std::string* field) {
         return Fail(pos_, line_, lineStart_,
                     "a carriage return outside quotes that does not end the line");
     if (field != nullptr)
-        field->assign(text_.substr(start, pos_ - start));
+        *field = text_.substr(start, pos_ - start);
     return true;
 }
 
-bool CsvReader::ReadQuoted(std::string* field) {
+// A quoted field is a view of the text between its quotes unless it holds
+// doubled quotes; only then is it built anew.
+bool CsvReader::ReadQuoted(std::string_view* field) {
     const std::size_t openAt = pos_, openLine = line_, openLineStart = lineStart_;
     ++pos_;
+    const std::size_t start = pos_;
+    std::string* built = nullptr;
     for (;;) {
         const std::size_t quote = text_.find('"', pos_);
         if (quote == std::string_view::npos)
@@ -99,15 +101,20 @@ bool CsvReader::ReadQuoted(std::string* field) {
                 ++line_;
                 lineStart_ = i + 1;
             }
-        if (field != nullptr)
-            field->append(text_.substr(pos_, quote - pos_));
-        pos_ = quote + 1;
-        if (pos_ < text_.size() && text_[pos_] == '"') {
-            if (field != nullptr)
-                field->push_back('"');
-            ++pos_;
+        const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
+        if (field != nullptr && (doubled || built != nullptr)) {
+            if (built == nullptr)
+                built = &unescaped_.emplace_back(text_.substr(start, pos_ - start));
+            built->append(text_.substr(pos_, quote + (doubled ? 1 : 0) - pos_));
+        }
+        if (doubled) {
+            pos_ = quote + 2;
             continue;
         }
+        if (field != nullptr)
+            *field =
+                built != nullptr ? std::string_view(*built) : text_.substr(start, quote - start);
+        pos_ = quote + 1;
         if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
             return Fail(pos_, line_, lineStart_,
                         "text after the closing quote of a field (a quote inside a "
@@ -119,16 +126,15 @@ bool CsvReader::ReadQuoted(std::string* field) {
 CsvDocument ReadCsv(std::string_view text) {
     CsvReader reader(text);
     CsvDocument document;
-    CsvRecord record;
+    CsvRow row;
     std::size_t count = 0;
-    while (reader.Next(record, count))
-        document.records.push_back(record);
+    while (reader.Next(row, count))
+        document.records.push_back({row.line, {row.fields.begin(), row.fields.end()}});
     document.error = reader.Error();
     if (!document.error.empty())
         document.records.clear();
     return document;
 }
-
 void AppendCsvField(std::string& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out.append(field);

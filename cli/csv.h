@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,13 @@ namespace cli {
 struct CsvRecord {
     std::size_t line = 0;  // where the record starts, counting from 1
     std::vector<std::string> fields;
+};
+
+// A record as the reader hands it out: views into the text (or, for a
+// field with doubled quotes, into the reader), valid until the next record.
+struct CsvRow {
+    std::size_t line = 0;
+    std::vector<std::string_view> fields;
 };
 
 struct CsvDocument {
@@ -31,17 +39,17 @@ class CsvReader {
   public:
     explicit CsvReader(std::string_view text, std::size_t maxFields = SIZE_MAX);
 
-    // The next record into record (its strings reused); false at the end of
-    // the text or at a fault, which Error() then gives.
-    bool Next(CsvRecord& record, std::size_t& fieldCount);
+    // The next record into row; false at the end of the text or at a
+    // fault, which Error() then gives.
+    bool Next(CsvRow& row, std::size_t& fieldCount);
     const std::string& Error() const { return error_; }
 
   private:
     bool AtLineEnd() const;
     void SkipLineEnd();
     bool Fail(std::size_t at, std::size_t line, std::size_t lineStart, const std::string& what);
-    bool ReadPlain(std::string* field);
-    bool ReadQuoted(std::string* field);
+    bool ReadPlain(std::string_view* field);
+    bool ReadQuoted(std::string_view* field);
 
     std::string_view text_;
     std::size_t maxFields_;
@@ -49,6 +57,7 @@ class CsvReader {
     std::size_t line_ = 1;
     std::size_t lineStart_ = 0;
     std::string error_;
+    std::deque<std::string> unescaped_;  // the fields of this record with doubled quotes
 };
 
 // Every record at once, for small texts.

@@ -4,7 +4,6 @@
 // through the same commit operation as apply's.
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <ostream>
 #include <unordered_map>
@@ -68,19 +67,34 @@ bool IsWellFormedUtf8(const std::string& text) {
 
 // The whole number a cell spells (an optional minus, then digits only), or
 // none. A number too large to hold is LLONG_MAX or LLONG_MIN: out of range.
-std::optional<long long> WholeNumber(const std::string& text) {
+// One pass over the digits: every numeric cell of a roster comes here.
+inline std::optional<long long> WholeNumber(std::string_view text) {
+    const auto digit = [](char d) { return d >= '0' && d <= '9'; };
+    // Nearly every cell of a roster: one or two digits.
+    if (text.size() == 1 && digit(text[0]))
+        return text[0] - '0';
+    if (text.size() == 2 && digit(text[0]) && digit(text[1]))
+        return (text[0] - '0') * 10 + (text[1] - '0');
     const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty())
         return std::nullopt;
+    constexpr long long kLimit = LLONG_MAX / 10;
     long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range)
+    bool tooLarge = false;
+    for (const char d : digits) {
+        if (d < '0' || d > '9')
+            return std::nullopt;
+        tooLarge = tooLarge || value > kLimit || (value == kLimit && d > '7');
+        if (!tooLarge)
+            value = value * 10 + (d - '0');
+    }
+    if (tooLarge)
         return negative ? LLONG_MIN : LLONG_MAX;
-    return value;
+    return negative ? -value : value;
 }
 
-std::string NotAWholeNumber(const std::string& text, const RosterColumn& column) {
+std::string NotAWholeNumber(std::string_view text, const RosterColumn& column) {
     const std::string range = RangeText(column.group, column.index);
     if (text.empty())
         return "is empty, not a whole number (" + range + ")";
@@ -96,7 +110,7 @@ class Importer {
         // A header longer than the table has unknown or repeated columns
         // past that point, each a fault; those are counted, not kept.
         CsvReader reader(text, RosterColumns().size() + kFaultsShown);
-        CsvRecord record;
+        CsvRow record;
         std::size_t fieldCount = 0;
         if (!reader.Next(record, fieldCount)) {
             if (reader.Error().empty())
@@ -120,10 +134,10 @@ class Importer {
     const std::vector<Commit>& Commits() const { return commits_; }
 
   private:
-    bool ReadHeader(const CsvRecord& header) {
+    bool ReadHeader(const CsvRow& header) {
         std::unordered_map<std::string_view, std::size_t> seen;
         for (std::size_t c = 0; c < header.fields.size(); ++c) {
-            const std::string& name = header.fields[c];
+            const std::string_view name = header.fields[c];
             const RosterColumn* column = FindRosterColumn(name);
             if (column == nullptr)
                 Fail(header, c, name,
@@ -153,13 +167,13 @@ class Importer {
         return true;
     }
 
-    void Fail(const CsvRecord& record, std::size_t c, std::string_view name, std::string what) {
+    void Fail(const CsvRow& record, std::size_t c, std::string_view name, std::string what) {
         faults_.Add({record.line, c + 1, std::string(name), std::move(what)});
     }
 
     // The view a row names, or none after a fault.
-    std::optional<std::uint16_t> Player(const CsvRecord& record) {
-        const std::string& indexText = record.fields[indexColumn_];
+    std::optional<std::uint16_t> Player(const CsvRow& record) {
+        const std::string_view indexText = record.fields[indexColumn_];
         const auto index = WholeNumber(indexText);
         const int count = data_.GetViewCount();
         if (!index || *index < 0 || *index >= count) {
@@ -169,7 +183,7 @@ class Importer {
             return std::nullopt;
         }
         const auto view = static_cast<std::uint16_t>(*index);
-        const std::string& idText = record.fields[idColumn_];
+        const std::string_view idText = record.fields[idColumn_];
         const std::uint32_t id = data_.GetPlayerView(view)->GetPlayerId();
         if (WholeNumber(idText) != static_cast<long long>(id)) {
             Fail(record, idColumn_, "player_id",
@@ -188,7 +202,7 @@ class Importer {
 
     // A roster made from other bytes than the files hold now would put back
     // the values it was made with: refused at its first row, once.
-    bool FromThisState(const CsvRecord& record, std::size_t c, const std::string& cell) {
+    bool FromThisState(const CsvRow& record, std::size_t c, std::string_view cell) {
         if (force_ || cell == saveState_)
             return true;
         Fail(record, c, "save_checksum",
@@ -200,7 +214,7 @@ class Importer {
         return false;
     }
 
-    void ReadRow(const CsvRecord& record, std::size_t fieldCount) {
+    void ReadRow(const CsvRow& record, std::size_t fieldCount) {
         if (fieldCount != columns_.size()) {
             faults_.Add({record.line, 0, "",
                          std::to_string(fieldCount) + " fields, but the header has " +
@@ -223,9 +237,9 @@ class Importer {
     // Puts a changed value on the commit. A cell left as it is changes
     // nothing, whatever it holds: stored values may lie outside the ranges
     // the editor offers. False when the rest of the row is not worth reading.
-    bool ReadCell(const CsvRecord& record, std::size_t c, const RosterColumn& column,
+    bool ReadCell(const CsvRow& record, std::size_t c, const RosterColumn& column,
                   const RosterRow& row, Commit& commit) {
-        const std::string& cell = record.fields[c];
+        const std::string_view cell = record.fields[c];
         const auto fail = [&](std::string what) {
             Fail(record, c, column.name, std::move(what));
             return true;
@@ -241,7 +255,7 @@ class Importer {
                     return true;
                 return fail(ReadOnly(column, row));
             case ColumnKind::kTeamName:
-                if (UnprotectFromFormula(cell) == CellText(column, row))
+                if (UnprotectFromFormula(cell) == TeamName(row))
                     return true;
                 return fail(ReadOnly(column, row));
             case ColumnKind::kName: {
@@ -277,6 +291,14 @@ class Importer {
             return fail(fault);
         commit.settings.push_back({column.group, column.index, static_cast<std::uint8_t>(*value)});
         return true;
+    }
+
+    // Each team's name as a cell holds it, made once per team, not per row.
+    const std::string& TeamName(const RosterRow& row) {
+        auto [at, fresh] = teamNames_.try_emplace(row.team);
+        if (fresh && row.team != nullptr)
+            at->second = platform::Utf16ToUtf8(row.team->Name());
+        return at->second;
     }
 
     static std::string ReadOnly(const RosterColumn& column, const RosterRow& row) {
@@ -316,6 +338,7 @@ class Importer {
     std::vector<const RosterColumn*> columns_;
     std::size_t indexColumn_ = 0, idColumn_ = 0;
     std::unordered_map<std::uint16_t, std::size_t> rowOfPlayer_;
+    std::unordered_map<const TeamEntry*, std::string> teamNames_;
     Faults faults_;
     std::string syntaxError_;
     std::vector<Commit> commits_;

@@ -53,11 +53,11 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
 TEST(CsvReader, KeepsAtMostTheFieldsAskedForAndCountsTheRest) {
     const std::string text = std::string(100'000, ',') + "\r\n\"q\",b\r\nc\r\n";
     cli::CsvReader reader(text, 3);
-    cli::CsvRecord record;
+    cli::CsvRow record;
     std::size_t count = 0;
     const struct {
         std::size_t line, count;
-        std::vector<std::string> fields;
+        std::vector<std::string_view> fields;
     } expected[] = {{1, 100'001, {"", "", ""}}, {2, 2, {"q", "b"}}, {3, 1, {"c"}}};
     for (const auto& e : expected) {
         ASSERT_TRUE(reader.Next(record, count));
