@@ -1,11 +1,20 @@
 #include "cli/csv.h"
 
 #include <algorithm>
+#include <array>
 
 namespace cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The characters a plain field stops at: its end, or a fault.
+constexpr auto kEndsPlainText = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {',', '"', '\r', '\n'})
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 }  // namespace
 
@@ -65,13 +74,9 @@ bool CsvReader::Fail(std::size_t at, std::size_t line, std::size_t lineStart,
 // field: where the text goes, or none for a field past the ones kept.
 bool CsvReader::ReadPlain(std::string_view* field) {
     const std::size_t start = pos_;
-    // The hot loop of a large roster: a plain scan beats find_first_of.
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c == ',' || c == '"' || c == '\r' || c == '\n')
-            break;
+    // The hot loop of a large roster: one table look-up a character.
+    while (pos_ < text_.size() && !kEndsPlainText[static_cast<unsigned char>(text_[pos_])])
         ++pos_;
-    }
     if (pos_ < text_.size() && text_[pos_] == '"')
         return Fail(pos_, line_, lineStart_,
                     "a quote inside a field that does not start with one (a field "

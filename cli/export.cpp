@@ -58,11 +58,6 @@ std::string LeagueFileRefusal(const std::string& output) {
 }  // namespace
 
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.output && !options.force)
-        if (const auto refusal = LeagueFileRefusal(*options.output); !refusal.empty()) {
-            err << "gaffer-cli export: " << refusal << ".\nNothing was written.\n";
-            return kExitFailed;
-        }
     if (options.output) {
         for (const auto* input : {&options.editPath, &options.mlPath})
             if (platform::SameFile(platform::Utf8ToUtf16(*options.output),
@@ -73,6 +68,11 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
                 return kExitFailed;
             }
     }
+    if (options.output && !options.force)
+        if (const auto refusal = LeagueFileRefusal(*options.output); !refusal.empty()) {
+            err << "gaffer-cli export: " << refusal << ".\nNothing was written.\n";
+            return kExitFailed;
+        }
     CSaveData data;
     if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly))
         return kExitFailed;

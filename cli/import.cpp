@@ -68,13 +68,11 @@ bool IsWellFormedUtf8(const std::string& text) {
 // The whole number a cell spells (an optional minus, then digits only), or
 // none. A number too large to hold is LLONG_MAX or LLONG_MIN: out of range.
 // One pass over the digits: every numeric cell of a roster comes here.
-inline std::optional<long long> WholeNumber(std::string_view text) {
-    const auto digit = [](char d) { return d >= '0' && d <= '9'; };
-    // Nearly every cell of a roster: one or two digits.
-    if (text.size() == 1 && digit(text[0]))
-        return text[0] - '0';
-    if (text.size() == 2 && digit(text[0]) && digit(text[1]))
-        return (text[0] - '0') * 10 + (text[1] - '0');
+constexpr bool IsDigit(char d) {
+    return d >= '0' && d <= '9';
+}
+
+std::optional<long long> WholeNumber(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
     if (digits.empty())
@@ -83,7 +81,7 @@ inline std::optional<long long> WholeNumber(std::string_view text) {
     long long value = 0;
     bool tooLarge = false;
     for (const char d : digits) {
-        if (d < '0' || d > '9')
+        if (!IsDigit(d))
             return std::nullopt;
         tooLarge = tooLarge || value > kLimit || (value == kLimit && d > '7');
         if (!tooLarge)
@@ -147,6 +145,7 @@ class Importer {
                      "the column is given twice (also column " + std::to_string(at->second + 1) +
                          ")");
             columns_.push_back(column);
+            valueAt_.push_back(column == nullptr ? 0 : ValueAt(*column));
         }
         for (const auto* needed : {"index", "player_id"})
             if (seen.count(needed) == 0)
@@ -240,6 +239,12 @@ class Importer {
     bool ReadCell(const CsvRow& record, std::size_t c, const RosterColumn& column,
                   const RosterRow& row, Commit& commit) {
         const std::string_view cell = record.fields[c];
+        // Nearly every cell: a value of one or two digits, left as it is.
+        if (column.kind == ColumnKind::kValue && !cell.empty() && cell.size() <= 2 &&
+            IsDigit(cell[0]) && IsDigit(cell.back()) &&
+            (cell.size() == 1 ? cell[0] - '0' : (cell[0] - '0') * 10 + (cell[1] - '0')) ==
+                ValueBytes(*row.view)[valueAt_[c]])
+            return true;
         const auto fail = [&](std::string what) {
             Fail(record, c, column.name, std::move(what));
             return true;
@@ -293,6 +298,22 @@ class Importer {
         return true;
     }
 
+    // Where a column's value lies among a view's values, found once per
+    // column so that a cell is compared without a look-up of its group.
+    static std::size_t ValueAt(const RosterColumn& column) {
+        if (column.kind != ColumnKind::kValue)
+            return 0;
+        savedata::PlayerValues values;
+        return static_cast<std::size_t>(&savedata::GroupValues(values, column.group)[column.index] -
+                                        ValueBytes(values));
+    }
+    static const std::uint8_t* ValueBytes(const savedata::PlayerValues& values) {
+        return reinterpret_cast<const std::uint8_t*>(&values);
+    }
+    static const std::uint8_t* ValueBytes(const CPlayerView& view) {
+        return ValueBytes(view.Values());
+    }
+
     // Each team's name as a cell holds it, made once per team, not per row.
     const std::string& TeamName(const RosterRow& row) {
         auto [at, fresh] = teamNames_.try_emplace(row.team);
@@ -336,6 +357,7 @@ class Importer {
     std::string saveState_;
     bool stale_ = false;
     std::vector<const RosterColumn*> columns_;
+    std::vector<std::size_t> valueAt_;  // by column: the value's byte in PlayerValues
     std::size_t indexColumn_ = 0, idColumn_ = 0;
     std::unordered_map<std::uint16_t, std::size_t> rowOfPlayer_;
     std::unordered_map<const TeamEntry*, std::string> teamNames_;

@@ -426,9 +426,10 @@ TEST_F(Roster, AHugeOrBrokenRosterIsAnsweredWithTwentyFaultsAndACount) {
         const std::string said = err.str();
         EXPECT_EQ(said.substr(0, said.find('\n')), c.first);
         EXPECT_LT(said.size(), 20 * 300u) << "no message echoes more than a short cut";
-        if (!c.more.empty())
+        if (!c.more.empty()) {
             EXPECT_NE(said.find("\n" + c.more + "\nNothing was written.\n"), std::string::npos)
                 << said;
+        }
     }
 }
 
