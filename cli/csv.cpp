@@ -36,12 +36,22 @@ bool CsvReader::Next(CsvRow& row, std::size_t& fieldCount) {
     unescaped_.clear();
     fieldCount = 0;
     for (;;) {
-        std::string_view field;
-        std::string_view* kept = fieldCount < maxFields_ ? &field : nullptr;
-        if (!(pos_ < text_.size() && text_[pos_] == '"' ? ReadQuoted(kept) : ReadPlain(kept)))
-            return false;
-        if (kept != nullptr)
-            row.fields.push_back(field);
+        const bool keep = fieldCount < maxFields_;
+        if (pos_ < text_.size() && text_[pos_] == '"') {
+            std::string_view field;
+            if (!ReadQuoted(keep ? &field : nullptr))
+                return false;
+            if (keep)
+                row.fields.push_back(field);
+        } else {
+            // The view is made here from the positions, not handed back
+            // through memory: the hot path of a large roster.
+            const std::size_t start = pos_;
+            if (!ReadPlain())
+                return false;
+            if (keep)
+                row.fields.emplace_back(text_.data() + start, pos_ - start);
+        }
         ++fieldCount;
         if (pos_ < text_.size() && text_[pos_] == ',') {
             ++pos_;
@@ -71,9 +81,8 @@ bool CsvReader::Fail(std::size_t at, std::size_t line, std::size_t lineStart,
     return false;
 }
 
-// field: where the text goes, or none for a field past the ones kept.
-bool CsvReader::ReadPlain(std::string_view* field) {
-    const std::size_t start = pos_;
+// Moves past a field that is not quoted.
+bool CsvReader::ReadPlain() {
     // The hot loop of a large roster: one table look-up a character.
     while (pos_ < text_.size() && !kEndsPlainText[static_cast<unsigned char>(text_[pos_])])
         ++pos_;
@@ -84,11 +93,10 @@ bool CsvReader::ReadPlain(std::string_view* field) {
     if (pos_ < text_.size() && text_[pos_] == '\r' && !AtLineEnd())
         return Fail(pos_, line_, lineStart_,
                     "a carriage return outside quotes that does not end the line");
-    if (field != nullptr)
-        *field = text_.substr(start, pos_ - start);
     return true;
 }
 
+// field: where the text goes, or none for a field past the ones kept.
 // A quoted field is a view of the text between its quotes unless it holds
 // doubled quotes; only then is it built anew.
 bool CsvReader::ReadQuoted(std::string_view* field) {

@@ -48,7 +48,7 @@ class CsvReader {
     bool AtLineEnd() const;
     void SkipLineEnd();
     bool Fail(std::size_t at, std::size_t line, std::size_t lineStart, const std::string& what);
-    bool ReadPlain(std::string_view* field);
+    bool ReadPlain();
     bool ReadQuoted(std::string_view* field);
 
     std::string_view text_;
