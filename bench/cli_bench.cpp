@@ -4,7 +4,12 @@
 //     careful verify can reach) and against cat;
 //   - info at 7,500 players against 1,000 (the index should cost little);
 //   - dump of 7,500 players against info of the same pair (the JSON should
-//     cost little more than loading the league).
+//     cost little more than loading the league);
+//   - import --dry-run of the pair's own unchanged export against info of
+//     the same pair (reading the roster should cost little more than the
+//     load), and import of hostile rosters at the 64 MiB limit (a header of
+//     commas; rows of empty fields under a sound header; rows of empty fields
+//     alone), each to be refused in under 2 s and under 256 MiB.
 // The children's output goes to /dev/null; their peak memory is reported.
 // The league writer (gaffer_full_league) makes the pairs.
 // The ratios and their goals are printed after the table.
@@ -20,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -43,7 +49,7 @@ std::string gWriter;
 using benchleague::ScratchFolder;
 
 struct Outcome {
-    int status = -1;
+    int status = -1;  // -1 when the child did not exit of itself
     long maxRssKiB = 0;
 };
 
@@ -131,6 +137,88 @@ void BM_Dump(benchmark::State& state) {
     RunTimed(state, {gCli, "dump", pair.edit, pair.ml});
 }
 
+constexpr std::size_t kRosterLimit = 64 * 1024 * 1024;
+
+// A text of `first` and then `row` as often as fits in the limit, written
+// piece by piece: a 64 MiB string here would count in every child's peak
+// memory (a spawned child shares this process's pages until it runs).
+void WriteRoster(const fs::path& file, const std::string& first, const std::string& row) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    bool ok = f != nullptr && std::fwrite(first.data(), 1, first.size(), f) == first.size();
+    for (std::size_t size = first.size(); ok && size + row.size() <= kRosterLimit;
+         size += row.size())
+        ok = std::fwrite(row.data(), 1, row.size(), f) == row.size();
+    if (f == nullptr || std::fclose(f) != 0 || !ok)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string FirstLine(const fs::path& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::string line;
+    for (int ch = 0; f != nullptr && (ch = std::fgetc(f)) != EOF;) {
+        line.push_back(static_cast<char>(ch));
+        if (ch == '\n')
+            break;
+    }
+    if (f == nullptr || line.empty())
+        throw std::runtime_error("cannot read " + file.string());
+    std::fclose(f);
+    return line;
+}
+
+// The rosters import reads: the pair's own export and the hostile ones.
+const std::map<std::string, std::string>& Rosters() {
+    static ScratchFolder scratch;
+    static const std::map<std::string, std::string> rosters = [] {
+        const auto& pair = Pair(7'500);
+        const auto exported = scratch.Path() / "roster.csv";
+        if (Run({gCli, "export", pair.edit, pair.ml, "-o", exported.string()}).status != 0)
+            throw std::runtime_error("cannot export the roster");
+        const std::string header = FirstLine(exported);
+        const auto commas = static_cast<std::size_t>(std::count(header.begin(), header.end(), ','));
+        // Rows of empty fields, each as wide as the header.
+        const std::string emptyRow = std::string(commas, ',') + "\r\n";
+        const struct {
+            const char* name;
+            std::string first, row;
+        } texts[] = {
+            {"commas", "", std::string(1024, ',')},
+            {"empty_rows_under_header", header, emptyRow},
+            {"empty_rows", emptyRow, emptyRow},
+        };
+        std::map<std::string, std::string> files{{"export", exported.string()}};
+        for (const auto& t : texts) {
+            const auto file = scratch.Path() / (std::string(t.name) + ".csv");
+            WriteRoster(file, t.first, t.row);
+            files.emplace(t.name, file.string());
+        }
+        return files;
+    }();
+    return rosters;
+}
+
+void BM_ImportDryRun(benchmark::State& state) {
+    const auto& pair = Pair(7'500);
+    RunTimed(state, {gCli, "import", pair.edit, pair.ml, Rosters().at("export"), "--dry-run"});
+}
+
+// A hostile roster is refused (exit 1), never taken.
+void BM_ImportHostile(benchmark::State& state, const char* roster) {
+    const auto& pair = Pair(7'500);
+    const std::vector<std::string> args{
+        gCli, "import", pair.edit, pair.ml, Rosters().at(roster), "--dry-run", "--force"};
+    long maxRss = 0;
+    for (auto _ : state) {
+        const Outcome outcome = Run(args);
+        if (outcome.status != 1) {
+            state.SkipWithError("a hostile roster was not refused");
+            break;
+        }
+        maxRss = std::max(maxRss, outcome.maxRssKiB);
+    }
+    state.counters["maxrss_MiB"] = static_cast<double>(maxRss) / 1024.0;
+}
+
 BENCHMARK(BM_Verify)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZlibPeer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cat)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -146,14 +234,31 @@ BENCHMARK(BM_Dump)
     ->Arg(7'500)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_ImportDryRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ImportHostile, commas, "commas")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportHostile, empty_rows_under_header, "empty_rows_under_header")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ImportHostile, empty_rows, "empty_rows")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // Keeps each run's time so the ratios can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                const auto rss = run.counters.find("maxrss_MiB");
+                if (rss != run.counters.end())
+                    rss_[run.benchmark_name()] = rss->second.value;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios() const {
@@ -172,6 +277,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             {"dump 7,500 / dump 1,000", "BM_Dump/players:7500/real_time",
              "BM_Dump/players:1000/real_time", 0},
             {"verify / cat", "BM_Verify/real_time", "BM_Cat/real_time", 0},
+            {"import --dry-run / info", "BM_ImportDryRun/real_time",
+             "BM_Info/players:7500/real_time", 1.5},
         };
         std::printf("\n");
         for (const auto& r : ratios) {
@@ -186,10 +293,27 @@ class RatioReporter : public benchmark::ConsoleReporter {
             else
                 std::printf("%-26s %5.2fx\n", r.what, ratio);
         }
+        PrintHostileImports();
+    }
+
+    // The limits of the hostile rosters are the user's, not a peer's: a
+    // refusal within 2 s and 256 MiB whatever the 64 MiB hold.
+    void PrintHostileImports() const {
+        constexpr double kMaxMs = 2000, kMaxMiB = 256;
+        for (const auto& [name, ms] : times_) {
+            if (name.rfind("BM_ImportHostile/", 0) != 0)
+                continue;
+            const auto rss = rss_.find(name);
+            const double mib = rss == rss_.end() ? 0 : rss->second;
+            std::printf("%-48s %7.0f ms %6.1f MiB  (goal under %.0f ms and %.0f MiB: %s)\n",
+                        name.c_str(), ms, mib, kMaxMs, kMaxMiB,
+                        ms < kMaxMs && mib < kMaxMiB ? "met" : "missed");
+        }
     }
 
   private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> rss_;
 };
 
 std::string Beside(const char* self, const char* name) {

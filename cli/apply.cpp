@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/commit_save.h"
 #include "cli/edits.h"
 #include "cli/league_files.h"
 #include "cli/output_check.h"
@@ -23,12 +24,14 @@ int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err) 
         return kExitFailed;
     const std::string mlOut = options.outML.value_or(options.mlPath);
     const std::string editOut = options.outEdit.value_or(options.editPath);
+    // A dry run writes nothing, so it neither locks nor needs files it could save.
     platform::FolderLock lock;
-    if (!LockLeague(lock, options.editPath, options.mlPath, editOut, mlOut, err))
+    if (!options.dryRun && !LockLeague(lock, options.editPath, options.mlPath, editOut, mlOut, err))
         return kExitFailed;
 
     CSaveData data;
-    if (!LoadLeague(data, options.editPath, options.mlPath, err))
+    if (!LoadLeague(data, options.editPath, options.mlPath, err,
+                    InputAccess(options, options.dryRun)))
         return kExitFailed;
     const std::string editsName = options.editsPath == "-" ? "standard input" : options.editsPath;
     const ParsedEdits edits = ParseEdits(*text, data);
@@ -38,16 +41,13 @@ int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err) 
     }
     for (const auto& warning : edits.warnings)
         err << editsName << ": warning: " << warning << '\n';
-    ApplyCommits(edits.commits, data);
-
-    data.SetMLPath(platform::Utf8ToUtf16(mlOut));
-    data.SetEditPath(platform::Utf8ToUtf16(editOut));
-    data.SetBackups(!options.noBackup);
-    if (!SaveLeague(data, out, err))
-        return kExitFailed;
-    out << "applied " << edits.commits.size() << " commit(s); wrote " << mlOut << " and " << editOut
-        << '\n';
-    return kExitOk;
+    const SaveTargets targets{editOut,
+                              mlOut,
+                              options.dryRun,
+                              options.noBackup,
+                              options.outEdit || options.outML,
+                              "applied " + std::to_string(edits.commits.size()) + " commit(s); "};
+    return CommitAndSave(edits.commits, data, targets, out, err);
 }
 
 }  // namespace cli

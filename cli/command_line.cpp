@@ -79,6 +79,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     apply->add_option("--out-ml", applyArgs.outML, "write the save here instead of in place");
     apply->add_flag("--no-backup", applyArgs.noBackup,
                     "save without backing up the files replaced");
+    apply->add_flag("--dry-run", applyArgs.dryRun,
+                    "check and list what would be stored, write nothing");
     apply->footer(EditsFormatHelp());
 
     PairArgs exportPair;
@@ -92,6 +94,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     exportCommand->add_option("--team", exportTeam, "only the team with this team id")
         ->excludes(clubFlag);
     exportCommand->add_option("-o,--output", exportArgs.output, "write here instead of stdout");
+    exportCommand->add_flag("--force", exportArgs.force,
+                            "let -o replace a file that is an EDIT.bin or a Master League save");
 
     PairArgs importPair;
     ImportOptions importArgs;
@@ -101,13 +105,16 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         ->add_option("CSV", importArgs.csvPath, "the edited roster; - reads standard input")
         ->required();
     importCommand->add_flag("--dry-run", importArgs.dryRun,
-                            "check and list the changes, write nothing");
+                            "check and list what would be stored, write nothing");
     importCommand->add_option("--out-edit", importArgs.outEdit,
                               "write EDIT.bin here instead of in place");
     importCommand->add_option("--out-ml", importArgs.outML,
                               "write the save here instead of in place");
     importCommand->add_flag("--no-backup", importArgs.noBackup,
                             "save without backing up the files replaced");
+    importCommand->add_flag("--force", importArgs.force,
+                            "import a roster exported from another state of the files, or one "
+                            "without a save_checksum column (it may undo later changes)");
     importCommand->footer(RosterFormatHelp());
 
     DiffOptions diffArgs;

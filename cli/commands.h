@@ -25,6 +25,7 @@ struct ApplyOptions {
     std::string editPath, mlPath, editsPath;
     std::optional<std::string> outEdit, outML;  // in place when not given
     bool noBackup = false;
+    bool dryRun = false;  // report what would be stored, write nothing
 };
 int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err);
 
@@ -32,6 +33,7 @@ struct ExportOptions {
     std::string editPath, mlPath;
     RosterSelection selection;
     std::optional<std::string> output;  // standard output when not given
+    bool force = false;                 // -o may replace a file that is a save or EDIT.bin
 };
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
 // The roster of the players given, in that order, as CSV text.
@@ -42,6 +44,7 @@ struct ImportOptions {
     std::optional<std::string> outEdit, outML;  // in place when not given
     bool dryRun = false;
     bool noBackup = false;
+    bool force = false;  // import a roster made from another state of the files
 };
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err);
 

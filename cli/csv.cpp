@@ -1,127 +1,153 @@
 #include "cli/csv.h"
 
+#include <algorithm>
+#include <array>
+
 namespace cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-class Reader {
-  public:
-    explicit Reader(std::string_view text) : text_(text) {
-        if (text_.starts_with(kByteOrderMark))
-            text_.remove_prefix(kByteOrderMark.size());
-    }
-
-    CsvDocument Read() {
-        CsvDocument document;
-        while (pos_ < text_.size()) {
-            if (AtLineEnd()) {
-                SkipLineEnd();
-                continue;
-            }
-            CsvRecord record;
-            record.line = line_;
-            if (!ReadRecord(record.fields)) {
-                document.records.clear();
-                document.error = error_;
-                return document;
-            }
-            document.records.push_back(std::move(record));
-        }
-        return document;
-    }
-
-  private:
-    bool AtLineEnd() const {
-        return text_[pos_] == '\n' ||
-               (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
-    }
-    void SkipLineEnd() {
-        pos_ += text_[pos_] == '\r' ? 2u : 1u;
-        ++line_;
-        lineStart_ = pos_;
-    }
-    bool Fail(std::size_t at, std::size_t line, std::size_t lineStart, const std::string& what) {
-        error_ = "line " + std::to_string(line) + ", character " +
-                 std::to_string(at - lineStart + 1) + ": " + what;
-        return false;
-    }
-
-    // One record up to and including its line end (or the end of the text).
-    bool ReadRecord(std::vector<std::string>& fields) {
-        for (;;) {
-            std::string field;
-            if (!(pos_ < text_.size() && text_[pos_] == '"' ? ReadQuoted(field) : ReadPlain(field)))
-                return false;
-            fields.push_back(std::move(field));
-            if (pos_ >= text_.size())
-                return true;
-            if (text_[pos_] == ',') {
-                ++pos_;
-                continue;
-            }
-            SkipLineEnd();  // ReadPlain and ReadQuoted stop only before one
-            return true;
-        }
-    }
-
-    bool ReadPlain(std::string& field) {
-        const std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) {
-            if (text_[pos_] == '"')
-                return Fail(pos_, line_, lineStart_,
-                            "a quote inside a field that does not start with one (a field "
-                            "holding quotes is written in quotes, each quote doubled)");
-            if (text_[pos_] == '\r')
-                return Fail(pos_, line_, lineStart_,
-                            "a carriage return outside quotes that does not end the line");
-            ++pos_;
-        }
-        field.assign(text_.substr(start, pos_ - start));
-        return true;
-    }
-
-    bool ReadQuoted(std::string& field) {
-        const std::size_t openAt = pos_, openLine = line_, openLineStart = lineStart_;
-        ++pos_;
-        for (;;) {
-            const std::size_t quote = text_.find('"', pos_);
-            if (quote == std::string_view::npos)
-                return Fail(openAt, openLine, openLineStart,
-                            "the quote that opens this field is never closed");
-            for (std::size_t i = pos_; i < quote; ++i)
-                if (text_[i] == '\n') {
-                    ++line_;
-                    lineStart_ = i + 1;
-                }
-            field.append(text_.substr(pos_, quote - pos_));
-            pos_ = quote + 1;
-            if (pos_ < text_.size() && text_[pos_] == '"') {
-                field.push_back('"');
-                ++pos_;
-                continue;
-            }
-            if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
-                return Fail(pos_, line_, lineStart_,
-                            "text after the closing quote of a field (a quote inside a "
-                            "quoted field is doubled)");
-            return true;
-        }
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::size_t line_ = 1;
-    std::size_t lineStart_ = 0;
-    std::string error_;
-};
+// The characters a plain field stops at: its end, or a fault.
+constexpr auto kEndsPlainText = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {',', '"', '\r', '\n'})
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 }  // namespace
 
-CsvDocument ReadCsv(std::string_view text) {
-    return Reader(text).Read();
+CsvReader::CsvReader(std::string_view text, std::size_t maxFields)
+    : text_(text), maxFields_(maxFields) {
+    if (text_.starts_with(kByteOrderMark))
+        text_.remove_prefix(kByteOrderMark.size());
 }
 
+bool CsvReader::Next(CsvRow& row, std::size_t& fieldCount) {
+    if (!error_.empty())
+        return false;
+    while (pos_ < text_.size() && AtLineEnd())
+        SkipLineEnd();
+    if (pos_ >= text_.size())
+        return false;
+    row.line = line_;
+    row.fields.clear();
+    unescaped_.clear();
+    fieldCount = 0;
+    for (;;) {
+        const bool keep = fieldCount < maxFields_;
+        if (pos_ < text_.size() && text_[pos_] == '"') {
+            std::string_view field;
+            if (!ReadQuoted(keep ? &field : nullptr))
+                return false;
+            if (keep)
+                row.fields.push_back(field);
+        } else {
+            // The view is made here from the positions, not handed back
+            // through memory: the hot path of a large roster.
+            const std::size_t start = pos_;
+            if (!ReadPlain())
+                return false;
+            if (keep)
+                row.fields.emplace_back(text_.data() + start, pos_ - start);
+        }
+        ++fieldCount;
+        if (pos_ < text_.size() && text_[pos_] == ',') {
+            ++pos_;
+            continue;
+        }
+        if (pos_ < text_.size())
+            SkipLineEnd();  // ReadPlain and ReadQuoted stop only before one
+        return true;
+    }
+}
+
+bool CsvReader::AtLineEnd() const {
+    return text_[pos_] == '\n' ||
+           (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
+}
+
+void CsvReader::SkipLineEnd() {
+    pos_ += text_[pos_] == '\r' ? 2u : 1u;
+    ++line_;
+    lineStart_ = pos_;
+}
+
+bool CsvReader::Fail(std::size_t at, std::size_t line, std::size_t lineStart,
+                     const std::string& what) {
+    error_ = "line " + std::to_string(line) + ", character " + std::to_string(at - lineStart + 1) +
+             ": " + what;
+    return false;
+}
+
+// Moves past a field that is not quoted.
+bool CsvReader::ReadPlain() {
+    // The hot loop of a large roster: one table look-up a character.
+    while (pos_ < text_.size() && !kEndsPlainText[static_cast<unsigned char>(text_[pos_])])
+        ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '"')
+        return Fail(pos_, line_, lineStart_,
+                    "a quote inside a field that does not start with one (a field "
+                    "holding quotes is written in quotes, each quote doubled)");
+    if (pos_ < text_.size() && text_[pos_] == '\r' && !AtLineEnd())
+        return Fail(pos_, line_, lineStart_,
+                    "a carriage return outside quotes that does not end the line");
+    return true;
+}
+
+// field: where the text goes, or none for a field past the ones kept.
+// A quoted field is a view of the text between its quotes unless it holds
+// doubled quotes; only then is it built anew.
+bool CsvReader::ReadQuoted(std::string_view* field) {
+    const std::size_t openAt = pos_, openLine = line_, openLineStart = lineStart_;
+    ++pos_;
+    const std::size_t start = pos_;
+    std::string* built = nullptr;
+    for (;;) {
+        const std::size_t quote = text_.find('"', pos_);
+        if (quote == std::string_view::npos)
+            return Fail(openAt, openLine, openLineStart,
+                        "the quote that opens this field is never closed");
+        for (std::size_t i = pos_; i < quote; ++i)
+            if (text_[i] == '\n') {
+                ++line_;
+                lineStart_ = i + 1;
+            }
+        const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
+        if (field != nullptr && (doubled || built != nullptr)) {
+            if (built == nullptr)
+                built = &unescaped_.emplace_back(text_.substr(start, pos_ - start));
+            built->append(text_.substr(pos_, quote + (doubled ? 1 : 0) - pos_));
+        }
+        if (doubled) {
+            pos_ = quote + 2;
+            continue;
+        }
+        if (field != nullptr)
+            *field =
+                built != nullptr ? std::string_view(*built) : text_.substr(start, quote - start);
+        pos_ = quote + 1;
+        if (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd())
+            return Fail(pos_, line_, lineStart_,
+                        "text after the closing quote of a field (a quote inside a "
+                        "quoted field is doubled)");
+        return true;
+    }
+}
+
+CsvDocument ReadCsv(std::string_view text) {
+    CsvReader reader(text);
+    CsvDocument document;
+    CsvRow row;
+    std::size_t count = 0;
+    while (reader.Next(row, count))
+        document.records.push_back({row.line, {row.fields.begin(), row.fields.end()}});
+    document.error = reader.Error();
+    if (!document.error.empty())
+        document.records.clear();
+    return document;
+}
 void AppendCsvField(std::string& out, std::string_view field) {
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
         out.append(field);

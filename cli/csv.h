@@ -5,6 +5,8 @@
 // else is refused with its line and character, never guessed at.
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +18,49 @@ struct CsvRecord {
     std::vector<std::string> fields;
 };
 
+// A record as the reader hands it out: views into the text (or, for a
+// field with doubled quotes, into the reader), valid until the next record.
+struct CsvRow {
+    std::size_t line = 0;
+    std::vector<std::string_view> fields;
+};
+
 struct CsvDocument {
     std::vector<CsvRecord> records;
     std::string error;  // "line 4, character 17: …"; empty when the text is sound
 };
 
-// A UTF-8 byte-order mark (as spreadsheets write) is skipped; empty lines
-// between records are passed over.
+// The records of a text one at a time, so that what is held stays one
+// record whatever the text holds. A record keeps at most maxFields fields;
+// fieldCount counts them all, so a line of a million commas costs a count,
+// not a million strings. A UTF-8 byte-order mark (as spreadsheets write) is
+// skipped; empty lines between records are passed over.
+class CsvReader {
+  public:
+    explicit CsvReader(std::string_view text, std::size_t maxFields = SIZE_MAX);
+
+    // The next record into row; false at the end of the text or at a
+    // fault, which Error() then gives.
+    bool Next(CsvRow& row, std::size_t& fieldCount);
+    const std::string& Error() const { return error_; }
+
+  private:
+    bool AtLineEnd() const;
+    void SkipLineEnd();
+    bool Fail(std::size_t at, std::size_t line, std::size_t lineStart, const std::string& what);
+    bool ReadPlain();
+    bool ReadQuoted(std::string_view* field);
+
+    std::string_view text_;
+    std::size_t maxFields_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 1;
+    std::size_t lineStart_ = 0;
+    std::string error_;
+    std::deque<std::string> unescaped_;  // the fields of this record with doubled quotes
+};
+
+// Every record at once, for small texts.
 CsvDocument ReadCsv(std::string_view text);
 
 // Appends the field, quoted when it needs to be.

@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/league_files.h"
 #include "cli/roster_columns.h"
+#include "cli/terminal_text.h"
 
 namespace cli {
 namespace {
@@ -48,7 +49,7 @@ std::vector<FieldChange> Compare(const RosterRow& a, const RosterRow& b) {
     std::vector<FieldChange> changes;
     for (const auto& column : RosterColumns()) {
         // Where a player stands in the table is no property of his.
-        if (column.kind == ColumnKind::kIndex || column.kind == ColumnKind::kPlayerId)
+        if (IsIdentityColumn(column.kind))
             continue;
         auto before = CellText(column, a);
         auto after = CellText(column, b);
@@ -93,13 +94,13 @@ LeagueDiff DiffLeagues(const CSaveData& a, const CSaveData& b) {
 void PrintText(const LeagueDiff& diff, std::ostream& out) {
     for (const auto& p : diff.players)
         for (const auto& c : p.changes)
-            out << p.name << " (" << p.playerId << "): " << c.field << ' ' << c.before << " -> "
-                << c.after << '\n';
+            out << TerminalText(p.name) << " (" << p.playerId << "): " << c.field << ' '
+                << TerminalText(c.before) << " -> " << TerminalText(c.after) << '\n';
     for (const auto& [label, list] :
          {std::pair{"only in A", &diff.onlyInA}, {"only in B", &diff.onlyInB}})
         for (const auto& lone : *list)
-            out << lone.name << " (" << lone.playerId << "): " << label << " (index " << lone.index
-                << ")\n";
+            out << TerminalText(lone.name) << " (" << lone.playerId << "): " << label << " (index "
+                << lone.index << ")\n";
     if (diff.Empty()) {
         out << "no differences\n";
         return;
@@ -143,6 +144,8 @@ int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err) {
         PrintJson(diff, out);
     else
         PrintText(diff, out);
+    if (!FlushOutput(out, "diff", err))
+        return kDiffTrouble;
     return diff.Empty() ? kDiffSame : kDiffDifferent;
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/csv.h"
+#include "cli/file_check.h"
 #include "cli/league_files.h"
 #include "cli/roster_columns.h"
 #include "platform/files.h"
@@ -38,6 +39,24 @@ std::string ExportRoster(const CSaveData& data, const std::vector<std::uint16_t>
     return text;
 }
 
+namespace {
+
+// A roster written over a league file would destroy the file with no
+// backup: an output of a save's or EDIT.bin's size is taken for one.
+std::string LeagueFileRefusal(const std::string& output) {
+    const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(output));
+    if (!probe.exists || !probe.regular)
+        return {};
+    const Kind kind = KindBySize(probe.size);
+    if (kind == Kind::kUnknown)
+        return {};
+    return std::string("-o ") + output + " is " + (kind == Kind::kEdit ? "an " : "a ") +
+           KindName(kind) + " by its size (" + std::to_string(probe.size) +
+           " bytes), which writing the roster would destroy; give --force to replace it";
+}
+
+}  // namespace
+
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     if (options.output) {
         for (const auto* input : {&options.editPath, &options.mlPath})
@@ -49,6 +68,11 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
                 return kExitFailed;
             }
     }
+    if (options.output && !options.force)
+        if (const auto refusal = LeagueFileRefusal(*options.output); !refusal.empty()) {
+            err << "gaffer-cli export: " << refusal << ".\nNothing was written.\n";
+            return kExitFailed;
+        }
     CSaveData data;
     if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly))
         return kExitFailed;

@@ -17,14 +17,6 @@ std::string Hex(std::uint32_t value) {
     return text;
 }
 
-Kind KindOfSize(std::uint64_t size) {
-    if (size == savedata::edit::kFileSize)
-        return Kind::kEdit;
-    if (size == savedata::ml::kFileSize)
-        return Kind::kMasterLeague;
-    return Kind::kUnknown;
-}
-
 // The window's refusals say the same (savedata/load_refusal.h).
 std::string WrongSize(std::uint64_t size) {
     return savedata::DescribeWrongSize(size, {savedata::edit::kFileSize, savedata::ml::kFileSize});
@@ -55,7 +47,7 @@ FileVerdict Probe(const std::string& path) {
     } else if (!probe.regular) {
         verdict.line = prefix + "cannot open: " + probe.type + ", not a regular file";
     } else {
-        verdict.kind = KindOfSize(probe.size);
+        verdict.kind = KindBySize(probe.size);
         if (verdict.kind == Kind::kUnknown)
             verdict.line = prefix + WrongSize(probe.size);
     }
@@ -83,6 +75,14 @@ std::string KindWithArticle(Kind kind) {
 }
 
 }  // namespace
+
+Kind KindBySize(std::uint64_t size) {
+    if (size == savedata::edit::kFileSize)
+        return Kind::kEdit;
+    if (size == savedata::ml::kFileSize)
+        return Kind::kMasterLeague;
+    return Kind::kUnknown;
+}
 
 const char* KindName(Kind kind) {
     switch (kind) {

@@ -23,6 +23,8 @@ struct FileVerdict {
 };
 
 const char* KindName(Kind kind);
+// The kind a file of this size is; verify decides by size first.
+Kind KindBySize(std::uint64_t size);
 
 // The note a read-only command adds for a file it could not save.
 inline constexpr const char* kReadOnlyNote = "read-only: cannot be saved in place";

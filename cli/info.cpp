@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/league_files.h"
+#include "cli/terminal_text.h"
 #include "platform/text.h"
 
 namespace cli {
@@ -13,7 +14,7 @@ std::string TeamLabel(const TeamEntry* team, std::uint16_t teamId) {
     std::string label = "team id " + std::to_string(teamId);
     if (team == nullptr)
         return label + " (in no group)";
-    return platform::Utf16ToUtf8(team->Name()) + " (" + label + ", group " +
+    return TerminalText(platform::Utf16ToUtf8(team->Name())) + " (" + label + ", group " +
            std::to_string(team->groupIndex + 1) + ")";
 }
 
@@ -35,7 +36,7 @@ void PrintPlayerList(const char* heading, const std::vector<std::uint16_t>& inde
     for (std::size_t i = 0; i < indexes.size() && i < kShown; ++i) {
         const auto& view = *data.GetPlayerView(indexes[i]);
         out << "  " << indexes[i] << "  id " << view.GetPlayerId() << "  "
-            << platform::Utf16ToUtf8(view.GetName()) << '\n';
+            << TerminalText(platform::Utf16ToUtf8(view.GetName())) << '\n';
     }
     if (indexes.size() > kShown)
         out << "  ... and " << (indexes.size() - kShown) << " more\n";
@@ -49,7 +50,8 @@ int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream
     if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))
         return kExitFailed;
     const auto club = data.GetMyClubTeamId();
-    out << "Title: " << platform::Utf16ToUtf8(data.GetMLTitle().value_or(u"")) << '\n';
+    out << "Title: " << TerminalText(platform::Utf16ToUtf8(data.GetMLTitle().value_or(u"")))
+        << '\n';
     out << "Your club: " << TeamLabel(data.FindTeamEntry(club), club) << '\n';
     out << "Groups: " << data.GetGroupCount() << '\n';
     PrintGroups(data, out);
@@ -64,7 +66,7 @@ int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream
     }
     out << "Players without a training record: " << untrained.size() << '\n';
     PrintPlayerList("Players named through the fallback record", borrowed, data, out);
-    return kExitOk;
+    return FlushOutput(out, "info", err) ? kExitOk : kExitFailed;
 }
 
 }  // namespace cli

@@ -16,8 +16,16 @@ constexpr std::size_t kMaxEditsBytes = 64 * 1024 * 1024;
 }  // namespace
 
 std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& err) {
+    const auto bytes = ReadInputBytes(path, err);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<std::uint8_t>> ReadInputBytes(const std::string& path,
+                                                        std::ostream& err) {
     std::string error;
-    const auto bytes =
+    auto bytes =
         path == "-" ? platform::ReadStandardInput(kMaxEditsBytes, error)
                     : platform::ReadRegularFile(platform::Utf8ToUtf16(path), kMaxEditsBytes, error);
     if (!bytes) {
@@ -25,7 +33,7 @@ std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& 
             << "\nNothing was written.\n";
         return std::nullopt;
     }
-    return std::string(bytes->begin(), bytes->end());
+    return bytes;
 }
 
 bool LockLeague(platform::FolderLock& lock, const std::string& editPath, const std::string& mlPath,

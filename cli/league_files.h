@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/file_check.h"
 #include "platform/file_lock.h"
@@ -22,6 +23,8 @@ bool LoadLeague(CSaveData& data, const std::string& editPath, const std::string&
 // "-", bounded so that a wrong file given cannot exhaust memory. None, with
 // the reason and "Nothing was written." on err, when it cannot be had.
 std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& err);
+// The same bytes as they were read, without the copy into a string.
+std::optional<std::vector<std::uint8_t>> ReadInputBytes(const std::string& path, std::ostream& err);
 
 // Locks the folders of both files and of both outputs, held from before the
 // load until after the save, so a second run on the same files cannot load

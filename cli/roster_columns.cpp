@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 
 #include "platform/text.h"
 #include "savedata/player_record_layout.h"
@@ -137,6 +138,7 @@ constexpr std::array kColumns{
     Training("training_power", 5),
     Training("training_stamina", 6),
     Training("training_goalkeeper", 7),
+    RosterColumn{"save_checksum", ColumnKind::kSaveState},
 };
 
 // Every editable value has exactly one column.
@@ -154,7 +156,7 @@ constexpr bool EveryValueOnce() {
                 return false;
             ++count;
         }
-    return count + 5 == kColumns.size();
+    return count + 6 == kColumns.size();
 }
 static_assert(EveryValueOnce());
 
@@ -195,7 +197,20 @@ RosterRow MakeRosterRow(const CSaveData& data, std::uint16_t index) {
     row.view = data.GetPlayerView(index);
     row.team = data.FindTeamEntry(row.view->GetTeamId());
     row.name = platform::Utf16ToUtf8(row.view->GetName());
+    row.mlChecksum = data.GetMLChecksum().value_or(0);
+    row.editChecksum = data.GetEditChecksum().value_or(0);
     return row;
+}
+
+std::string SaveStateText(std::uint32_t mlChecksum, std::uint32_t editChecksum) {
+    char text[32];
+    std::snprintf(text, sizeof text, "ml:%08X edit:%08X", static_cast<unsigned>(mlChecksum),
+                  static_cast<unsigned>(editChecksum));
+    return text;
+}
+
+std::string SaveStateText(const CSaveData& data) {
+    return SaveStateText(data.GetMLChecksum().value_or(0), data.GetEditChecksum().value_or(0));
 }
 
 void AppendCellText(std::string& out, const RosterColumn& column, const RosterRow& row) {
@@ -213,6 +228,9 @@ void AppendCellText(std::string& out, const RosterColumn& column, const RosterRo
             return;
         case ColumnKind::kName:
             out += row.name;
+            return;
+        case ColumnKind::kSaveState:
+            out += SaveStateText(row.mlChecksum, row.editChecksum);
             return;
         case ColumnKind::kAttackLevel:
             out += AttackLevelText(view.GetBasic(column.index));

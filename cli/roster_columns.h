@@ -25,6 +25,7 @@ enum class ColumnKind {
     kValue,        // a number
     kAttackLevel,  // Attack, Balance, Defence, or empty for none
     kTraining,     // a number, empty for a player without a training record
+    kSaveState,    // which state of the pair the roster was made from, read-only
 };
 
 struct RosterColumn {
@@ -48,8 +49,22 @@ struct RosterRow {
     const CPlayerView* view = nullptr;
     const TeamEntry* team = nullptr;  // the entry of his team id, none when none
     std::string name;                 // UTF-8
+    std::uint32_t mlChecksum = 0, editChecksum = 0;
 };
 RosterRow MakeRosterRow(const CSaveData& data, std::uint16_t index);
+
+// The save_checksum cell: both loaded files' checksums, "ml:1A2B3C4D
+// edit:5E6F7A8B". Any change to either file changes it, so a roster can
+// tell whether the pair still holds what it was exported from; the letters
+// keep a spreadsheet from taking it for a number.
+std::string SaveStateText(std::uint32_t mlChecksum, std::uint32_t editChecksum);
+std::string SaveStateText(const CSaveData& data);
+
+// Columns that say where a row comes from rather than what a player is.
+constexpr bool IsIdentityColumn(ColumnKind kind) {
+    return kind == ColumnKind::kIndex || kind == ColumnKind::kPlayerId ||
+           kind == ColumnKind::kSaveState;
+}
 
 // The cell's text, unquoted.
 void AppendCellText(std::string& out, const RosterColumn& column, const RosterRow& row);

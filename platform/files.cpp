@@ -34,10 +34,12 @@ std::string Resolved(const std::string& path) {
     return target;
 }
 
-// Reads fd to its end, refusing more than maxBytes.
+// Reads fd to its end, refusing more than maxBytes; sizeHint (a regular
+// file's size) sizes the buffer once instead of growing it by copies.
 std::optional<std::vector<std::uint8_t>> ReadBounded(int fd, std::size_t maxBytes,
-                                                     std::string& error) {
+                                                     std::string& error, std::size_t sizeHint = 0) {
     std::vector<std::uint8_t> data;
+    data.reserve(sizeHint);
     std::array<std::uint8_t, 1 << 16> chunk{};
     for (;;) {
         const ssize_t n = read(fd, chunk.data(), chunk.size());
@@ -116,7 +118,7 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::u16string& p
         error = "is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
     } else {
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        data = ReadBounded(fd, maxBytes, error);
+        data = ReadBounded(fd, maxBytes, error, static_cast<std::size_t>(st.st_size));
     }
     close(fd);
     return data;

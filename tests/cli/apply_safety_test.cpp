@@ -172,7 +172,7 @@ TEST_F(ApplySafety, ASecondRunIsRefusedAtOnceWhileTheFirstCompletes) {
     EXPECT_EQ(data->GetPlayerView(0)->GetStat(0), 80) << "the first run's edit is saved whole";
 }
 
-TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsOnly) {
+TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsAndAnApplyToOtherOutputsOnly) {
     fs::permissions(ml, fs::perms(0444));
     if (geteuid() == 0) {
         // The child runs as nobody: the folder and EDIT.bin are his, the save is not.
@@ -196,6 +196,13 @@ TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsOnly) {
         if (cli::RunApply({edit, ml, editsPath, {}, {}}, o, e) != cli::kExitFailed ||
             e.str().find(ml + ": cannot open for writing: Permission denied") == std::string::npos)
             bits |= 4;
+        // With both outputs elsewhere the inputs are only read.
+        e.str("");
+        const auto outEdit = dir.File("out-EDIT.bin").string();
+        const auto outML = dir.File("out-ML.bin").string();
+        if (cli::RunApply({edit, ml, editsPath, outEdit, outML}, o, e) != cli::kExitOk ||
+            !fs::exists(outML))
+            bits |= 8;
         return bits;
     });
     EXPECT_EQ(failures, 0);

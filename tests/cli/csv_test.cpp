@@ -48,6 +48,27 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
     }
 }
 
+// A record holds at most the fields asked for, whatever the line holds, and
+// says how many there were; the strings of one record serve the next.
+TEST(CsvReader, KeepsAtMostTheFieldsAskedForAndCountsTheRest) {
+    const std::string text = std::string(100'000, ',') + "\r\n\"q\",b\r\nc\r\n";
+    cli::CsvReader reader(text, 3);
+    cli::CsvRow record;
+    std::size_t count = 0;
+    const struct {
+        std::size_t line, count;
+        std::vector<std::string_view> fields;
+    } expected[] = {{1, 100'001, {"", "", ""}}, {2, 2, {"q", "b"}}, {3, 1, {"c"}}};
+    for (const auto& e : expected) {
+        ASSERT_TRUE(reader.Next(record, count));
+        EXPECT_EQ(record.line, e.line);
+        EXPECT_EQ(count, e.count);
+        EXPECT_EQ(record.fields, e.fields);
+    }
+    EXPECT_FALSE(reader.Next(record, count));
+    EXPECT_EQ(reader.Error(), "");
+}
+
 TEST(CsvReader, RefusesMalformedTextWithItsPlace) {
     const struct {
         std::string text;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -104,14 +105,23 @@ class Roster : public ::testing::Test, protected testsupport::LeagueOnDisk {
     }
 
     std::string CsvPath() const { return dir.File("roster.csv").string(); }
-    int Import(const std::string& text, bool dryRun = false) {
+    int Import(const std::string& text, bool dryRun = false, bool force = false) {
         const auto path = dir.File("roster.csv");
         std::ofstream(path, std::ios::binary) << text;
         out.str("");
         err.str("");
         cli::ImportOptions options{edit, ml, path.string(), {}, {}};
         options.dryRun = dryRun;
+        options.force = force;
         return cli::RunImport(options, out, err);
+    }
+    Table ExportAgain() {
+        out.str("");
+        EXPECT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+        Table again;
+        for (const auto& record : cli::ReadCsv(out.str()).records)
+            again.push_back(record.fields);
+        return again;
     }
 
     testsupport::BackupFolder backups;
@@ -125,7 +135,8 @@ TEST_F(Roster, ExportListsTeamsInOrderThenThePlayersOfNoTeam) {
     for (std::size_t r = 1; r < table.size(); ++r)
         order.push_back(table[r][0]);
     EXPECT_EQ(order, (std::vector<std::string>{"0", "2", "3", "1", "4"}));
-    EXPECT_EQ(table.front().size(), 100u);
+    EXPECT_EQ(table.front().size(), 101u);
+    EXPECT_EQ(table.front().back(), "save_checksum");
     EXPECT_EQ(exported.substr(0, 48), "index,player_id,team_id,team_name,name,age,injur");
     EXPECT_NE(exported.find("\r\n2,102,10,Caskerry Town,\"Ko, \"\"Kid\"\" Lee\",25,1,3,4,5,"
                             "Balance,0,68,50,"),
@@ -260,7 +271,7 @@ TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
         std::string error;
     } cases[] = {
         {"", "line 1: no header row: the file is empty"},
-        {ToCsv(shortRow), "line 3: 99 fields, but the header has 100"},
+        {ToCsv(shortRow), "line 3: 100 fields, but the header has 101"},
         {ToCsv(noId),
          "line 1: no \"player_id\" column: each row names its player by index and "
          "player_id"},
@@ -269,7 +280,7 @@ TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
          "every column there is)"},
         {ToCsv(twice), "line 1, column 8 (injury): the column is given twice (also column 7)"},
         {ToCsv(again), "line 7, column 1 (index): player 0 is on line 2 already"},
-        {"index,player_id\r\n0,\"100\"x\r\n",
+        {"index,player_id,save_checksum\r\n0,\"100\"x\r\n",
          "line 2, character 8: text after the closing quote of a field (a quote "
          "inside a quoted field is doubled)"},
     };
@@ -283,12 +294,18 @@ TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
 TEST_F(Roster, ASpreadsheetsFileWithSomeColumnsOnlyIsTakenAsItStands) {
     // What a spreadsheet saves: a byte-order mark, CR LF, names quoted for
     // their commas and quotes, and only the columns the user kept.
+    const std::string state = Cell(0, "save_checksum");
     const std::string text =
         "\xEF\xBB\xBF"
-        "index,player_id,name,age,keeper_skills\r\n"
-        "2,102,\"Ko, \"\"Kid\"\" Lee\",31,50\r\n"
-        "0,100,\"Ny, \"\"Nye\"\" Ash\",25,050\r\n"
-        "4,104,Nomad,25,50\r\n";
+        "index,player_id,name,age,keeper_skills,save_checksum\r\n"
+        "2,102,\"Ko, \"\"Kid\"\" Lee\",31,50," +
+        state +
+        "\r\n"
+        "0,100,\"Ny, \"\"Nye\"\" Ash\",25,050," +
+        state +
+        "\r\n"
+        "4,104,Nomad,25,50," +
+        state + "\r\n";
     ASSERT_EQ(Import(text), cli::kExitOk) << err.str();
     EXPECT_EQ(out.str().rfind("2 (Ko, \"Kid\" Lee): age 25 -> 31\n"
                               "0 (Aled Ashdown): name Aled Ashdown -> Ny, \"Nye\" Ash\n"
@@ -320,6 +337,153 @@ TEST_F(Roster, ANameThatASpreadsheetWouldRunIsExportedAsTextAndImportedBack) {
     EXPECT_EQ(out.str().rfind("0 change(s) to 0 player(s)\n", 0), 0u) << out.str();
     EXPECT_EQ(ReadBytes(edit), editNow);
     EXPECT_EQ(ReadBytes(ml), mlNow);
+}
+
+TEST_F(Roster, ARosterOfAnotherStateOfTheFilesIsRefusedUnlessForced) {
+    // After the export an apply sets view 0's attack to 99; the unchanged
+    // export would put 70 back.
+    const auto edits = dir.File("edits.json");
+    std::ofstream(edits) << R"([{"players": [0], "set": {"stats": {"0": 99}}}])";
+    ASSERT_EQ(cli::RunApply({edit, ml, edits.string(), {}, {}}, out, err), cli::kExitOk)
+        << err.str();
+    Table old = table;  // as exports were before they carried their state
+    for (auto& row : old)
+        row.pop_back();
+    const struct {
+        std::string text;
+        bool force;
+        int status;
+        std::string said;  // the start of err, or of out when it succeeds
+    } cases[] = {
+        {exported, false, cli::kExitFailed,
+         CsvPath() +
+             ": line 2, column 101 (save_checksum): the roster was exported from another state "
+             "of the save (\"" +
+             table[1].back() + "\"; the files now hold \""},
+        {ToCsv(old), false, cli::kExitFailed,
+         CsvPath() + ": line 1: no \"save_checksum\" column, so nothing shows which state"},
+        {ToCsv(old), true, cli::kExitOk, "0 (Aled Ashdown): attack 99 -> 70\n"},
+    };
+    for (const auto& c : cases) {
+        const auto editNow = ReadBytes(edit), mlNow = ReadBytes(ml);
+        ASSERT_EQ(Import(c.text, false, c.force), c.status) << err.str();
+        const std::string said = c.status == cli::kExitOk ? out.str() : err.str();
+        EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+        if (c.status != cli::kExitOk) {
+            EXPECT_EQ(ReadBytes(edit), editNow);
+            EXPECT_EQ(ReadBytes(ml), mlNow);
+        }
+    }
+}
+
+TEST_F(Roster, ACutNameIsNoChangeWhenTheSameRosterComesAgain) {
+    const std::string longName(60, 'x');
+    Cell(1, "name") = longName;
+    ASSERT_EQ(Import(ToCsv(table)), cli::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("1 (Bryn Cole): name Bryn Cole -> " + longName.substr(0, 46) +
+                                  " (cut to the 46 bytes a name holds)\n1 change(s) to 1 "
+                                  "player(s)\n",
+                              0),
+              0u)
+        << out.str();
+    Table again = ExportAgain();
+    Cell(again, 1, "name") = longName;
+    const auto editNow = ReadBytes(edit), mlNow = ReadBytes(ml);
+    ASSERT_EQ(Import(ToCsv(again)), cli::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("0 change(s) to 0 player(s)\n", 0), 0u) << out.str();
+    EXPECT_EQ(err.str(), "") << "no warning of a cut for a name already stored cut";
+    EXPECT_EQ(ReadBytes(edit), editNow);
+    EXPECT_EQ(ReadBytes(ml), mlNow);
+}
+
+TEST_F(Roster, AHugeOrBrokenRosterIsAnsweredWithTwentyFaultsAndACount) {
+    Table shortRows = table;
+    for (int i = 0; i < 1000; ++i)
+        shortRows.push_back({"0", "100"});
+    Table longCell = table;
+    longCell[0].push_back(std::string(1 << 20, 'h'));
+    const struct {
+        const char* what;
+        std::string text;
+        std::string first;  // the first line of err
+        std::string more;   // the count after the twenty
+    } cases[] = {
+        {"a thousand short rows", ToCsv(shortRows),
+         CsvPath() + ": line 7: 2 fields, but the header has 101", "... and 980 more"},
+        {"a header of 100,000 commas", std::string(100'000, ',') + "\r\n",
+         CsvPath() + ": line 1, column 1 (): unknown column (gaffer-cli export writes every column "
+                     "there is)",
+         "... and 99984 more"},
+        {"a header cell of 1 MiB", ToCsv(longCell),
+         CsvPath() + ": line 1, column 102 (" + std::string(64, 'h') +
+             "... (1048576 bytes)): unknown column (gaffer-cli export writes every column "
+             "there is)",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Import(c.text, true), cli::kExitFailed);
+        const std::string said = err.str();
+        EXPECT_EQ(said.substr(0, said.find('\n')), c.first);
+        EXPECT_LT(said.size(), 20 * 300u) << "no message echoes more than a short cut";
+        if (!c.more.empty()) {
+            EXPECT_NE(said.find("\n" + c.more + "\nNothing was written.\n"), std::string::npos)
+                << said;
+        }
+    }
+}
+
+TEST_F(Roster, ControlCharactersOfNamesAreShownEscaped) {
+    const auto oldEdit = dir.File("old-EDIT.bin"), oldML = dir.File("old-ML.bin");
+    std::filesystem::copy_file(edit, oldEdit);
+    std::filesystem::copy_file(ml, oldML);
+    Cell(0, "name") = "Red\x1B[31m\x7F";
+    ASSERT_EQ(Import(ToCsv(table)), cli::kExitOk) << err.str();
+    EXPECT_EQ(out.str().rfind("0 (Aled Ashdown): name Aled Ashdown -> Red\\x1B[31m\\x7F\n", 0), 0u)
+        << out.str();
+    out.str("");
+    EXPECT_EQ(cli::RunDiff({oldEdit.string(), oldML.string(), edit, ml}, out, err), 1);
+    EXPECT_EQ(out.str().rfind("Aled Ashdown (100): name Aled Ashdown -> Red\\x1B[31m\\x7F\n", 0),
+              0u)
+        << out.str();
+}
+
+TEST_F(Roster, ExportWritesOverALeagueFileOnlyWhenForced) {
+    const auto copyOf = [&](const std::string& from, const char* name) {
+        const auto path = dir.File(name);
+        std::filesystem::copy_file(from, path);
+        return path.string();
+    };
+    const std::string otherML = copyOf(ml, "ML_02.bin"), otherEdit = copyOf(edit, "EDIT2.bin");
+    const std::string notes = dir.File("notes.csv").string();
+    std::ofstream(notes) << "old notes\n";
+    const struct {
+        std::string target;
+        bool force;
+        std::string refusal;  // empty: written
+    } cases[] = {
+        {otherML, false, "is a Master League save by its size (7415072 bytes)"},
+        {otherEdit, false, "is an EDIT.bin by its size (6902664 bytes)"},
+        {notes, false, ""},
+        {otherML, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const auto before = ReadBytes(c.target);
+        out.str("");
+        err.str("");
+        cli::ExportOptions options{edit, ml, {}, c.target};
+        options.force = c.force;
+        const int status = cli::RunExport(options, out, err);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(status, cli::kExitOk) << err.str();
+            EXPECT_EQ(ReadBytes(c.target).size(), exported.size());
+        } else {
+            EXPECT_EQ(status, cli::kExitFailed);
+            EXPECT_NE(err.str().find(c.refusal), std::string::npos) << err.str();
+            EXPECT_EQ(ReadBytes(c.target), before);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include "cli/commit_report.h"
+
+#include <ostream>
+#include <unordered_map>
+
+#include "cli/roster_columns.h"
+#include "cli/terminal_text.h"
+#include "platform/text.h"
+#include "savedata/edit_layout.h"
+#include "savedata/player_record_layout.h"
+
+namespace cli {
+namespace {
+
+namespace player = savedata::player;
+using savedata::AttributeGroup;
+
+bool IsPlayerValue(ColumnKind kind) {
+    return kind == ColumnKind::kValue || kind == ColumnKind::kAttackLevel ||
+           kind == ColumnKind::kTraining;
+}
+
+// Why the save model stores a value other than the one it was given; one
+// row per normalisation the encode makes.
+std::string NormalisationNote(const RosterColumn& column) {
+    if (column.kind == ColumnKind::kName)
+        return "(cut to the " + std::to_string(savedata::edit::kPlayerNameSize) +
+               " bytes a name holds)";
+    switch (column.group) {
+        case AttributeGroup::kStyleCards:
+        case AttributeGroup::kSkillCards:
+            return "(card limit)";
+        case AttributeGroup::kBasics:
+            if (column.index == player::kBasicAge)
+                return "(age kept within " + std::to_string(player::kAgeMin) + "-" +
+                       std::to_string(player::kAgeMax) + ")";
+            if (column.index == player::kBasicInjury)
+                return "(injury 3 is stored as 0)";
+            break;
+        case AttributeGroup::kTraining:
+            if (column.index == player::kTrainingGoalkeeper)
+                return "(no Goalkeeper level without the GK position)";
+            break;
+        default:
+            break;
+    }
+    return "(as the save stores it)";
+}
+
+std::string ValueText(const RosterColumn& column, std::uint8_t value) {
+    if (column.kind == ColumnKind::kAttackLevel)
+        return ShownCell(std::string(AttackLevelText(value)));
+    return std::to_string(value);
+}
+
+RosterRow RowOf(std::uint16_t index, const CPlayerView& view) {
+    RosterRow row;
+    row.index = index;
+    row.view = &view;
+    row.name = platform::Utf16ToUtf8(view.GetName());
+    return row;
+}
+
+}  // namespace
+
+CommitReport::CommitReport(const CSaveData& data, const std::vector<Commit>& commits) {
+    std::unordered_map<std::uint16_t, std::size_t> at;
+    for (const auto& commit : commits)
+        for (const auto index : commit.players) {
+            const CPlayerView* view = data.GetPlayerView(index);
+            if (view == nullptr)
+                continue;
+            auto [found, fresh] = at.emplace(index, players_.size());
+            if (fresh)
+                players_.push_back({index, *view, {}});
+            Asked& asked = players_[found->second].asked;
+            for (const auto& s : commit.settings)
+                asked.values[{static_cast<int>(s.group), s.index}] = s.value;
+            if (commit.name)
+                asked.name = &*commit.name;
+        }
+}
+
+void CommitReport::Compare(CSaveData& data) {
+    if (players_.empty())
+        return;
+    data.RebuildIndex();
+    for (const auto& p : players_)
+        if (const CPlayerView* after = data.GetPlayerView(p.index))
+            ComparePlayer(p, *after);
+}
+
+void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
+    const RosterRow rowBefore = RowOf(p.index, p.before), rowAfter = RowOf(p.index, after);
+    bool changed = false;
+    for (const auto& column : RosterColumns()) {
+        const bool isName = column.kind == ColumnKind::kName;
+        if (!isName && !IsPlayerValue(column.kind))
+            continue;
+        // What was asked, and whether the files hold it.
+        bool wasAsked = false, storedAsAsked = true;
+        std::string askedText;
+        if (isName && p.asked.name != nullptr) {
+            wasAsked = true;
+            storedAsAsked = *p.asked.name == after.GetName();
+            askedText = EchoText(platform::Utf16ToUtf8(*p.asked.name));
+        } else if (!isName) {
+            const auto found = p.asked.values.find({static_cast<int>(column.group), column.index});
+            if (found != p.asked.values.end()) {
+                wasAsked = true;
+                const auto stored =
+                    savedata::GroupValues(after.Values(), column.group)[column.index];
+                storedAsAsked = stored == found->second;
+                askedText = ValueText(column, found->second);
+            }
+        }
+        auto before = ShownCell(CellText(column, rowBefore));
+        auto now = ShownCell(CellText(column, rowAfter));
+        const std::string note = wasAsked && storedAsAsked ? "" : NormalisationNote(column);
+        if (before != now) {
+            changes_.push_back({p.index, rowBefore.name, column.name, std::move(before),
+                                std::move(now), note, true});
+            ++changeCount_;
+            changed = true;
+        } else if (wasAsked && !storedAsAsked) {
+            changes_.push_back(
+                {p.index, rowBefore.name, column.name, std::move(before), askedText, note, false});
+            ++notStored_;
+        }
+    }
+    if (changed)
+        ++playersChanged_;
+}
+
+void CommitReport::Print(std::ostream& out) const {
+    for (const auto& c : changes_) {
+        out << c.index << " (" << TerminalText(c.playerName) << "): " << c.column << ' ';
+        if (c.asked)
+            out << TerminalText(c.before) << " -> " << TerminalText(c.after);
+        else
+            out << "stays " << TerminalText(c.before) << ", not " << c.after;
+        if (!c.note.empty())
+            out << ' ' << c.note;
+        out << '\n';
+    }
+    out << changeCount_ << " change(s) to " << playersChanged_ << " player(s)";
+    if (notStored_ > 0)
+        out << "; " << notStored_ << " value(s) asked for not stored";
+    out << '\n';
+}
+
+}  // namespace cli
