@@ -4,6 +4,8 @@
 // club. The message texts are the program's own, blanks and tab included.
 
 #include "editor/editor_dlg.h"
+#include "platform/file_lock.h"
+#include "platform/text.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -20,6 +22,46 @@ constexpr std::u16string_view kMLSaved = u" Save Master League Bin OK! \t";
 
 constexpr int kOpenDialog = 1;
 constexpr int kSaveDialog = 0;
+
+std::u16string Wide(const std::string& text) {
+    return platform::Utf8ToUtf16(text);
+}
+
+// What one save of the window shows: the program's own text after an
+// ordinary save; after a save that replaced another program's version, that
+// text and where that version is kept; after a failure, why and which file
+// was left as it was. Nothing when there was nothing to save. The save
+// holds the command-line tool's lock on the file's folder, so neither
+// writes while the other is working on the same files.
+std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSaveData::*save)(),
+                          std::u16string_view savedText) {
+    if (path == nullptr) {
+        (data.*save)();  // nothing is loaded: writes nothing
+        return {};
+    }
+    platform::FolderLock lock;
+    if (!lock.Acquire(std::span(path, 1))) {
+        const std::string file = platform::Utf16ToUtf8(*path);
+        return Wide(lock.HeldElsewhere()
+                        ? file +
+                              ": in use: another gaffer-cli run or the editor is working on "
+                              "the files in " +
+                              lock.Error().path +
+                              ".\nNothing was written; try again when it has finished."
+                        : lock.Error().Message() + "\nNothing was written.");
+    }
+    if ((data.*save)() == 0) {
+        const std::string& why = data.GetSaveMessage();
+        return why.empty() ? std::u16string() : Wide("The file could not be saved.\n" + why);
+    }
+    std::u16string text(savedText);
+    for (const auto& change : data.GetOutsideChanges())
+        text += u"\n" + change.target +
+                u" had been changed by another program since this window opened or saved it; "
+                u"that version is kept in the backup " +
+                change.backup + u".";
+    return text;
+}
 
 }  // namespace
 
@@ -45,8 +87,10 @@ void CEditorDlg::OnSaveEdit() {
     if (!saveData_ || saveData_->ChooseEditFile(kSaveDialog) == 0) {
         return;
     }
-    if (saveData_->SaveEdit() != 0) {
-        ShowMessage(kEditSaved);
+    const std::u16string text =
+        SaveLocked(*saveData_, saveData_->GetEditPath(), &CSaveData::SaveEdit, kEditSaved);
+    if (!text.empty()) {
+        ShowMessage(text);
     }
 }
 
@@ -91,7 +135,9 @@ void CEditorDlg::OnSaveML() {
     if (saveData_->ChooseMLFile(kSaveDialog) == 0) {
         return;
     }
-    if (saveData_->SaveML() != 0) {
-        ShowMessage(kMLSaved);
+    const std::u16string text =
+        SaveLocked(*saveData_, saveData_->GetMLPath(), &CSaveData::SaveML, kMLSaved);
+    if (!text.empty()) {
+        ShowMessage(text);
     }
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "platform/files.h"
@@ -52,6 +53,43 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
             return false;
         }
         done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Copies size bytes of source from its start, in the kernel where it can;
+// through memory where the file systems cannot copy between each other.
+bool CopyAll(int source, int fd, std::uint64_t size) {
+    off_t in = 0, out = 0;
+    while (static_cast<std::uint64_t>(in) < size) {
+        const ssize_t n =
+            copy_file_range(source, &in, fd, &out, size - static_cast<std::uint64_t>(in), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+            break;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;  // the source is shorter than it was
+            return false;
+        }
+    }
+    std::array<std::uint8_t, 1 << 16> chunk{};
+    while (static_cast<std::uint64_t>(in) < size) {
+        const ssize_t n = pread(source, chunk.data(), chunk.size(), in);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        const auto got = static_cast<std::size_t>(std::min<std::uint64_t>(
+            static_cast<std::uint64_t>(n), size - static_cast<std::uint64_t>(in)));
+        if (pwrite(fd, chunk.data(), got, out) != static_cast<ssize_t>(got))
+            return false;
+        in += static_cast<off_t>(got);
+        out += static_cast<off_t>(got);
     }
     return true;
 }
@@ -140,12 +178,32 @@ bool PreparedReplacement::Fail(std::string action, std::string reason) {
 
 bool PreparedReplacement::Prepare(const std::u16string& path, std::span<const std::uint8_t> data,
                                   bool keepOld) {
+    return PrepareWith(
+        path, keepOld, [&](int fd) { return WriteAll(fd, data); },
+        [&](int fd, bool& mismatch) { return ReadBackMatches(fd, data, mismatch); });
+}
+
+bool PreparedReplacement::PrepareCopy(const std::u16string& path, int source, std::uint64_t size) {
+    return PrepareWith(
+        path, false, [&](int fd) { return CopyAll(source, fd, size); },
+        [&](int fd, bool& mismatch) {
+            // What the kernel copied is not read again; its length is checked.
+            struct stat st {};
+            mismatch = fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) != size;
+            return !mismatch;
+        });
+}
+
+bool PreparedReplacement::PrepareWith(const std::u16string& path, bool keepOld,
+                                      const std::function<bool(int)>& fill,
+                                      const std::function<bool(int, bool&)>& check) {
     shownPath_ = Utf16ToUtf8(path);
     if (path.empty())
         return Fail("cannot write", "no path given");
     target_ = posix::ResolveLinks(shownPath_);
 
     struct stat old {};
+    const bool throughLink = target_ != shownPath_;
     if (stat(target_.c_str(), &old) == 0) {
         // Replacing a device node or a FIFO with a regular file would break
         // the system; a folder cannot be replaced at all.
@@ -155,12 +213,18 @@ bool PreparedReplacement::Prepare(const std::u16string& path, std::span<const st
         existed_ = true;
     } else if (errno != ENOENT) {
         return Fail("cannot write", errno);
+    } else if (throughLink) {
+        // A link planted where a new file is to go would send it anywhere
+        // the link points; a new file is only ever made under its own name.
+        return Fail("cannot create",
+                    "is a symbolic link to a file that does not exist; no new file is made "
+                    "through a link");
     }
     posix::RemoveStaleTemporaries(posix::ParentOf(target_));
 
     if (!CreateNewFile())
         return false;
-    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return WriteAll(fd_, data); }))
+    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return fill(fd_); }))
         return Fail("cannot write", e);
     if (existed_) {
         CopyOwner(fd_, old);
@@ -170,8 +234,7 @@ bool PreparedReplacement::Prepare(const std::u16string& path, std::span<const st
     if (const int e = Step(ReplaceStep::kSync, target_, [&] { return fsync(fd_) == 0; }))
         return Fail("cannot write", e);
     bool mismatch = false;
-    if (const int e = Step(ReplaceStep::kReadBack, target_,
-                           [&] { return ReadBackMatches(fd_, data, mismatch); }))
+    if (const int e = Step(ReplaceStep::kReadBack, target_, [&] { return check(fd_, mismatch); }))
         return mismatch
                    ? Fail("cannot read back", "the file read back differs from what was written")
                    : Fail("cannot read back", e);
@@ -234,9 +297,7 @@ bool PreparedReplacement::NameNewFile() {
         return true;
     tempName_ = posix::TemporaryNameFor(target_, "tmp");
     tempGuard_ = posix::RemovedOnSignal(tempName_);
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempName_.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-        linkat(fd_, "", AT_FDCWD, tempName_.c_str(), AT_EMPTY_PATH) == 0)
+    if (LinkUnnamed(tempName_) == 0)
         return true;
     const int e = errno;
     tempGuard_.Forget();
@@ -244,9 +305,25 @@ bool PreparedReplacement::NameNewFile() {
     return Fail("cannot replace", e);
 }
 
+// Gives the unnamed file the name; like link(), never over an existing
+// name and never through a link that stands there.
+int PreparedReplacement::LinkUnnamed(const std::string& name) const {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
 bool PreparedReplacement::Commit() {
     if (fd_ < 0 || committed_)
         return Fail("cannot replace", "nothing was prepared");
+    // A file that did not exist is created, not replaced: whatever appeared
+    // at its name meanwhile (a file, a link) is neither replaced nor followed.
+    if (!existed_) {
+        bool exists = false;
+        return CreateInPlace(exists);
+    }
     if (!NameNewFile())
         return false;
     if (const int e = Step(ReplaceStep::kRename, target_,
@@ -260,7 +337,32 @@ bool PreparedReplacement::Commit() {
     tempGuard_.Forget();
     close(fd_);
     fd_ = -1;
-    SyncFolderOf(target_, warning_, shownPath_);
+    return true;
+}
+
+bool PreparedReplacement::CreateInPlace(bool& exists) {
+    exists = false;
+    int e = 0;
+    if (tempName_.empty()) {
+        e = Step(ReplaceStep::kRename, target_, [&] {
+            errno = LinkUnnamed(target_);
+            return errno == 0;
+        });
+    } else {
+        // A second link, unlike a rename, fails where the name is taken.
+        e = Step(ReplaceStep::kRename, target_,
+                 [&] { return link(tempName_.c_str(), target_.c_str()) == 0; });
+        unlink(tempName_.c_str());
+        tempGuard_.Forget();
+        tempName_.clear();
+    }
+    if (e != 0) {
+        exists = e == EEXIST;
+        return Fail("cannot create", exists ? "a file appeared at its name meanwhile" : Reason(e));
+    }
+    committed_ = true;
+    close(fd_);
+    fd_ = -1;
     return true;
 }
 
@@ -268,24 +370,15 @@ bool PreparedReplacement::CommitAsNew(bool& exists) {
     exists = false;
     if (fd_ < 0 || committed_ || existed_)
         return Fail("cannot create", existed_ ? "the file exists" : "nothing was prepared");
-    if (!NameNewFile())
+    if (!CreateInPlace(exists))
         return false;
-    // A second link, unlike a rename, fails where the name is taken, so a
-    // file that appeared meanwhile is never replaced.
-    const int e = Step(ReplaceStep::kRename, target_,
-                       [&] { return link(tempName_.c_str(), target_.c_str()) == 0; });
-    unlink(tempName_.c_str());
-    tempGuard_.Forget();
-    tempName_.clear();
-    if (e != 0) {
-        exists = e == EEXIST;
-        return Fail("cannot create", e);
-    }
-    committed_ = true;
-    close(fd_);
-    fd_ = -1;
-    SyncFolderOf(target_, warning_, shownPath_);
+    SyncFolder();
     return true;
+}
+
+void PreparedReplacement::SyncFolder() {
+    if (committed_)
+        SyncFolderOf(target_, warning_, shownPath_);
 }
 
 bool PreparedReplacement::Rollback() {
@@ -311,6 +404,11 @@ bool PreparedReplacement::Rollback() {
 
 namespace {
 
+bool SameFolder(const std::u16string& a, const std::u16string& b) {
+    return posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(a))) ==
+           posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(b)));
+}
+
 std::string ListOf(std::span<const ReplaceTarget> targets) {
     std::string list;
     for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -328,18 +426,55 @@ std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets) {
            (targets.size() == 1 ? "it was" : "they were");
 }
 
-CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
-                                  FileError& error) {
-    if (FileExists(path))
+namespace {
+
+CreateResult CreateWith(const std::u16string& path, FileError& error,
+                        const std::function<bool(PreparedReplacement&)>& prepare) {
+    struct stat st {};
+    // Any name taken counts, a link (even one to nothing) among them.
+    if (lstat(Utf16ToUtf8(path).c_str(), &st) == 0)
         return CreateResult::kExists;
     PreparedReplacement created;
     bool exists = false;
-    if (created.Prepare(path, data, false) && created.CommitAsNew(exists))
+    if (prepare(created) && created.CommitAsNew(exists))
         return CreateResult::kCreated;
     if (exists)
         return CreateResult::kExists;
     error = created.Error();
     return CreateResult::kFailed;
+}
+
+}  // namespace
+
+CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
+                                  FileError& error) {
+    return CreateWith(path, error,
+                      [&](PreparedReplacement& p) { return p.Prepare(path, data, false); });
+}
+
+CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
+                                  const FileIdentity& expected, FileError& error) {
+    const std::string shown = Utf16ToUtf8(source);
+    const int fd = open(shown.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        error = {shown, "cannot read it to back it up", Reason(errno)};
+        if (fd >= 0)
+            close(fd);
+        return CreateResult::kFailed;
+    }
+    const auto identity = IdentityOf(source);
+    CreateResult result = CreateResult::kFailed;
+    // Checked on the open file: what is copied is the state the caller knows.
+    if (!identity || *identity != expected ||
+        identity->inode != static_cast<std::uint64_t>(st.st_ino))
+        error = {shown, "cannot back it up", "it changed while it was being read"};
+    else
+        result = CreateWith(path, error, [&](PreparedReplacement& p) {
+            return p.PrepareCopy(path, fd, identity->size);
+        });
+    close(fd);
+    return result;
 }
 
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
@@ -377,6 +512,11 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
         }
         return {false, message};
     }
+    // Only now the folders: a sync between the renames would hold the pair
+    // half saved for as long as it takes.
+    for (std::size_t i = 0; i < prepared.size(); ++i)
+        if (i == 0 || !SameFolder(targets[i].path, targets[0].path))
+            prepared[i].SyncFolder();
     ReplaceOutcome outcome{true, {}};
     for (const auto& p : prepared)
         if (p.Warning().IsSet())

@@ -7,10 +7,12 @@
 // the first back when the second cannot be replaced.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/temp_files.h"
 
 namespace platform {
@@ -33,13 +35,22 @@ class PreparedReplacement {
     PreparedReplacement(const PreparedReplacement&) = delete;
     PreparedReplacement& operator=(const PreparedReplacement&) = delete;
 
-    // Makes the new file for path. A link at path is followed; its target
-    // must be a regular file or not exist. keepOld keeps the file being
+    // Makes the new file for path. A link at path is followed to the
+    // regular file it names; a link to nothing is refused, since the new
+    // file would be made wherever it points. keepOld keeps the file being
     // replaced under a second name, so Rollback needs no space and no write.
     // False, with nothing changed at the target, on any failure.
     bool Prepare(const std::u16string& path, std::span<const std::uint8_t> data, bool keepOld);
-    // Puts the new file in the target's place.
+    // Prepare for a copy of the first size bytes of the open file source,
+    // made by the kernel; checked by its length, not read back.
+    bool PrepareCopy(const std::u16string& path, int source, std::uint64_t size);
+    // Puts the new file in the target's place; a target that did not exist
+    // when prepared is created, never put over a name taken since. The
+    // folder is not synced yet (SyncFolder).
     bool Commit();
+    // After Commit: syncs the target's folder, so the new name survives a
+    // crash; a failure is only a Warning.
+    void SyncFolder();
     // Gives the new file its name only where no file has that name yet;
     // exists is set when one has. For a copy that must never replace
     // anything, prepared without keepOld.
@@ -54,11 +65,15 @@ class PreparedReplacement {
     const std::string& Path() const { return shownPath_; }
 
   private:
+    bool PrepareWith(const std::u16string& path, bool keepOld, const std::function<bool(int)>& fill,
+                     const std::function<bool(int, bool&)>& check);
     bool Fail(std::string action, int error);
     bool Fail(std::string action, std::string reason);
     bool CreateNewFile();
     bool KeepOldFile();
     bool NameNewFile();
+    int LinkUnnamed(const std::string& name) const;
+    bool CreateInPlace(bool& exists);
 
     std::string shownPath_;
     std::string target_;
@@ -98,5 +113,9 @@ enum class CreateResult { kCreated, kExists, kFailed };
 // named), but never over an existing file: kExists when path is taken.
 CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
                                   FileError& error);
+// The same for a copy of the file at source, made in the kernel, and only
+// while source still is the state expected.
+CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
+                                  const FileIdentity& expected, FileError& error);
 
 }  // namespace platform

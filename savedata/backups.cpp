@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
-#include <set>
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "savedata/crc32.h"
 
 namespace savedata {
 namespace {
@@ -18,18 +21,38 @@ constexpr std::size_t kTimeLength = 16;  // YYYYMMDDTHHMMSSZ
 // Far more backups of one file in one second than any user makes.
 constexpr unsigned kMaxCounter = 1000;
 
-// The paths this run has backed up, by their absolute path.
+// What this run last read from or wrote to a path, by its absolute path:
+// the file's identity then, and a fingerprint of its bytes, which tells
+// whether a file whose identity has changed still holds them.
+struct Known {
+    platform::FileIdentity identity;
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
+    bool written = false;  // by this run: a state of its own, not the user's
+    bool kept = false;     // a backup of this state was made (by a save that then failed)
+};
 std::mutex g_runMutex;
-std::set<std::u16string> g_backedUp;
+std::map<std::u16string, Known> g_known;
 
-bool BackedUpThisRun(const std::u16string& key) {
-    const std::lock_guard lock(g_runMutex);
-    return g_backedUp.count(key) != 0;
+std::uint32_t Fingerprint(std::span<const std::uint8_t> bytes) {
+    return CCrc32().Compute(bytes.data(), bytes.size(), 0);
 }
 
-void RememberBackup(const std::u16string& key) {
+std::optional<Known> Lookup(const std::u16string& key) {
     const std::lock_guard lock(g_runMutex);
-    g_backedUp.insert(key);
+    const auto it = g_known.find(key);
+    return it == g_known.end() ? std::nullopt : std::optional(it->second);
+}
+
+void Remember(const std::u16string& key, const Known& known) {
+    const std::lock_guard lock(g_runMutex);
+    g_known[key] = known;
+}
+
+void RememberWritten(const platform::ReplaceTarget& target) {
+    if (const auto identity = platform::IdentityOf(target.path))
+        Remember(platform::AbsolutePath(target.path),
+                 {*identity, target.data.size(), Fingerprint(target.data), true, false});
 }
 
 std::string UtcTimeNow() {
@@ -70,27 +93,77 @@ std::string FileNameOf(const std::u16string& path) {
     return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
-void Prune(const std::u16string& folder, const std::string& stem) {
-    std::string ignored;
-    const auto backups = ListBackups(folder, stem, ignored);
-    if (!backups)
-        return;
-    for (std::size_t i = kBackupsKept; i < backups->size(); ++i)
-        platform::RemoveFile((*backups)[i].path);
+std::u16string FolderOf(const std::u16string& path) {
+    const auto slash = path.find_last_of(platform::kPathSeparator);
+    return slash == std::u16string::npos ? u"." : path.substr(0, slash);
 }
 
-// Copies the file at target into folder under a name of its own; the name
+bool IsAnyOf(const std::u16string& path, std::span<const std::u16string> paths) {
+    return std::any_of(paths.begin(), paths.end(),
+                       [&](const std::u16string& p) { return platform::SameFile(path, p); });
+}
+
+struct Candidate {
+    std::u16string path;
+    BackupName name;
+    std::int64_t madeNs = 0;
+};
+
+// Removes the backups of made's name beyond the newest kBackupsKept among
+// this program's own (see PruneBackups); the spared ones count as kept.
+void PruneBesides(const std::u16string& made, std::span<const std::u16string> spared) {
+    const auto name = ParseBackupName(FileNameOf(made));
+    const auto madeFacts = platform::ExamineEntry(made);
+    if (!name || !madeFacts || !madeFacts->regular)
+        return;
+    const std::u16string folder = FolderOf(made);
+    std::string ignored;
+    const auto entries = platform::ListFolder(folder, ignored, true);
+    if (!entries)
+        return;
+    std::vector<Candidate> candidates;
+    std::size_t sparedHere = 0;
+    for (const auto& entry : *entries) {
+        const std::string fileName = platform::Utf16ToUtf8(entry.name);
+        auto parsed = ParseBackupName(fileName);
+        if (!parsed || parsed->stem != name->stem)
+            continue;
+        const std::u16string path = Join(folder, fileName);
+        const auto facts = platform::ExamineEntry(path);
+        if (!facts || !facts->regular || !facts->ours || facts->size != madeFacts->size)
+            continue;
+        if (IsAnyOf(path, spared)) {
+            ++sparedHere;
+            continue;
+        }
+        candidates.push_back({path, std::move(*parsed), facts->madeNs});
+    }
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.madeNs != b.madeNs)
+            return a.madeNs > b.madeNs;
+        if (a.name.time != b.name.time)
+            return a.name.time > b.name.time;
+        return a.name.counter > b.name.counter;
+    });
+    const std::size_t room = kBackupsKept > sparedHere ? kBackupsKept - sparedHere : 0;
+    for (std::size_t i = room; i < candidates.size(); ++i)
+        platform::RemoveFile(candidates[i].path);
+}
+
+using WriteOne = std::function<platform::CreateResult(const std::u16string&, platform::FileError&)>;
+
+// Writes a backup of target into folder under a name of its own: never over
+// another file or through a link, the next name when one is taken. The name
 // made, or none with the reason in error.
 std::optional<std::u16string> WriteBackup(const std::u16string& folder,
-                                          const std::u16string& target,
-                                          std::span<const std::uint8_t> bytes, std::string& error) {
+                                          const std::u16string& target, const WriteOne& write,
+                                          std::string& error) {
     BackupName name{BackupStemOf(FileNameOf(target)), UtcTimeNow(), 0};
     for (; name.counter < kMaxCounter; ++name.counter) {
         const std::u16string path = Join(folder, name.FileName());
         platform::FileError fault;
-        switch (platform::CreateFileAtomically(path, bytes, fault)) {
+        switch (write(path, fault)) {
             case platform::CreateResult::kCreated:
-                Prune(folder, name.stem);
                 return path;
             case platform::CreateResult::kExists:
                 continue;
@@ -103,14 +176,38 @@ std::optional<std::u16string> WriteBackup(const std::u16string& folder,
     return std::nullopt;
 }
 
-// The file as it is on disk, when replacing it with data needs a backup.
-// Sets error when it exists but cannot be read.
-std::optional<std::vector<std::uint8_t>> BytesToKeep(const platform::ReplaceTarget& target,
-                                                     std::string& error) {
-    const auto probe = platform::ProbeFile(target.path);
+// How the file on disk is to be kept before target replaces it: not at all
+// (none), copied by the kernel from the file itself, or from bytes already
+// read. outside is set when another program wrote it since this run did;
+// state is what the run knows of the file once the backup is made.
+struct Keep {
+    WriteOne write;
+    bool outside = false;
+    std::u16string key;
+    Known state;
+};
+
+std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::string& error) {
     // Nothing to keep; and what is not a regular file is refused by the save.
-    if (!probe.exists || !probe.regular)
+    const auto identity = platform::IdentityOf(target.path);
+    if (!identity)
         return std::nullopt;
+    const std::u16string key = platform::AbsolutePath(target.path);
+    const auto known = Lookup(key);
+    if (known && known->identity == *identity) {
+        // Still what this run read or wrote: no need to read it again.
+        if (known->written || known->kept ||
+            (known->size == target.data.size() && known->crc == Fingerprint(target.data)))
+            return std::nullopt;
+        const std::u16string source = target.path;
+        const platform::FileIdentity expected = *identity;
+        Known state = *known;
+        state.kept = true;
+        return Keep{[source, expected](const std::u16string& path, platform::FileError& fault) {
+                        return platform::CreateCopyAtomically(path, source, expected, fault);
+                    },
+                    false, key, state};
+    }
     auto bytes = platform::ReadWholeFile(target.path);
     if (!bytes) {
         error = platform::Utf16ToUtf8(target.path) + ": cannot read it to back it up";
@@ -118,10 +215,28 @@ std::optional<std::vector<std::uint8_t>> BytesToKeep(const platform::ReplaceTarg
     }
     if (std::equal(bytes->begin(), bytes->end(), target.data.begin(), target.data.end()))
         return std::nullopt;
-    return bytes;
+    const bool unchanged =
+        known && bytes->size() == known->size && Fingerprint(*bytes) == known->crc;
+    if (unchanged && (known->written || known->kept))
+        return std::nullopt;
+    const Known state{*identity, bytes->size(), Fingerprint(*bytes), false, true};
+    auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
+    return Keep{[shared](const std::u16string& path, platform::FileError& fault) {
+                    return platform::CreateFileAtomically(path, *shared, fault);
+                },
+                known && !unchanged, key, state};
 }
 
 }  // namespace
+
+void RememberRead(const std::u16string& path, const platform::FileIdentity& identity,
+                  std::span<const std::uint8_t> bytes) {
+    const std::u16string key = platform::AbsolutePath(path);
+    // A file this run wrote and reads back is still its own state.
+    if (const auto known = Lookup(key); known && known->identity == identity)
+        return;
+    Remember(key, {identity, bytes.size(), Fingerprint(bytes), false, false});
+}
 
 std::optional<std::u16string> BackupFolder() {
     if (const char* env = std::getenv("GAFFER_BACKUP_DIR"); env != nullptr && *env != '\0')
@@ -196,14 +311,11 @@ BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> tar
         return outcome;
     };
     for (const auto& target : targets) {
-        const std::u16string key = platform::AbsolutePath(target.path);
-        if (BackedUpThisRun(key))
-            continue;
         std::string error;
-        const auto bytes = BytesToKeep(target, error);
+        const auto keep = HowToKeep(target, error);
         if (!error.empty())
             return fail(error);
-        if (!bytes)
+        if (!keep)
             continue;
         const std::string shown = platform::Utf16ToUtf8(target.path);
         const auto folder = BackupFolder();
@@ -214,32 +326,48 @@ BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> tar
         if (!platform::CreateFolders(*folder, error))
             return fail(shown + ": cannot back it up: " + platform::Utf16ToUtf8(*folder) +
                         ": cannot make the folder: " + error);
-        const auto made = WriteBackup(*folder, target.path, *bytes, error);
+        const auto made = WriteBackup(*folder, target.path, keep->write, error);
         if (!made)
             return fail(shown + ": cannot back it up: " + error);
-        RememberBackup(key);
         outcome.made.push_back(*made);
+        Remember(keep->key, keep->state);
+        if (keep->outside)
+            outcome.outside.push_back({target.path, *made});
     }
     return outcome;
 }
 
-platform::ReplaceOutcome SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
-                                      std::vector<std::u16string>* made) {
-    if (made != nullptr)
-        made->clear();
+void PruneBackups(std::span<const std::u16string> made, std::span<const std::u16string> keep) {
+    std::vector<std::u16string> spared(made.begin(), made.end());
+    spared.insert(spared.end(), keep.begin(), keep.end());
+    for (const auto& backup : made)
+        PruneBesides(backup, spared);
+}
+
+SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
+                        std::span<const std::u16string> keep) {
+    SaveResult result;
     if (backUp) {
         auto backups = BackUpBeforeReplacing(targets);
-        if (made != nullptr)
-            *made = backups.made;
-        if (!backups.ok)
-            return {false, backups.message};
+        result.made = std::move(backups.made);
+        result.outside = std::move(backups.outside);
+        if (!backups.ok) {
+            result.outcome = {false, backups.message};
+            return result;
+        }
     }
-    return platform::ReplaceTogether(targets);
+    result.outcome = platform::ReplaceTogether(targets);
+    if (!result.outcome.ok)
+        return result;
+    for (const auto& target : targets)
+        RememberWritten(target);
+    PruneBackups(result.made, keep);
+    return result;
 }
 
 void ForgetBackupsOfThisRun() {
     const std::lock_guard lock(g_runMutex);
-    g_backedUp.clear();
+    g_known.clear();
 }
 
 }  // namespace savedata
