@@ -92,6 +92,11 @@ std::optional<EntryFacts> ExamineEntry(const std::u16string& path) {
                       static_cast<std::int64_t>(made.tv_sec) * 1'000'000'000 + made.tv_nsec};
 }
 
+bool NameTaken(const std::u16string& path) {
+    struct stat st {};
+    return lstat(Native(path).c_str(), &st) == 0 || errno != ENOENT;
+}
+
 FileProbe ProbeFile(const std::u16string& path) {
     FileProbe probe;
     struct stat st {};

@@ -14,6 +14,8 @@ namespace platform {
 inline constexpr char16_t kPathSeparator = u'/';
 
 bool FileExists(const std::u16string& path);
+// Whether anything at all has that name, a link to nothing included.
+bool NameTaken(const std::u16string& path);
 
 // What tells one state of a file from another without reading it: a write
 // changes the size or the change time, a replacement the inode.

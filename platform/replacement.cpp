@@ -171,6 +171,11 @@ bool PreparedReplacement::Fail(std::string action, int error) {
     return Fail(std::move(action), Reason(error));
 }
 
+bool PreparedReplacement::Refuse(std::string path, std::string action, std::string reason) {
+    error_ = {std::move(path), std::move(action), std::move(reason)};
+    return false;
+}
+
 bool PreparedReplacement::Fail(std::string action, std::string reason) {
     error_ = {shownPath_, std::move(action), std::move(reason)};
     return false;
@@ -178,26 +183,32 @@ bool PreparedReplacement::Fail(std::string action, std::string reason) {
 
 bool PreparedReplacement::Prepare(const std::u16string& path, std::span<const std::uint8_t> data,
                                   bool keepOld) {
-    return PrepareWith(
-        path, keepOld, [&](int fd) { return WriteAll(fd, data); },
-        [&](int fd, bool& mismatch) { return ReadBackMatches(fd, data, mismatch); });
+    return Start(path, data, keepOld) && Finish();
 }
 
 bool PreparedReplacement::PrepareCopy(const std::u16string& path, int source, std::uint64_t size) {
-    return PrepareWith(
-        path, false, [&](int fd) { return CopyAll(source, fd, size); },
-        [&](int fd, bool& mismatch) {
-            // What the kernel copied is not read again; its length is checked.
-            struct stat st {};
-            mismatch = fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) != size;
-            return !mismatch;
-        });
+    return StartCopy(path, source, size) && Finish();
 }
 
-bool PreparedReplacement::PrepareWith(const std::u16string& path, bool keepOld,
-                                      const std::function<bool(int)>& fill,
-                                      const std::function<bool(int, bool&)>& check) {
+bool PreparedReplacement::Start(const std::u16string& path, std::span<const std::uint8_t> data,
+                                bool keepOld) {
+    data_ = data;
+    size_ = data.size();
+    copied_ = false;
+    return StartWith(path, keepOld, [&](int fd) { return WriteAll(fd, data); });
+}
+
+bool PreparedReplacement::StartCopy(const std::u16string& path, int source, std::uint64_t size) {
+    data_ = {};
+    size_ = size;
+    copied_ = true;
+    return StartWith(path, false, [&](int fd) { return CopyAll(source, fd, size); });
+}
+
+bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
+                                    const std::function<bool(int)>& fill) {
     shownPath_ = Utf16ToUtf8(path);
+    keepOld_ = keepOld;
     if (path.empty())
         return Fail("cannot write", "no path given");
     target_ = posix::ResolveLinks(shownPath_);
@@ -231,14 +242,33 @@ bool PreparedReplacement::PrepareWith(const std::u16string& path, bool keepOld,
         if (fchmod(fd_, old.st_mode & 07777) != 0)
             return Fail("cannot set the permissions of the new file", errno);
     }
+    // On its way to the disk now, so the files of one save are written
+    // out together rather than one sync after another.
+    (void)sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
+bool PreparedReplacement::Finish() {
+    if (fd_ < 0)
+        return Fail("cannot write", "nothing was started");
     if (const int e = Step(ReplaceStep::kSync, target_, [&] { return fsync(fd_) == 0; }))
         return Fail("cannot write", e);
     bool mismatch = false;
-    if (const int e = Step(ReplaceStep::kReadBack, target_, [&] { return check(fd_, mismatch); }))
+    const int e = Step(ReplaceStep::kReadBack, target_, [&] {
+        if (!copied_)
+            return ReadBackMatches(fd_, data_, mismatch);
+        // What the kernel copied is not read again; its length is checked.
+        struct stat st {};
+        if (fstat(fd_, &st) != 0)
+            return false;
+        mismatch = static_cast<std::uint64_t>(st.st_size) != size_;
+        return !mismatch;
+    });
+    if (e != 0)
         return mismatch
                    ? Fail("cannot read back", "the file read back differs from what was written")
                    : Fail("cannot read back", e);
-    return !(keepOld && existed_) || KeepOldFile();
+    return !(keepOld_ && existed_) || KeepOldFile();
 }
 
 bool PreparedReplacement::CreateNewFile() {
@@ -352,9 +382,12 @@ bool PreparedReplacement::CreateInPlace(bool& exists) {
         // A second link, unlike a rename, fails where the name is taken.
         e = Step(ReplaceStep::kRename, target_,
                  [&] { return link(tempName_.c_str(), target_.c_str()) == 0; });
-        unlink(tempName_.c_str());
-        tempGuard_.Forget();
-        tempName_.clear();
+        // Kept for another name when this one was taken.
+        if (e != EEXIST) {
+            unlink(tempName_.c_str());
+            tempGuard_.Forget();
+            tempName_.clear();
+        }
     }
     if (e != 0) {
         exists = e == EEXIST;
@@ -363,6 +396,14 @@ bool PreparedReplacement::CreateInPlace(bool& exists) {
     committed_ = true;
     close(fd_);
     fd_ = -1;
+    return true;
+}
+
+bool PreparedReplacement::Rename(const std::u16string& path) {
+    if (committed_ || existed_)
+        return Fail("cannot create", "only a new file not yet named can take another name");
+    shownPath_ = Utf16ToUtf8(path);
+    target_ = shownPath_;
     return true;
 }
 
@@ -452,32 +493,37 @@ CreateResult CreateFileAtomically(const std::u16string& path, std::span<const st
                       [&](PreparedReplacement& p) { return p.Prepare(path, data, false); });
 }
 
-CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
-                                  const FileIdentity& expected, FileError& error) {
+bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
+                 const std::u16string& source, const FileIdentity& expected) {
     const std::string shown = Utf16ToUtf8(source);
     const int fd = open(shown.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0) {
-        error = {shown, "cannot read it to back it up", Reason(errno)};
+        const int e = errno;
         if (fd >= 0)
             close(fd);
-        return CreateResult::kFailed;
+        return file.Refuse(shown, "cannot read it to back it up", Reason(e));
     }
     const auto identity = IdentityOf(source);
-    CreateResult result = CreateResult::kFailed;
     // Checked on the open file: what is copied is the state the caller knows.
-    if (!identity || *identity != expected ||
-        identity->inode != static_cast<std::uint64_t>(st.st_ino))
-        error = {shown, "cannot back it up", "it changed while it was being read"};
-    else
-        result = CreateWith(path, error, [&](PreparedReplacement& p) {
-            return p.PrepareCopy(path, fd, identity->size);
-        });
+    const bool started =
+        identity && *identity == expected &&
+                identity->inode == static_cast<std::uint64_t>(st.st_ino)
+            ? file.StartCopy(path, fd, identity->size)
+            : file.Refuse(shown, "cannot back it up", "it changed while it was being read");
     close(fd);
-    return result;
+    return started;
 }
 
-ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
+CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
+                                  const FileIdentity& expected, FileError& error) {
+    return CreateWith(path, error, [&](PreparedReplacement& p) {
+        return StartCopyOf(p, path, source, expected) && p.Finish();
+    });
+}
+
+ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
+                               const std::function<std::string()>& beforeCommit) {
     // One file saved twice would end up holding only the last data.
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
@@ -486,11 +532,21 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
                         Utf16ToUtf8(targets[j].path) + ": cannot write: is the same file as " +
                             Utf16ToUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
     std::vector<PreparedReplacement> prepared(targets.size());
+    const auto failed = [&](const PreparedReplacement& p) {
+        return ReplaceOutcome{false, p.Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
+    };
+    // All written before any is synced: the disk writes them out together.
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const bool keepOld = i + 1 < targets.size();  // the last one is never put back
-        if (!prepared[i].Prepare(targets[i].path, targets[i].data, keepOld))
-            return {false, prepared[i].Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
+        if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld))
+            return failed(prepared[i]);
     }
+    for (auto& p : prepared)
+        if (!p.Finish())
+            return failed(p);
+    if (beforeCommit)
+        if (const std::string why = beforeCommit(); !why.empty())
+            return {false, why + "\n" + LeftAsTheyWere(targets) + "."};
 
     // A Ctrl-C between two renames would leave a half-saved pair; it is
     // delivered once both are in place or both are back.

@@ -44,6 +44,14 @@ class PreparedReplacement {
     // Prepare for a copy of the first size bytes of the open file source,
     // made by the kernel; checked by its length, not read back.
     bool PrepareCopy(const std::u16string& path, int source, std::uint64_t size);
+    // Prepare in two halves, so that several files are written before any
+    // is synced: Start makes and fills the new file and sends it on its way
+    // to the disk, Finish syncs and checks it (and keeps the old file).
+    bool Start(const std::u16string& path, std::span<const std::uint8_t> data, bool keepOld);
+    bool StartCopy(const std::u16string& path, int source, std::uint64_t size);
+    bool Finish();
+    // Sets the error for a file that is not to be started at all; false.
+    bool Refuse(std::string path, std::string action, std::string reason);
     // Puts the new file in the target's place; a target that did not exist
     // when prepared is created, never put over a name taken since. The
     // folder is not synced yet (SyncFolder).
@@ -55,6 +63,9 @@ class PreparedReplacement {
     // exists is set when one has. For a copy that must never replace
     // anything, prepared without keepOld.
     bool CommitAsNew(bool& exists);
+    // After CommitAsNew found the name taken: the name to try next, in the
+    // same folder. The file is not written again.
+    bool Rename(const std::u16string& path);
     // After Commit: puts the replaced file back (or removes a file that did
     // not exist before). Needs keepOld when there was an old file.
     bool Rollback();
@@ -65,8 +76,7 @@ class PreparedReplacement {
     const std::string& Path() const { return shownPath_; }
 
   private:
-    bool PrepareWith(const std::u16string& path, bool keepOld, const std::function<bool(int)>& fill,
-                     const std::function<bool(int, bool&)>& check);
+    bool StartWith(const std::u16string& path, bool keepOld, const std::function<bool(int)>& fill);
     bool Fail(std::string action, int error);
     bool Fail(std::string action, std::string reason);
     bool CreateNewFile();
@@ -81,6 +91,10 @@ class PreparedReplacement {
     std::string oldName_;
     int fd_ = -1;
     bool existed_ = false;
+    bool keepOld_ = false;
+    bool copied_ = false;  // filled by the kernel from another file
+    std::span<const std::uint8_t> data_;
+    std::uint64_t size_ = 0;
     bool committed_ = false;
     posix::RemovedOnSignal tempGuard_;
     posix::RemovedOnSignal oldGuard_;
@@ -102,8 +116,11 @@ struct ReplaceOutcome {
 
 // Replaces every target or, as far as the system allows, none: all are
 // prepared first, then committed in order with interrupting signals held
-// back; when a commit fails, the ones before it are put back.
-ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets);
+// back; when a commit fails, the ones before it are put back. beforeCommit
+// runs once all are prepared and before any is committed; a reason it
+// returns stops the save with every target as it was.
+ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
+                               const std::function<std::string()>& beforeCommit = {});
 
 // "A and B were left as they were", for a message about a failed save.
 std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets);
@@ -113,6 +130,9 @@ enum class CreateResult { kCreated, kExists, kFailed };
 // named), but never over an existing file: kExists when path is taken.
 CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
                                   FileError& error);
+// StartCopy of the file at source, only while it still is the state expected.
+bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
+                 const std::u16string& source, const FileIdentity& expected);
 // The same for a copy of the file at source, made in the kernel, and only
 // while source still is the state expected.
 CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,

@@ -150,38 +150,15 @@ void PruneBesides(const std::u16string& made, std::span<const std::u16string> sp
         platform::RemoveFile(candidates[i].path);
 }
 
-using WriteOne = std::function<platform::CreateResult(const std::u16string&, platform::FileError&)>;
+// Starts the backup file at path (Start or StartCopy).
+using StartOne = std::function<bool(platform::PreparedReplacement&, const std::u16string&)>;
 
-// Writes a backup of target into folder under a name of its own: never over
-// another file or through a link, the next name when one is taken. The name
-// made, or none with the reason in error.
-std::optional<std::u16string> WriteBackup(const std::u16string& folder,
-                                          const std::u16string& target, const WriteOne& write,
-                                          std::string& error) {
-    BackupName name{BackupStemOf(FileNameOf(target)), UtcTimeNow(), 0};
-    for (; name.counter < kMaxCounter; ++name.counter) {
-        const std::u16string path = Join(folder, name.FileName());
-        platform::FileError fault;
-        switch (write(path, fault)) {
-            case platform::CreateResult::kCreated:
-                return path;
-            case platform::CreateResult::kExists:
-                continue;
-            case platform::CreateResult::kFailed:
-                error = fault.Message();
-                return std::nullopt;
-        }
-    }
-    error = platform::Utf16ToUtf8(folder) + ": cannot create: every name for this second is taken";
-    return std::nullopt;
-}
-
-// How the file on disk is to be kept before target replaces it: not at all
-// (none), copied by the kernel from the file itself, or from bytes already
-// read. outside is set when another program wrote it since this run did;
-// state is what the run knows of the file once the backup is made.
+// How the file on disk is to be kept before target replaces it: copied by
+// the kernel from the file itself, or from bytes already read. outside is
+// set when another program wrote it since this run did; state is what the
+// run knows of the file once the backup is made.
 struct Keep {
-    WriteOne write;
+    StartOne start;
     bool outside = false;
     std::u16string key;
     Known state;
@@ -199,12 +176,11 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::string
         if (known->written || known->kept ||
             (known->size == target.data.size() && known->crc == Fingerprint(target.data)))
             return std::nullopt;
-        const std::u16string source = target.path;
-        const platform::FileIdentity expected = *identity;
         Known state = *known;
         state.kept = true;
-        return Keep{[source, expected](const std::u16string& path, platform::FileError& fault) {
-                        return platform::CreateCopyAtomically(path, source, expected, fault);
+        return Keep{[source = target.path, expected = *identity](
+                        platform::PreparedReplacement& file, const std::u16string& path) {
+                        return platform::StartCopyOf(file, path, source, expected);
                     },
                     false, key, state};
     }
@@ -221,11 +197,111 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::string
         return std::nullopt;
     const Known state{*identity, bytes->size(), Fingerprint(*bytes), false, true};
     auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
-    return Keep{[shared](const std::u16string& path, platform::FileError& fault) {
-                    return platform::CreateFileAtomically(path, *shared, fault);
+    return Keep{[shared](platform::PreparedReplacement& file, const std::u16string& path) {
+                    return file.Start(path, *shared, false);
                 },
                 known && !unchanged, key, state};
 }
+
+// One backup under way: written and on its way to the disk, named once it
+// is synced, so the backups of a save and its new files reach the disk
+// together.
+struct Pending {
+    std::u16string target;
+    std::u16string folder;
+    Keep keep;
+    BackupName name;
+    std::u16string path;
+    std::unique_ptr<platform::PreparedReplacement> file;
+};
+
+// Starts the backup at the first free name from pending.name on; a name
+// taken (a file, a link even to nothing) is passed over.
+bool StartAtAFreeName(Pending& pending, std::string& error) {
+    for (; pending.name.counter < kMaxCounter; ++pending.name.counter) {
+        pending.path = Join(pending.folder, pending.name.FileName());
+        if (platform::NameTaken(pending.path))
+            continue;
+        pending.file = std::make_unique<platform::PreparedReplacement>();
+        if (pending.keep.start(*pending.file, pending.path))
+            return true;
+        error = pending.file->Error().Message();
+        return false;
+    }
+    error = platform::Utf16ToUtf8(pending.folder) +
+            ": cannot create: every name for this second is taken";
+    return false;
+}
+
+// Syncs and names the backup; a name taken meanwhile (another program's
+// backup of the same second) makes it take the next free one.
+bool FinishBackup(Pending& pending, std::string& error) {
+    if (!pending.file->Finish()) {
+        error = pending.file->Error().Message();
+        return false;
+    }
+    for (;;) {
+        bool exists = false;
+        if (pending.file->CommitAsNew(exists))
+            return true;
+        if (!exists || ++pending.name.counter >= kMaxCounter) {
+            error = pending.file->Error().Message();
+            return false;
+        }
+        pending.path = Join(pending.folder, pending.name.FileName());
+        pending.file->Rename(pending.path);
+    }
+}
+
+class BackupsUnderWay {
+  public:
+    // Empty, or why a backup cannot be made.
+    std::string Start(std::span<const platform::ReplaceTarget> targets) {
+        for (const auto& target : targets) {
+            std::string error;
+            auto keep = HowToKeep(target, error);
+            if (!error.empty())
+                return error;
+            if (!keep)
+                continue;
+            const std::string shown = platform::Utf16ToUtf8(target.path);
+            const auto folder = BackupFolder();
+            if (!folder)
+                return shown +
+                       ": cannot back it up: no folder for backups is known "
+                       "(set GAFFER_BACKUP_DIR or HOME)";
+            if (!platform::CreateFolders(*folder, error))
+                return shown + ": cannot back it up: " + platform::Utf16ToUtf8(*folder) +
+                       ": cannot make the folder: " + error;
+            auto& pending = pending_.emplace_back(
+                Pending{target.path,
+                        *folder,
+                        std::move(*keep),
+                        BackupName{BackupStemOf(FileNameOf(target.path)), UtcTimeNow(), 0},
+                        {},
+                        {}});
+            if (!StartAtAFreeName(pending, error))
+                return shown + ": cannot back it up: " + error;
+        }
+        return {};
+    }
+    // Empty once every backup is on disk under its name, or why not.
+    std::string Finish(BackupOutcome& outcome) {
+        for (auto& pending : pending_) {
+            std::string error;
+            if (!FinishBackup(pending, error))
+                return platform::Utf16ToUtf8(pending.target) + ": cannot back it up: " + error;
+            outcome.made.push_back(pending.path);
+            Remember(pending.keep.key, pending.keep.state);
+            if (pending.keep.outside)
+                outcome.outside.push_back({pending.target, pending.path});
+        }
+        return {};
+    }
+
+  private:
+    std::vector<Pending> pending_;
+};
 
 }  // namespace
 
@@ -305,34 +381,13 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
 
 BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> targets) {
     BackupOutcome outcome;
-    const auto fail = [&](const std::string& why) {
+    BackupsUnderWay backups;
+    std::string why = backups.Start(targets);
+    if (why.empty())
+        why = backups.Finish(outcome);
+    if (!why.empty()) {
         outcome.ok = false;
         outcome.message = why + "\n" + platform::LeftAsTheyWere(targets) + ".";
-        return outcome;
-    };
-    for (const auto& target : targets) {
-        std::string error;
-        const auto keep = HowToKeep(target, error);
-        if (!error.empty())
-            return fail(error);
-        if (!keep)
-            continue;
-        const std::string shown = platform::Utf16ToUtf8(target.path);
-        const auto folder = BackupFolder();
-        if (!folder)
-            return fail(shown +
-                        ": cannot back it up: no folder for backups is known "
-                        "(set GAFFER_BACKUP_DIR or HOME)");
-        if (!platform::CreateFolders(*folder, error))
-            return fail(shown + ": cannot back it up: " + platform::Utf16ToUtf8(*folder) +
-                        ": cannot make the folder: " + error);
-        const auto made = WriteBackup(*folder, target.path, keep->write, error);
-        if (!made)
-            return fail(shown + ": cannot back it up: " + error);
-        outcome.made.push_back(*made);
-        Remember(keep->key, keep->state);
-        if (keep->outside)
-            outcome.outside.push_back({target.path, *made});
     }
     return outcome;
 }
@@ -347,16 +402,19 @@ void PruneBackups(std::span<const std::u16string> made, std::span<const std::u16
 SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
                         std::span<const std::u16string> keep) {
     SaveResult result;
+    BackupsUnderWay backups;
     if (backUp) {
-        auto backups = BackUpBeforeReplacing(targets);
-        result.made = std::move(backups.made);
-        result.outside = std::move(backups.outside);
-        if (!backups.ok) {
-            result.outcome = {false, backups.message};
+        if (const std::string why = backups.Start(targets); !why.empty()) {
+            result.outcome = {false, why + "\n" + platform::LeftAsTheyWere(targets) + "."};
             return result;
         }
     }
-    result.outcome = platform::ReplaceTogether(targets);
+    // The backups are named once the new files are ready and before any
+    // target is replaced.
+    BackupOutcome made;
+    result.outcome = platform::ReplaceTogether(targets, [&] { return backups.Finish(made); });
+    result.made = std::move(made.made);
+    result.outside = std::move(made.outside);
     if (!result.outcome.ok)
         return result;
     for (const auto& target : targets)

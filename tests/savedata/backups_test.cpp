@@ -85,8 +85,8 @@ TEST_F(Backups, NoneForIdenticalBytesOrANewFileOrWhenTurnedOff) {
 TEST_F(Backups, APairSaveMakesBothBackupsBeforeReplacingEither) {
     data.MLBuffer()[5000] ^= 0x01;
     data.EditBuffer()[5000] ^= 0x01;
-    // The second backup fails: by then the first backup exists, but no target
-    // has been touched.
+    // The second backup fails: no target has been touched, and the first
+    // backup, which only gets its name once both are on disk, is not left.
     platform::SetReplaceSeam([](platform::ReplaceStep step, const std::string& target) {
         return step == platform::ReplaceStep::kWrite &&
                        target.find("/backups/EDIT-") != std::string::npos
@@ -100,7 +100,7 @@ TEST_F(Backups, APairSaveMakesBothBackupsBeforeReplacingEither) {
     EXPECT_NE(data.GetSaveMessage().find("were left as they were."), std::string::npos);
     EXPECT_EQ(ReadBytes(dir.File("ML_01.bin")), mlBefore);
     EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
-    EXPECT_EQ(OnlyBackupOf("ML_01"), mlBefore);
+    EXPECT_TRUE(backups.Names().empty());
 
     platform::SetReplaceSeam({});
     ASSERT_EQ(data.SaveBoth(), 1) << data.GetSaveMessage();
@@ -242,6 +242,28 @@ TEST_F(Backups, ALinkAtTheNextBackupsNameIsPassedOver) {
     EXPECT_EQ(ReadBytes(made), mlBefore);
     for (const auto& name : links)
         EXPECT_TRUE(std::filesystem::is_symlink(backups.Path() / name)) << name;
+}
+
+// Another run's backup of the same second, named while this one was being
+// written, is left alone: this one takes the next name, copied only once.
+TEST_F(Backups, ANameTakenWhileTheBackupIsWrittenIsPassedOver) {
+    std::vector<std::uint8_t> other(mlBefore.size(), 9);
+    std::string taken;
+    platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
+        if (step == platform::ReplaceStep::kRename &&
+            target.find("/backups/ML_01-") != std::string::npos && taken.empty()) {
+            taken = target;
+            WriteBytes(target, other);
+        }
+        return 0;
+    });
+    data.MLBuffer()[5000] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(ReadBytes(taken), other);
+    ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+    EXPECT_NE(platform::Utf16ToUtf8(data.GetBackupsMade()[0]), taken);
+    EXPECT_EQ(ReadBytes(platform::Utf16ToUtf8(data.GetBackupsMade()[0])), mlBefore);
 }
 
 // A save backs up whatever is on disk that this run did not write itself:
