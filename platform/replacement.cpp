@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/files_fault.h"
@@ -99,7 +100,8 @@ bool ReadBackMatches(int fd, std::span<const std::uint8_t> data, bool& mismatch)
     mismatch = false;
     if (lseek(fd, 0, SEEK_SET) != 0)
         return false;
-    std::array<std::uint8_t, 1 << 16> chunk{};
+    // Large steps: a whole save is read back in a few calls.
+    std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
     std::size_t done = 0;
     for (;;) {
         const std::size_t want = std::min(chunk.size(), data.size() - done + 1);

@@ -38,6 +38,13 @@ std::uint32_t Fingerprint(std::span<const std::uint8_t> bytes) {
     return CCrc32().Compute(bytes.data(), bytes.size(), 0);
 }
 
+std::vector<std::uint32_t> FingerprintsOf(std::span<const platform::ReplaceTarget> targets) {
+    std::vector<std::uint32_t> crcs;
+    for (const auto& target : targets)
+        crcs.push_back(Fingerprint(target.data));
+    return crcs;
+}
+
 std::optional<Known> Lookup(const std::u16string& key) {
     const std::lock_guard lock(g_runMutex);
     const auto it = g_known.find(key);
@@ -49,10 +56,10 @@ void Remember(const std::u16string& key, const Known& known) {
     g_known[key] = known;
 }
 
-void RememberWritten(const platform::ReplaceTarget& target) {
+void RememberWritten(const platform::ReplaceTarget& target, std::uint32_t crc) {
     if (const auto identity = platform::IdentityOf(target.path))
         Remember(platform::AbsolutePath(target.path),
-                 {*identity, target.data.size(), Fingerprint(target.data), true, false});
+                 {*identity, target.data.size(), crc, true, false});
 }
 
 std::string UtcTimeNow() {
@@ -164,7 +171,8 @@ struct Keep {
     Known state;
 };
 
-std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::string& error) {
+std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32_t crc,
+                              std::string& error) {
     // Nothing to keep; and what is not a regular file is refused by the save.
     const auto identity = platform::IdentityOf(target.path);
     if (!identity)
@@ -174,7 +182,7 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::string
     if (known && known->identity == *identity) {
         // Still what this run read or wrote: no need to read it again.
         if (known->written || known->kept ||
-            (known->size == target.data.size() && known->crc == Fingerprint(target.data)))
+            (known->size == target.data.size() && known->crc == crc))
             return std::nullopt;
         Known state = *known;
         state.kept = true;
@@ -256,10 +264,12 @@ bool FinishBackup(Pending& pending, std::string& error) {
 class BackupsUnderWay {
   public:
     // Empty, or why a backup cannot be made.
-    std::string Start(std::span<const platform::ReplaceTarget> targets) {
-        for (const auto& target : targets) {
+    std::string Start(std::span<const platform::ReplaceTarget> targets,
+                      std::span<const std::uint32_t> crcs) {
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const auto& target = targets[i];
             std::string error;
-            auto keep = HowToKeep(target, error);
+            auto keep = HowToKeep(target, crcs[i], error);
             if (!error.empty())
                 return error;
             if (!keep)
@@ -382,7 +392,7 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
 BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> targets) {
     BackupOutcome outcome;
     BackupsUnderWay backups;
-    std::string why = backups.Start(targets);
+    std::string why = backups.Start(targets, FingerprintsOf(targets));
     if (why.empty())
         why = backups.Finish(outcome);
     if (!why.empty()) {
@@ -403,8 +413,9 @@ SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool b
                         std::span<const std::u16string> keep) {
     SaveResult result;
     BackupsUnderWay backups;
+    const auto crcs = FingerprintsOf(targets);
     if (backUp) {
-        if (const std::string why = backups.Start(targets); !why.empty()) {
+        if (const std::string why = backups.Start(targets, crcs); !why.empty()) {
             result.outcome = {false, why + "\n" + platform::LeftAsTheyWere(targets) + "."};
             return result;
         }
@@ -417,8 +428,8 @@ SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool b
     result.outside = std::move(made.outside);
     if (!result.outcome.ok)
         return result;
-    for (const auto& target : targets)
-        RememberWritten(target);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        RememberWritten(targets[i], crcs[i]);
     PruneBackups(result.made, keep);
     return result;
 }
