@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -36,8 +37,10 @@ std::string Resolved(const std::string& path) {
 
 // Reads fd to its end, refusing more than maxBytes.
 std::optional<std::vector<std::uint8_t>> ReadBounded(int fd, std::size_t maxBytes,
-                                                     std::string& error) {
+                                                     std::string& error, std::size_t expected = 0) {
     std::vector<std::uint8_t> data;
+    // A file's length is known: its buffer is sized once.
+    data.reserve(std::min(expected, maxBytes) + 1);
     std::array<std::uint8_t, 1 << 16> chunk{};
     for (;;) {
         const ssize_t n = read(fd, chunk.data(), chunk.size());
@@ -149,7 +152,7 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::u16string& p
         error = "is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
     } else {
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        data = ReadBounded(fd, maxBytes, error);
+        data = ReadBounded(fd, maxBytes, error, static_cast<std::size_t>(st.st_size));
     }
     close(fd);
     return data;

@@ -174,8 +174,9 @@ TEST_F(PairTest, OnlyOurOwnStaleTemporariesAreRemoved) {
         EXPECT_EQ(fs::exists(dir.File(c.name)), !c.removed) << c.name << ": " << c.why;
     EXPECT_TRUE(fs::is_symlink(dir.File(link)));
     EXPECT_EQ(ReadBytes(dir.File("a.bin")), kNewA) << "the link's target is not touched";
-    if (asRoot)
+    if (asRoot) {
         EXPECT_TRUE(fs::exists(dir.File(foreign))) << "another user's file";
+    }
 }
 
 // The renames of a pair follow each other at once; the folders are synced
@@ -246,8 +247,9 @@ TEST(NewFileTest, IsNeverMadeThroughALinkNorOverAFileThatAppeared) {
         EXPECT_NE(outcome.message.find("cannot create: a file appeared at its name meanwhile"),
                   std::string::npos)
             << outcome.message;
-        if (!c.link)
+        if (!c.link) {
             EXPECT_EQ(ReadBytes(target), kOldB);
+        }
         EXPECT_TRUE(outside().empty());
     }
     EXPECT_EQ(EntriesIn(dir.Path()).size(), 8u) << "no temporary file stays";
