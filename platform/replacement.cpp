@@ -409,13 +409,14 @@ bool PreparedReplacement::Rename(const std::u16string& path) {
     return true;
 }
 
-bool PreparedReplacement::CommitAsNew(bool& exists) {
+bool PreparedReplacement::CommitAsNew(bool& exists, bool syncFolder) {
     exists = false;
     if (fd_ < 0 || committed_ || existed_)
         return Fail("cannot create", existed_ ? "the file exists" : "nothing was prepared");
     if (!CreateInPlace(exists))
         return false;
-    SyncFolder();
+    if (syncFolder)
+        SyncFolder();
     return true;
 }
 

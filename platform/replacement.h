@@ -62,7 +62,7 @@ class PreparedReplacement {
     // Gives the new file its name only where no file has that name yet;
     // exists is set when one has. For a copy that must never replace
     // anything, prepared without keepOld.
-    bool CommitAsNew(bool& exists);
+    bool CommitAsNew(bool& exists, bool syncFolder = true);
     // After CommitAsNew found the name taken: the name to try next, in the
     // same folder. The file is not written again.
     bool Rename(const std::u16string& path);

@@ -250,7 +250,7 @@ bool FinishBackup(Pending& pending, std::string& error) {
     }
     for (;;) {
         bool exists = false;
-        if (pending.file->CommitAsNew(exists))
+        if (pending.file->CommitAsNew(exists, false))
             return true;
         if (!exists || ++pending.name.counter >= kMaxCounter) {
             error = pending.file->Error().Message();
@@ -306,6 +306,9 @@ class BackupsUnderWay {
             if (pending.keep.outside)
                 outcome.outside.push_back({pending.target, pending.path});
         }
+        // Every backup lies in the one backup folder: one sync names them all.
+        if (!pending_.empty())
+            pending_.back().file->SyncFolder();
         return {};
     }
 
