@@ -28,11 +28,12 @@ std::u16string Wide(const std::string& text) {
 }
 
 // What one save of the window shows: the program's own text after an
-// ordinary save; after a save that replaced another program's version, that
-// text and where that version is kept; after a failure, why and which file
-// was left as it was. Nothing when there was nothing to save. The save
-// holds the command-line tool's lock on the file's folder, so neither
-// writes while the other is working on the same files.
+// ordinary save; after a save with a warning, or one that replaced another
+// program's version, that text followed by the warning or by where that
+// version is kept; after a failure, why and which file was left as it was;
+// nothing when there was nothing to save. The save holds the command-line
+// tool's lock on the file's folder, so neither writes while the other is
+// working on the same files.
 std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSaveData::*save)(),
                           std::u16string_view savedText) {
     if (path == nullptr) {
@@ -55,6 +56,9 @@ std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSav
         return why.empty() ? std::u16string() : Wide("The file could not be saved.\n" + why);
     }
     std::u16string text(savedText);
+    // Saved, but not as surely as it should be (a folder not synced).
+    if (!data.GetSaveMessage().empty())
+        text += u"\n" + Wide(data.GetSaveMessage());
     for (const auto& change : data.GetOutsideChanges())
         text += u"\n" + change.target +
                 u" had been changed by another program since this window opened or saved it; "
