@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +16,7 @@
 #include "platform/ui/listbox.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/wnd.h"
+#include "platform/ui/wnd_host.h"
 
 namespace platform::ui::testing {
 
@@ -100,7 +103,7 @@ Image Grab(CWnd& wnd) {
     if (w == nullptr) {
         return out;
     }
-    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = ClientWidget(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     out.width = image.width();
     out.height = image.height();
     out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
@@ -114,6 +117,67 @@ Image Grab(CWnd& wnd) {
         }
     }
     return out;
+}
+
+void SetAvailableArea(std::optional<CRect> area) {
+    if (area) {
+        AvailableAreaOverride() = ToQRect(*area);
+    } else {
+        AvailableAreaOverride().reset();
+    }
+}
+
+namespace {
+
+QScrollArea* ScrollerOf(const CWnd& dialog) {
+    QWidget* w = WidgetOf(dialog);
+    QWidget* client = w != nullptr ? ClientWidget(w) : nullptr;
+    if (client == nullptr || client == w) {
+        return nullptr;
+    }
+    return qobject_cast<QScrollArea*>(client->parentWidget()->parentWidget());
+}
+
+}  // namespace
+
+CRect ViewArea(const CWnd& dialog) {
+    if (QScrollArea* scroller = ScrollerOf(dialog)) {
+        const QRect view = scroller->viewport()->geometry();
+        return CRect(view.left(), view.top(), view.right() + 1, view.bottom() + 1);
+    }
+    return {};
+}
+
+void ScrollDialog(CWnd& dialog, CPoint to) {
+    if (QScrollArea* scroller = ScrollerOf(dialog)) {
+        scroller->horizontalScrollBar()->setValue(to.x);
+        scroller->verticalScrollBar()->setValue(to.y);
+        ProcessEvents();
+    }
+}
+
+CSize ScrollRange(const CWnd& dialog) {
+    if (QScrollArea* scroller = ScrollerOf(dialog)) {
+        return {scroller->horizontalScrollBar()->maximum(),
+                scroller->verticalScrollBar()->maximum()};
+    }
+    return {};
+}
+
+TextFit MeasureText(const CWnd& control) {
+    TextFit out;
+    if (control.GetSafeHwnd() == nullptr) {
+        return out;
+    }
+    const TextRoom room = MeasureTextRoom(*control.Handle());
+    out.needed = CSize(room.needed.width(), room.needed.height());
+    out.available = CSize(room.available.width(), room.available.height());
+    return out;
+}
+
+std::string DialogFaceName() {
+    EnsureApplication();
+    return DialogFace().toStdString();
 }
 
 void Click(CWnd& wnd) {
