@@ -250,6 +250,82 @@ TEST(DialogKeys, AFocusedPlainButtonTakesEnterItself) {
     EXPECT_FALSE(dialog.GetEndResult().has_value());
 }
 
+// The screen's available area set for one test.
+class DialogFitTest : public ::testing::Test {
+  protected:
+    void TearDown() override { ui_test::SetAvailableArea(std::nullopt); }
+};
+
+CRect PlaceIn(CDialog& dialog, int id) {
+    CRect r;
+    dialog.GetDlgItem(id)->GetWindowRect(&r);
+    dialog.ScreenToClient(&r);
+    return r;
+}
+
+bool Inside(const CRect& inner, const CRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+TEST_F(DialogFitTest, AtItsSizeTheDialogStaysAsItsTemplateMakesIt) {
+    ui_test::SetAvailableArea(CRect(0, 0, 1280, 720));
+    TableDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    ui_test::Show(dialog);
+    CRect client;
+    dialog.GetClientRect(&client);
+    CRect units(0, 0, kTemplate.cx, kTemplate.cy);
+    dialog.MapDialogRect(&units);
+    EXPECT_EQ(client, units);
+    EXPECT_EQ(ui_test::ScrollRange(dialog), CSize(0, 0));
+    EXPECT_EQ(ui_test::ViewArea(dialog), client);
+}
+
+TEST_F(DialogFitTest, ADialogLargerThanTheScreenScrollsToEveryControl) {
+    TableDlg probe;
+    ASSERT_EQ(probe.Create(), 1);
+    CRect full;
+    probe.GetClientRect(&full);
+    const CRect area(40, 30, 40 + full.Width() / 2, 30 + full.Height() / 2);
+    ui_test::SetAvailableArea(area);
+
+    TableDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    ui_test::Show(dialog);
+    CRect frame;
+    dialog.GetWindowRect(&frame);
+    EXPECT_TRUE(Inside(frame, area));
+    const CRect view = ui_test::ViewArea(dialog);
+    const CSize range = ui_test::ScrollRange(dialog);
+    EXPECT_GT(range.cx, 0);
+    EXPECT_GT(range.cy, 0);
+    const auto shows = [&view](CPoint p) {
+        return p.x >= view.left && p.x < view.right && p.y >= view.top && p.y < view.bottom;
+    };
+    for (const ControlTemplate& c : kControls) {
+        SCOPED_TRACE(c.id);
+        ui_test::ScrollDialog(dialog, CPoint(0, 0));
+        const CRect place = PlaceIn(dialog, c.id);
+        // Scrolled until the control's near corner shows, then its far corner
+        // (a control may be larger than the view).
+        ui_test::ScrollDialog(dialog, CPoint(std::min<LONG>(place.left, range.cx),
+                                             std::min<LONG>(place.top, range.cy)));
+        EXPECT_TRUE(shows(PlaceIn(dialog, c.id).TopLeft()));
+        const CPoint to(std::max<LONG>(0, place.right - view.right),
+                        std::max<LONG>(0, place.bottom - view.bottom));
+        ASSERT_LE(to.x, range.cx);
+        ASSERT_LE(to.y, range.cy);
+        ui_test::ScrollDialog(dialog, to);
+        const CRect far = PlaceIn(dialog, c.id);
+        EXPECT_TRUE(shows(CPoint(far.right - 1, far.bottom - 1)));
+    }
+    // Scrolled, the controls still take the user's clicks.
+    ui_test::ScrollDialog(dialog, CPoint(range.cx, range.cy));
+    ui_test::Click(*dialog.GetDlgItem(kDrawn));
+    EXPECT_EQ(dialog.calls, std::vector<std::string>{"drawn"});
+}
+
 TEST(DialogModal, ADialogEndedWhileInitialisingIsNeverShown) {
     struct FailingDlg : CDialog {
         FailingDlg() : CDialog(kTemplate) {}
