@@ -1,6 +1,7 @@
 #include "platform/ui/gdi.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include "platform/ui/dialog_template.h"
@@ -203,13 +204,26 @@ const QString& FallbackFace() {
     return face;
 }
 
+const QString& TahomaFace() {
+    static const QString face = [] {
+        QString found = FindFace(QStringLiteral("Tahoma"), QStringLiteral("wine/fonts/tahoma.ttf"));
+        return found.isEmpty() ? FallbackFace() : found;
+    }();
+    return face;
+}
+
 }  // namespace
 
 const QString& DialogFace() {
     // The platform's dialog face: a raster face with 8-, 10- and 12-point
     // sizes, so a 9-point request gets the 8-point size, as on the platform;
-    // its metrics are the ones the dialog templates were laid out in.
+    // its metrics are the ones the dialog templates were laid out in. A
+    // raster face cannot follow a scaled screen: there, the scalable face of
+    // the platform's later dialogs stands in.
     static const QString face = [] {
+        if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
+            return TahomaFace();
+        }
         QString found = FindFace(QStringLiteral("MS Sans Serif"),
                                  QStringLiteral("wine/fonts/ms_sans_serif.ttf"));
         return found.isEmpty() ? FallbackFace() : found;
@@ -222,12 +236,7 @@ QString ResolveFaceName(const std::u16string& face) {
         return DialogFace();
     }
     if (face == u"MS Shell Dlg 2" || face == u"Tahoma") {
-        static const QString tahoma = [] {
-            QString found =
-                FindFace(QStringLiteral("Tahoma"), QStringLiteral("wine/fonts/tahoma.ttf"));
-            return found.isEmpty() ? FallbackFace() : found;
-        }();
-        return tahoma;
+        return TahomaFace();
     }
     if (face == u"System" || face == u"Segoe UI") {
         return FallbackFace();
