@@ -69,7 +69,12 @@ bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
     if (widget == nullptr) {
         return false;
     }
+    // Pending events are handled (texts, layouts, selections), but the
+    // window is not repainted for them: the grab paints it, once.
+    QWidget* window = widget->window();
+    window->setUpdatesEnabled(false);
     QApplication::processEvents();
+    window->setUpdatesEnabled(true);
     return ClientWidget(widget)->grab().save(ToQString(pngPath), "PNG");
 }
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -117,6 +118,24 @@ Image Grab(CWnd& wnd) {
         }
     }
     return out;
+}
+
+bool ShowPixelsAndSave(const Image& image, const std::u16string& pngPath) {
+    EnsureApplication();
+    QImage pixels(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const COLORREF c = image.At(x, y);
+            row[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    QLabel window;
+    window.setPixmap(QPixmap::fromImage(pixels));
+    window.setFixedSize(image.width, image.height);
+    window.show();
+    QApplication::processEvents();
+    return window.grab().save(ToQString(pngPath), "PNG");
 }
 
 void SetAvailableArea(std::optional<CRect> area) {

@@ -45,6 +45,11 @@ void RunSoon(std::function<void()> work);
 // A dialog's whole client area, also where it is scrolled out of view.
 Image Grab(CWnd& wnd);
 
+// The floor of a window's screenshot: a bare toolkit window of the image's
+// size showing its pixels, shown, grabbed and written as PNG the way
+// SaveWindowImage writes a window. False when the file cannot be written.
+bool ShowPixelsAndSave(const Image& image, const std::u16string& pngPath);
+
 // The screen area windows may take, in place of the screen's own (none:
 // the screen's again).
 void SetAvailableArea(std::optional<CRect> area);

@@ -227,6 +227,14 @@ class ListWidget : public HostWidget<QListWidget> {
         : HostWidget(handle, parent) {}
 
   protected:
+    // The frame paints before the items: the colour query's answer must be in
+    // the palette by then, or the first frame shows the toolkit's.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ApplyColourQuery(handle(), this, nullptr);
+        }
+        return QListWidget::event(event);
+    }
     bool viewportEvent(QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ApplyColourQuery(handle(), this, viewport());

@@ -422,4 +422,19 @@ TEST(DialogColours, EachPaintAsksTheQueryAndShowsItsAnswer) {
     EXPECT_GT(CountColour(shot, label, RGB(0, 255, 0)), 20);
 }
 
+TEST(DialogColours, TheFirstFrameAlreadyShowsTheAnswers) {
+    // A screenshot paints the window once: what it shows then must not wait
+    // for a second paint (a list's frame once did).
+    ColourDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    const ui_test::Image first = ui_test::Grab(dialog);
+    const ui_test::Image second = ui_test::Grab(dialog);
+    ASSERT_EQ(first.width, second.width);
+    int differing = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i) {
+        differing += first.pixels[i] != second.pixels[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
