@@ -66,9 +66,12 @@ TextRoom MeasureTextRoom(const WindowHandle& handle) {
     const QSize size = w->size();
     const int lineHeight = w->fontMetrics().height();
     const QString text = ToQString(WidgetText(handle));
+    if (text.isEmpty() && handle.kind != ControlKind::kComboBox) {
+        return {QSize(0, 0), size};
+    }
     switch (handle.kind) {
         case ControlKind::kStatic: {
-            if (handle.text.empty() || PaintsEllipsis(handle)) {
+            if (PaintsEllipsis(handle)) {
                 return {QSize(0, 0), size};
             }
             const CSize extent = LabelExtent(handle, size.width(), 0);

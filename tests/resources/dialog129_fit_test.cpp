@@ -77,6 +77,7 @@ TEST_F(Dialog129FitTest, AControlTakingRoomForItsTextOverlapsNoOther) {
         }
         ++widened;
         EXPECT_GT(place.Width(), units.Width()) << a.id;
+        EXPECT_FALSE(a.text.empty()) << a.id << " has no text to take room for";
         // The room taken lies beyond the template's width, and no other
         // control stands there.
         const CRect taken(place.left + units.Width(), place.top, place.right, place.bottom);
