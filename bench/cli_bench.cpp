@@ -7,10 +7,11 @@
 //     cost little more than loading the league).
 // The children's output goes to /dev/null; their peak memory is reported.
 // The league writer (gaffer_full_league) makes the pairs.
-// The ratios and their goals are printed after the table.
+// The table gives each command's time and peak memory; the ratios and their
+// goals, printed after it, are measured as interleaved pairs (see Ratio).
 //
-//   gaffer_bench_cli [--cli=PATH] [--peer=PATH] [benchmark flags]
-// PATH defaults to the programs beside this one.
+//   gaffer_bench_cli [--cli=PATH] [--peer=PATH] [--pairs=N] [benchmark flags]
+// PATH defaults to the programs beside this one; N (31) pairs per ratio.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -45,7 +48,12 @@ using benchleague::ScratchFolder;
 struct Outcome {
     int status = -1;
     long maxRssKiB = 0;
+    double cpuSeconds = 0;  // user and system
 };
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 // Runs argv with standard output and error on /dev/null.
 Outcome Run(const std::vector<std::string>& args) {
@@ -65,6 +73,7 @@ Outcome Run(const std::vector<std::string>& args) {
         if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) {
             outcome.status = WEXITSTATUS(status);
             outcome.maxRssKiB = usage.ru_maxrss;
+            outcome.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
         }
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -147,50 +156,121 @@ BENCHMARK(BM_Dump)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Keeps each run's time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        struct Ratio {
-            const char* what;
-            const char* over;
-            const char* under;
-            double goal;
-        };
-        const Ratio ratios[] = {
-            {"verify / zlib peer", "BM_Verify/real_time", "BM_ZlibPeer/real_time", 1.0},
-            {"info 7,500 / info 1,000", "BM_Info/players:7500/real_time",
-             "BM_Info/players:1000/real_time", 1.2},
-            {"dump 7,500 / info 7,500", "BM_Dump/players:7500/real_time",
-             "BM_Info/players:7500/real_time", 1.5},
-            {"dump 7,500 / dump 1,000", "BM_Dump/players:7500/real_time",
-             "BM_Dump/players:1000/real_time", 0},
-            {"verify / cat", "BM_Verify/real_time", "BM_Cat/real_time", 0},
-        };
-        std::printf("\n");
-        for (const auto& r : ratios) {
-            const auto over = times_.find(r.over);
-            const auto under = times_.find(r.under);
-            if (over == times_.end() || under == times_.end() || under->second <= 0)
-                continue;
-            const double ratio = over->second / under->second;
-            if (r.goal > 0)
-                std::printf("%-26s %5.2fx  (goal at most %.1fx: %s)\n", r.what, ratio, r.goal,
-                            ratio <= r.goal ? "met" : "missed");
-            else
-                std::printf("%-26s %5.2fx\n", r.what, ratio);
-        }
-    }
-
-  private:
-    std::map<std::string, double> times_;
+// A ratio is measured apart from the table, as interleaved pairs: the two
+// commands run back to back, the order swapped every round, and the median
+// of the per-pair ratios is the figure. Timed separately, each benchmark
+// meets a different moment of the machine (its load, its clock, the page
+// cache), and a ratio of two such times flipped between runs; a pair sees
+// the same moment twice.
+struct Ratio {
+    const char* what;
+    std::vector<std::string> (*over)();
+    std::vector<std::string> (*under)();
+    double goal;  // 0: shown, no goal
 };
+
+std::vector<std::string> VerifyArgs() {
+    const auto& pair = Pair(7'500);
+    return {gCli, "verify", pair.edit, pair.ml};
+}
+
+std::vector<std::string> PeerArgs() {
+    const auto& pair = Pair(7'500);
+    return {gPeer, pair.edit, pair.ml};
+}
+
+std::vector<std::string> CatArgs() {
+    const auto& pair = Pair(7'500);
+    return {"/bin/cat", pair.edit, pair.ml};
+}
+
+template <std::size_t Players>
+std::vector<std::string> InfoArgs() {
+    const auto& pair = Pair(Players);
+    return {gCli, "info", pair.edit, pair.ml};
+}
+
+template <std::size_t Players>
+std::vector<std::string> DumpArgs() {
+    const auto& pair = Pair(Players);
+    return {gCli, "dump", pair.edit, pair.ml};
+}
+
+const Ratio kRatios[] = {
+    {"verify / zlib peer", VerifyArgs, PeerArgs, 1.0},
+    {"info 7,500 / info 1,000", InfoArgs<7'500>, InfoArgs<1'000>, 1.2},
+    {"dump 7,500 / info 7,500", DumpArgs<7'500>, InfoArgs<7'500>, 1.3},
+    {"dump 7,500 / dump 1,000", DumpArgs<7'500>, DumpArgs<1'000>, 0},
+    {"verify / cat", VerifyArgs, CatArgs, 0},
+};
+
+struct Times {
+    double wall = -1;  // negative when the run failed
+    double cpu = 0;
+};
+
+Times TimeRun(const std::vector<std::string>& args) {
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome outcome = Run(args);
+    if (outcome.status != 0)
+        return {};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            outcome.cpuSeconds};
+}
+
+// The value at fraction q of sorted values.
+double Quantile(const std::vector<double>& sorted, double q) {
+    const double at = q * static_cast<double>(sorted.size() - 1);
+    const auto lo = static_cast<std::size_t>(at);
+    const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
+    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
+}
+
+void PrintRatio(const Ratio& r, int pairs) {
+    const auto over = r.over();
+    const auto under = r.under();
+    // One run of each first, so neither meets a cold page cache.
+    if (TimeRun(over).wall < 0 || TimeRun(under).wall < 0) {
+        std::printf("%-26s failed\n", r.what);
+        return;
+    }
+    std::vector<double> ratios;
+    std::vector<double> cpuRatios;
+    for (int i = 0; i < pairs; ++i) {
+        const bool overFirst = i % 2 == 0;
+        const Times first = TimeRun(overFirst ? over : under);
+        const Times second = TimeRun(overFirst ? under : over);
+        if (first.wall <= 0 || second.wall <= 0) {
+            std::printf("%-26s failed\n", r.what);
+            return;
+        }
+        const Times& a = overFirst ? first : second;
+        const Times& b = overFirst ? second : first;
+        ratios.push_back(a.wall / b.wall);
+        if (b.cpu > 0)
+            cpuRatios.push_back(a.cpu / b.cpu);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(cpuRatios.begin(), cpuRatios.end());
+    const double median = Quantile(ratios, 0.5);
+    std::printf("%-26s %5.2fx  (quartiles %.2f-%.2f, range %.2f-%.2f, %d pairs)", r.what, median,
+                Quantile(ratios, 0.25), Quantile(ratios, 0.75), ratios.front(), ratios.back(),
+                pairs);
+    if (r.goal > 0)
+        std::printf("  goal at most %.1fx: %s", r.goal, median <= r.goal ? "met" : "missed");
+    // The processor time of the same pairs: less moved by other load on the
+    // machine, but blind to waits.
+    if (!cpuRatios.empty())
+        std::printf("\n%-26s %5.2fx  cpu time (quartiles %.2f-%.2f)", "", Quantile(cpuRatios, 0.5),
+                    Quantile(cpuRatios, 0.25), Quantile(cpuRatios, 0.75));
+    std::printf("\n");
+}
+
+void PrintRatios(int pairs) {
+    std::printf("\nRatios, median of %d interleaved pairs:\n", pairs);
+    for (const auto& r : kRatios)
+        PrintRatio(r, pairs);
+}
 
 std::string Beside(const char* self, const char* name) {
     return (fs::absolute(fs::path(self)).parent_path() / name).string();
@@ -202,20 +282,22 @@ int main(int argc, char** argv) {
     gCli = Beside(argv[0], "gaffer-cli");
     gPeer = Beside(argv[0], "gaffer_bench_zlib_peer");
     gWriter = Beside(argv[0], "gaffer_full_league");
+    int pairs = 31;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--cli=", 6) == 0)
             gCli = argv[i] + 6;
         else if (std::strncmp(argv[i], "--peer=", 7) == 0)
             gPeer = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--pairs=", 8) == 0)
+            pairs = std::max(1, std::atoi(argv[i] + 8));
         else
             rest.push_back(argv[i]);
     }
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    benchmark::RunSpecifiedBenchmarks();
+    PrintRatios(pairs);
     benchmark::Shutdown();
     return 0;
 }
