@@ -8,7 +8,8 @@
 // The children's output goes to /dev/null; their peak memory is reported.
 // The league writer (gaffer_full_league) makes the pairs.
 // The table gives each command's time and peak memory; the ratios and their
-// goals, printed after it, are measured as interleaved pairs (see Ratio).
+// goals are printed after it, each measured as interleaved pairs (see
+// MeasurePair).
 //
 //   gaffer_bench_cli [--cli=PATH] [--peer=PATH] [--pairs=N] [benchmark flags]
 // PATH defaults to the programs beside this one; N (31) pairs per ratio.
@@ -102,7 +103,12 @@ const PairFiles& Pair(std::size_t players) {
     return pairs.emplace(players, files).first->second;
 }
 
+// The command of the benchmark running now, kept by the reporter under the
+// benchmark's name so that a ratio can run it again.
+std::vector<std::string> gCommand;
+
 void RunTimed(benchmark::State& state, const std::vector<std::string>& args) {
+    gCommand = args;
     long maxRss = 0;
     for (auto _ : state) {
         const Outcome outcome = Run(args);
@@ -156,54 +162,6 @@ BENCHMARK(BM_Dump)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A ratio is measured apart from the table, as interleaved pairs: the two
-// commands run back to back, the order swapped every round, and the median
-// of the per-pair ratios is the figure. Timed separately, each benchmark
-// meets a different moment of the machine (its load, its clock, the page
-// cache), and a ratio of two such times flipped between runs; a pair sees
-// the same moment twice.
-struct Ratio {
-    const char* what;
-    std::vector<std::string> (*over)();
-    std::vector<std::string> (*under)();
-    double goal;  // 0: shown, no goal
-};
-
-std::vector<std::string> VerifyArgs() {
-    const auto& pair = Pair(7'500);
-    return {gCli, "verify", pair.edit, pair.ml};
-}
-
-std::vector<std::string> PeerArgs() {
-    const auto& pair = Pair(7'500);
-    return {gPeer, pair.edit, pair.ml};
-}
-
-std::vector<std::string> CatArgs() {
-    const auto& pair = Pair(7'500);
-    return {"/bin/cat", pair.edit, pair.ml};
-}
-
-template <std::size_t Players>
-std::vector<std::string> InfoArgs() {
-    const auto& pair = Pair(Players);
-    return {gCli, "info", pair.edit, pair.ml};
-}
-
-template <std::size_t Players>
-std::vector<std::string> DumpArgs() {
-    const auto& pair = Pair(Players);
-    return {gCli, "dump", pair.edit, pair.ml};
-}
-
-const Ratio kRatios[] = {
-    {"verify / zlib peer", VerifyArgs, PeerArgs, 1.0},
-    {"info 7,500 / info 1,000", InfoArgs<7'500>, InfoArgs<1'000>, 1.2},
-    {"dump 7,500 / info 7,500", DumpArgs<7'500>, InfoArgs<7'500>, 1.3},
-    {"dump 7,500 / dump 1,000", DumpArgs<7'500>, DumpArgs<1'000>, 0},
-    {"verify / cat", VerifyArgs, CatArgs, 0},
-};
-
 struct Times {
     double wall = -1;  // negative when the run failed
     double cpu = 0;
@@ -226,51 +184,100 @@ double Quantile(const std::vector<double>& sorted, double q) {
     return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
 }
 
-void PrintRatio(const Ratio& r, int pairs) {
-    const auto over = r.over();
-    const auto under = r.under();
-    // One run of each first, so neither meets a cold page cache.
-    if (TimeRun(over).wall < 0 || TimeRun(under).wall < 0) {
-        std::printf("%-26s failed\n", r.what);
-        return;
-    }
-    std::vector<double> ratios;
-    std::vector<double> cpuRatios;
+struct Spread {
+    double median = 0, lowQuartile = 0, highQuartile = 0, least = 0, most = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75), values.front(),
+            values.back()};
+}
+
+struct PairedRatio {
+    Spread wall;
+    Spread cpu;
+};
+
+// A ratio of two commands as interleaved pairs: run back to back, the order
+// swapped every round, the figure the median of the per-pair ratios. Timed
+// in benchmarks of their own, the two met different moments of the machine
+// (its other load, its clock, the page cache) and their ratio flipped
+// between runs; a pair meets the same moment twice. False when a run failed.
+bool MeasurePair(const std::vector<std::string>& over, const std::vector<std::string>& under,
+                 int pairs, PairedRatio& ratio) {
+    // One run of each first, so neither meets a cold cache.
+    if (TimeRun(over).wall < 0 || TimeRun(under).wall < 0)
+        return false;
+    std::vector<double> wall, cpu;
     for (int i = 0; i < pairs; ++i) {
         const bool overFirst = i % 2 == 0;
         const Times first = TimeRun(overFirst ? over : under);
         const Times second = TimeRun(overFirst ? under : over);
-        if (first.wall <= 0 || second.wall <= 0) {
-            std::printf("%-26s failed\n", r.what);
-            return;
-        }
+        if (first.wall <= 0 || second.wall <= 0)
+            return false;
         const Times& a = overFirst ? first : second;
         const Times& b = overFirst ? second : first;
-        ratios.push_back(a.wall / b.wall);
-        if (b.cpu > 0)
-            cpuRatios.push_back(a.cpu / b.cpu);
+        wall.push_back(a.wall / b.wall);
+        cpu.push_back(b.cpu > 0 ? a.cpu / b.cpu : 0);
     }
-    std::sort(ratios.begin(), ratios.end());
-    std::sort(cpuRatios.begin(), cpuRatios.end());
-    const double median = Quantile(ratios, 0.5);
-    std::printf("%-26s %5.2fx  (quartiles %.2f-%.2f, range %.2f-%.2f, %d pairs)", r.what, median,
-                Quantile(ratios, 0.25), Quantile(ratios, 0.75), ratios.front(), ratios.back(),
-                pairs);
-    if (r.goal > 0)
-        std::printf("  goal at most %.1fx: %s", r.goal, median <= r.goal ? "met" : "missed");
-    // The processor time of the same pairs: less moved by other load on the
-    // machine, but blind to waits.
-    if (!cpuRatios.empty())
-        std::printf("\n%-26s %5.2fx  cpu time (quartiles %.2f-%.2f)", "", Quantile(cpuRatios, 0.5),
-                    Quantile(cpuRatios, 0.25), Quantile(cpuRatios, 0.75));
-    std::printf("\n");
+    ratio = {SpreadOf(wall), SpreadOf(cpu)};
+    return true;
 }
 
-void PrintRatios(int pairs) {
-    std::printf("\nRatios, median of %d interleaved pairs:\n", pairs);
-    for (const auto& r : kRatios)
-        PrintRatio(r, pairs);
-}
+// Keeps each benchmark's command so the ratios can be measured after the
+// table.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                commands_[run.benchmark_name()] = gCommand;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatios(int pairs) const {
+        struct Ratio {
+            const char* what;
+            const char* over;
+            const char* under;
+            double goal;
+        };
+        const Ratio ratios[] = {
+            {"verify / zlib peer", "BM_Verify/real_time", "BM_ZlibPeer/real_time", 1.0},
+            {"info 7,500 / info 1,000", "BM_Info/players:7500/real_time",
+             "BM_Info/players:1000/real_time", 1.2},
+            {"dump 7,500 / info 7,500", "BM_Dump/players:7500/real_time",
+             "BM_Info/players:7500/real_time", 1.3},
+            {"dump 7,500 / dump 1,000", "BM_Dump/players:7500/real_time",
+             "BM_Dump/players:1000/real_time", 0},
+            {"verify / cat", "BM_Verify/real_time", "BM_Cat/real_time", 0},
+        };
+        std::printf("\nMedians of %d interleaved pairs (quartiles, range; processor time):\n",
+                    pairs);
+        for (const auto& r : ratios) {
+            const auto over = commands_.find(r.over);
+            const auto under = commands_.find(r.under);
+            if (over == commands_.end() || under == commands_.end())
+                continue;
+            PairedRatio ratio;
+            if (!MeasurePair(over->second, under->second, pairs, ratio)) {
+                std::printf("%-26s a run failed\n", r.what);
+                continue;
+            }
+            const Spread& w = ratio.wall;
+            std::printf("%-26s %5.2fx  (%.2f-%.2f, %.2f-%.2f; cpu %.2fx, %.2f-%.2f)", r.what,
+                        w.median, w.lowQuartile, w.highQuartile, w.least, w.most, ratio.cpu.median,
+                        ratio.cpu.lowQuartile, ratio.cpu.highQuartile);
+            if (r.goal > 0)
+                std::printf("  goal at most %.1fx: %s", r.goal,
+                            w.median <= r.goal ? "met" : "missed");
+            std::printf("\n");
+        }
+    }
+
+  private:
+    std::map<std::string, std::vector<std::string>> commands_;
+};
 
 std::string Beside(const char* self, const char* name) {
     return (fs::absolute(fs::path(self)).parent_path() / name).string();
@@ -296,8 +303,9 @@ int main(int argc, char** argv) {
     }
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    PrintRatios(pairs);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(pairs);
     benchmark::Shutdown();
     return 0;
 }
