@@ -115,7 +115,12 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
     std::string out;
-    out.reserve(utf16.size() * 3);
+    AppendUtf16AsUtf8(out, utf16);
+    return out;
+}
+
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16) {
+    out.reserve(out.size() + utf16.size() * 3);
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const char16_t u = utf16[i];
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
@@ -130,7 +135,6 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
             AppendUtf8(out, u);
         }
     }
-    return out;
 }
 
 }  // namespace platform

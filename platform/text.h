@@ -13,5 +13,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 
 // An unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// The same conversion, added to the end of out (whose capacity a caller
+// converting many strings keeps).
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16);
 
 }  // namespace platform

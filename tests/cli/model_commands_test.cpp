@@ -191,6 +191,64 @@ TEST_F(ModelCommands, DumpIsTheDocumentsTextByteForByte) {
     EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
 }
 
+// A full-size league (7,500 players): the text runs through many spills of
+// the writer's buffer, so every kind of name and value meets a boundary.
+// Names cycle through every escape, malformed UTF-8, text outside ASCII and
+// 46 bytes of control characters (the longest escaped name); values span
+// one to three digits.
+TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
+    constexpr std::size_t kPlayers = 7'500;
+    constexpr std::size_t kTeams = 40;
+    const std::string names[] = {
+        "Plain Name",
+        "Quote \" and \\ back",
+        "Line\nFeed\rReturn\tTab\b\f",
+        "\x01\x02\x1E\x1F\x7F",
+        "Bad \xC3 UTF-8 \xFF\xE7\x8E",
+        "\xE7\x8E\x8B\xE4\xBC\x9F \xF0\x9F\x98\x80 \xC3\x91\xC3\xBA",
+        std::string(43, '\x01'),  // 46 bytes with the number after it
+        "",
+    };
+    LeagueBuilder league(7u);
+    league.SetTitle(u"Full \"size\"").SetClubId(10);
+    league.SetGroupSizes({kTeams / 2, kTeams / 2});
+    for (std::size_t t = 0; t < kTeams; ++t) {
+        const auto id = static_cast<std::uint16_t>(10 + t);
+        league.PutSlot(t, id, static_cast<std::uint16_t>(1 + t));
+        league.PutTeamRecord(t, static_cast<std::uint16_t>(1 + t), names[t % std::size(names)]);
+    }
+    savedata::PlayerValues values;
+    for (std::size_t i = 0; i < kPlayers; ++i) {
+        const auto id = static_cast<std::uint32_t>(1'000 + i);
+        for (std::size_t s = 0; s < values.stats.size(); ++s)
+            values.stats[s] = static_cast<std::uint8_t>((i * 7 + s) % 100);
+        values.basics = {static_cast<std::uint8_t>(15 + i % 32),
+                         1,
+                         3,
+                         4,
+                         5,
+                         static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i % 3),
+                         0};
+        values.positions.fill(0);
+        values.positions[i % values.positions.size()] = 1;
+        league.PutPlayer(i, id, static_cast<std::uint16_t>(10 + i % kTeams), values);
+        league.PutEditPlayer(i, id, names[i % std::size(names)] + std::to_string(i % 1'000));
+        if (i % 5 != 0)
+            league.AddTraining(static_cast<std::uint16_t>(i),
+                               {static_cast<std::uint8_t>(i % 8), 1, 2, 3, 4, 5, 6, 7});
+    }
+    testsupport::TempDir full;
+    testsupport::WriteLeague(league, full);
+    const auto data = testsupport::LoadWrittenLeague(full);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->GetViewCount(), kPlayers);
+    ASSERT_EQ(
+        cli::RunDump(full.File(kEditFileName).string(), full.File(kMLFileName).string(), out, err),
+        cli::kExitOk)
+        << err.str();
+    EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
+}
+
 // Offsets of the bytes an edit of stat 0 may touch: the stat's byte and the
 // checksum field of the file.
 std::vector<std::size_t> Differences(const std::vector<std::uint8_t>& a,
