@@ -4,6 +4,8 @@
 
 #include "cli/commit_report.h"
 #include "cli/league_files.h"
+#include "cli/output_check.h"
+#include "platform/file_lock.h"
 #include "platform/text.h"
 
 namespace cli {
@@ -34,6 +36,40 @@ int CommitAndSave(const std::vector<Commit>& commits, CSaveData& data, const Sav
         return kExitFailed;
     out << targets.done << "wrote " << targets.mlOut << " and " << targets.editOut << '\n';
     return kExitOk;
+}
+
+int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream& err) {
+    const ApplyOptions& files = command.files;
+    if (const auto refusal = CheckApplyFiles(files); !refusal.empty()) {
+        err << "gaffer-cli " << command.name << ": " << refusal << ".\nNothing was written.\n";
+        return kExitFailed;
+    }
+    const auto input = ReadInputBytes(files.editsPath, err);
+    if (!input)
+        return kExitFailed;
+    const std::string mlOut = files.outML.value_or(files.mlPath);
+    const std::string editOut = files.outEdit.value_or(files.editPath);
+    // A dry run writes nothing, so it neither locks nor needs files it could save.
+    platform::FolderLock lock;
+    if (!files.dryRun && !LockLeague(lock, files.editPath, files.mlPath, editOut, mlOut, err))
+        return kExitFailed;
+    CSaveData data;
+    if (!LoadLeague(data, files.editPath, files.mlPath, err, InputAccess(files, files.dryRun)))
+        return kExitFailed;
+
+    const std::string inputName = files.editsPath == "-" ? "standard input" : files.editsPath;
+    const auto commits = command.readCommits(
+        std::string_view(reinterpret_cast<const char*>(input->data()), input->size()), inputName,
+        data, err);
+    if (!commits)
+        return kExitFailed;
+    const SaveTargets targets{editOut,
+                              mlOut,
+                              files.dryRun,
+                              files.noBackup,
+                              files.outEdit || files.outML,
+                              command.done ? command.done(commits->size()) : std::string()};
+    return CommitAndSave(*commits, data, targets, out, err);
 }
 
 }  // namespace cli

@@ -4,50 +4,43 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/commit_save.h"
 #include "cli/edits.h"
-#include "cli/league_files.h"
-#include "cli/output_check.h"
-#include "platform/file_lock.h"
-#include "platform/text.h"
+#include "cli/edits_help.h"
 
 namespace cli {
 
 int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err) {
-    if (const auto refusal = CheckApplyFiles(options); !refusal.empty()) {
-        err << "gaffer-cli apply: " << refusal << ".\nNothing was written.\n";
-        return kExitFailed;
-    }
-    const auto text = ReadInputFile(options.editsPath, err);
-    if (!text)
-        return kExitFailed;
-    const std::string mlOut = options.outML.value_or(options.mlPath);
-    const std::string editOut = options.outEdit.value_or(options.editPath);
-    // A dry run writes nothing, so it neither locks nor needs files it could save.
-    platform::FolderLock lock;
-    if (!options.dryRun && !LockLeague(lock, options.editPath, options.mlPath, editOut, mlOut, err))
-        return kExitFailed;
+    const auto readCommits = [](std::string_view input, const std::string& inputName,
+                                CSaveData& data,
+                                std::ostream& errors) -> std::optional<std::vector<Commit>> {
+        ParsedEdits edits = ParseEdits(std::string(input), data);
+        if (!edits.error.empty()) {
+            errors << inputName << ": " << edits.error << "\nNothing was written.\n";
+            return std::nullopt;
+        }
+        for (const auto& warning : edits.warnings)
+            errors << inputName << ": warning: " << warning << '\n';
+        return std::move(edits.commits);
+    };
+    const auto done = [](std::size_t commits) {
+        return "applied " + std::to_string(commits) + " commit(s); ";
+    };
+    return RunWriteCommand({"apply", options, readCommits, done}, out, err);
+}
 
-    CSaveData data;
-    if (!LoadLeague(data, options.editPath, options.mlPath, err,
-                    InputAccess(options, options.dryRun)))
-        return kExitFailed;
-    const std::string editsName = options.editsPath == "-" ? "standard input" : options.editsPath;
-    const ParsedEdits edits = ParseEdits(*text, data);
-    if (!edits.error.empty()) {
-        err << editsName << ": " << edits.error << "\nNothing was written.\n";
-        return kExitFailed;
-    }
-    for (const auto& warning : edits.warnings)
-        err << editsName << ": warning: " << warning << '\n';
-    const SaveTargets targets{editOut,
-                              mlOut,
-                              options.dryRun,
-                              options.noBackup,
-                              options.outEdit || options.outML,
-                              "applied " + std::to_string(edits.commits.size()) + " commit(s); "};
-    return CommitAndSave(edits.commits, data, targets, out, err);
+void SetupApply(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<ApplyOptions>();
+    auto* command =
+        AddPairCommand(app, "apply", "Apply commits from a JSON file and save both files",
+                       options->editPath, options->mlPath);
+    command->add_option("EDITS", options->editsPath, "JSON list of commits; - reads standard input")
+        ->required();
+    AddSaveOptions(*command, options->outEdit, options->outML, options->noBackup, options->dryRun);
+    command->footer(EditsFormatHelp());
+    RunWhenChosen(*command, run, options, RunApply);
 }
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/file_check.h"
 #include "platform/file_lock.h"
@@ -137,6 +138,31 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
         err << "warning: " << data.GetSaveMessage() << '\n';
     out << "restored " << target << " from " << backup << '\n';
     return kExitOk;
+}
+
+void SetupBackups(CLI::App& app, CommandRun& run) {
+    auto name = std::make_shared<std::optional<std::string>>();
+    auto* backups = app.add_subcommand(
+        "backups", "List the backups saves have made, newest first, with their check");
+    backups->add_option("NAME", *name, "only the backups of this file name (EDIT.bin)");
+    RunWhenChosen(*backups, run, name, RunBackups);
+}
+
+void SetupRestore(CLI::App& app, CommandRun& run) {
+    struct Options {
+        std::string backup, target;
+    };
+    auto options = std::make_shared<Options>();
+    auto* restore = app.add_subcommand(
+        "restore", "Put a backup in place of a file (the file is backed up first)");
+    restore
+        ->add_option("BACKUP", options->backup, "a backup's path, or its name as backups lists it")
+        ->required();
+    restore->add_option("TARGET", options->target, "the file to replace")->required();
+    RunWhenChosen(*restore, run, options,
+                  [](const Options& given, std::ostream& out, std::ostream& err) {
+                      return RunRestore(given.backup, given.target, out, err);
+                  });
 }
 
 }  // namespace cli

@@ -286,7 +286,8 @@ TEST(CommandLine, ExplainsItself) {
         {{"bogus"},
          cli::kExitUsage,
          "",
-         "gaffer-cli: unknown subcommand 'bogus'\nSubcommands: verify, dump, info, apply, export, "
+         "gaffer-cli: unknown subcommand 'bogus'\nSubcommands: verify, dump, info, teams, apply, "
+         "export, "
          "import, diff, backups, restore, demo, help.\n"},
         {{"Verify", "x.bin"},
          cli::kExitUsage,
