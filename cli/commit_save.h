@@ -1,8 +1,8 @@
 #pragma once
-// The course that apply and import share, from the first check to the save:
-// the outputs checked, the input read, the files locked and loaded, the
-// commits applied, what they stored reported, and both files saved as one
-// unit unless told otherwise.
+// The write course of apply and import: the outputs checked, the input
+// read, the files locked and loaded, the commits the input asks for
+// applied, what they stored reported, and both files saved as one unit
+// unless told otherwise.
 
 #include <functional>
 #include <iosfwd>
@@ -17,20 +17,9 @@
 
 namespace cli {
 
-struct SaveTargets {
-    std::string editOut, mlOut;
-    bool dryRun = false;
-    bool noBackup = false;
-    bool elsewhere = false;  // an --out-* was given: written even without a change
-    std::string done;        // what the last line says before "wrote …"
-};
-
 // Read-only inputs are enough when nothing is written in place: a dry run,
 // or both outputs elsewhere.
 Access InputAccess(const ApplyOptions& options, bool dryRun);
-
-int CommitAndSave(const std::vector<Commit>& commits, CSaveData& data, const SaveTargets& targets,
-                  std::ostream& out, std::ostream& err);
 
 // The commits an input asks for in the league loaded; none, once what is
 // wrong with it has been said on err (its faults, then "Nothing was

@@ -8,6 +8,8 @@
 #include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/file_check.h"
+#include "cli/league_files.h"
+#include "cli/write_course.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -94,50 +96,59 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
                std::ostream& err) {
     const std::string backup = BackupPath(backupGiven);
     const auto wideTarget = platform::Utf8ToUtf16(target);
-    const auto refuse = [&](const std::string& why) {
-        err << "gaffer-cli restore: " << why << ".\nNothing was written.\n";
-        return kExitFailed;
+    const auto refuse = [](const std::string& why, std::ostream& errors) {
+        Refuse("restore", why, errors);
+        return false;
     };
-    if (platform::SameFile(platform::Utf8ToUtf16(backup), wideTarget))
-        return refuse(target + " is the backup itself");
     CSaveData data;
-    const FileVerdict verdict = Check(backup, data);
-    if (!verdict.ok)
-        return refuse(backup + ": " + VerdictText(verdict, backup) +
-                      "; only a backup that loads is restored");
-    const auto probe = platform::ProbeFile(wideTarget);
-    if (probe.exists && probe.regular) {
-        const Kind targetKind = KindOfSize(probe.size);
-        if (targetKind != Kind::kUnknown && targetKind != verdict.kind)
-            return refuse(target + " is " +
-                          (targetKind == Kind::kEdit ? "EDIT.bin" : "a Master League save") +
-                          ", but " + backup + " is a backup of " +
-                          (verdict.kind == Kind::kEdit ? "EDIT.bin" : "a Master League save"));
-    }
+    FileVerdict verdict;
     platform::FolderLock lock;
-    const std::u16string locked[] = {wideTarget};
-    if (!lock.Acquire(locked))
-        return refuse(lock.Error().Message());
-
+    WriteCourse course{"restore"};
+    course.checkOutputs = [&] {
+        if (platform::SameFile(platform::Utf8ToUtf16(backup), wideTarget))
+            return target + " is the backup itself";
+        return std::string();
+    };
+    // The backup is read as a load reads it, and is then what is saved.
+    course.readInput = [&](std::ostream& errors) {
+        verdict = Check(backup, data);
+        if (!verdict.ok)
+            return refuse(backup + ": " + VerdictText(verdict, backup) +
+                              "; only a backup that loads is restored",
+                          errors);
+        const auto probe = platform::ProbeFile(wideTarget);
+        if (probe.exists && probe.regular) {
+            const Kind targetKind = KindOfSize(probe.size);
+            if (targetKind != Kind::kUnknown && targetKind != verdict.kind)
+                return refuse(
+                    target + " is " +
+                        (targetKind == Kind::kEdit ? "EDIT.bin" : "a Master League save") +
+                        ", but " + backup + " is a backup of " +
+                        (verdict.kind == Kind::kEdit ? "EDIT.bin" : "a Master League save"),
+                    errors);
+        }
+        return true;
+    };
+    course.lock = [&](std::ostream& errors) {
+        const std::u16string locked[] = {wideTarget};
+        return lock.Acquire(locked) || refuse(lock.Error().Message(), errors);
+    };
     // Saved as any save is, so the file it replaces is backed up in turn.
-    int saved = 0;
-    if (verdict.kind == Kind::kEdit) {
-        data.SetEditPath(wideTarget);
-        saved = data.SaveEdit();
-    } else {
-        data.SetMLPath(wideTarget);
-        saved = data.SaveML();
-    }
-    for (const auto& made : data.GetBackupsMade())
-        out << "backup made: " << platform::Utf16ToUtf8(made) << '\n';
-    if (saved == 0) {
-        err << data.GetSaveMessage() << '\n';
-        return kExitFailed;
-    }
-    if (!data.GetSaveMessage().empty())
-        err << "warning: " << data.GetSaveMessage() << '\n';
-    out << "restored " << target << " from " << backup << '\n';
-    return kExitOk;
+    course.save = [&](std::ostream& output, std::ostream& errors) {
+        int saved = 0;
+        if (verdict.kind == Kind::kEdit) {
+            data.SetEditPath(wideTarget);
+            saved = data.SaveEdit();
+        } else {
+            data.SetMLPath(wideTarget);
+            saved = data.SaveML();
+        }
+        if (!ReportSave(data, saved != 0, output, errors))
+            return false;
+        output << "restored " << target << " from " << backup << '\n';
+        return true;
+    };
+    return RunWriteCourse(course, out, err);
 }
 
 void SetupBackups(CLI::App& app, CommandRun& run) {
