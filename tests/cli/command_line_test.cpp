@@ -143,7 +143,7 @@ TEST_F(TeamCommands, ExportTakesATeamByIdOrByItsNameInAnyCase) {
         const char* team;
         int status;
         const char* found;  // in the CSV, or in the refusal
-        long lines = 0;     // of the CSV: the header and the team's players
+        long lines = 0;     // of the CSV: the header and the team's players; none when refused
     } cases[] = {
         {"11", cli::kExitOk, ",11,S\xC3\xA3o Velmiro,Player 2,", 3},
         {"s\xC3\xA3o velmiro", cli::kExitOk, ",11,S\xC3\xA3o Velmiro,Player 2,", 3},
@@ -167,8 +167,7 @@ TEST_F(TeamCommands, ExportTakesATeamByIdOrByItsNameInAnyCase) {
         EXPECT_EQ(outcome.status, c.status);
         const std::string& where = c.status == cli::kExitOk ? outcome.out : outcome.err;
         EXPECT_NE(where.find(c.found), std::string::npos) << where;
-        if (c.status == cli::kExitOk)
-            EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), c.lines);
+        EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), c.lines);
     }
     ExpectFilesUntouched();
 }
