@@ -26,7 +26,7 @@ inline constexpr int kExitUsage = 2;
 using CommandRun = std::function<int(std::ostream& out, std::ostream& err)>;
 
 // Each adds its subcommand, with its options and help, to app, and sets run
-// when the line names it; the help lists them in this order.
+// when the line names it.
 void SetupVerify(CLI::App& app, CommandRun& run);
 void SetupDump(CLI::App& app, CommandRun& run);
 void SetupInfo(CLI::App& app, CommandRun& run);
