@@ -56,7 +56,10 @@ bool LockLeague(platform::FolderLock& lock, const std::string& editPath, const s
 }
 
 bool SaveLeague(CSaveData& data, std::ostream& out, std::ostream& err) {
-    const bool saved = data.SaveBoth() != 0;
+    return ReportSave(data, data.SaveBoth() != 0, out, err);
+}
+
+bool ReportSave(const CSaveData& data, bool saved, std::ostream& out, std::ostream& err) {
     for (const auto& backup : data.GetBackupsMade())
         out << "backup made: " << platform::Utf16ToUtf8(backup) << '\n';
     if (!saved) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/demo_league.h"
 #include "platform/file_lock.h"
@@ -52,6 +53,22 @@ int RunDemo(const std::string& folder, bool force, std::ostream& out, std::ostre
     for (const auto& path : paths)
         out << "wrote " << platform::Utf16ToUtf8(path) << '\n';
     return kExitOk;
+}
+
+void SetupDemo(CLI::App& app, CommandRun& run) {
+    struct Options {
+        std::string folder;
+        bool force = false;
+    };
+    auto options = std::make_shared<Options>();
+    auto* demo = app.add_subcommand(
+        "demo", "Write a made-up league: DIR/EDIT.bin, DIR/ML_DEMO.bin (DIR is made if missing)");
+    demo->add_option("DIR", options->folder, "folder to write into")->required();
+    demo->add_flag("--force", options->force, "replace EDIT.bin and ML_DEMO.bin when DIR has them");
+    RunWhenChosen(*demo, run, options,
+                  [](const Options& given, std::ostream& out, std::ostream& err) {
+                      return RunDemo(given.folder, given.force, out, err);
+                  });
 }
 
 }  // namespace cli

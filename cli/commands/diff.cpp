@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/league_files.h"
 #include "cli/roster_columns.h"
@@ -147,6 +148,18 @@ int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err) {
     if (!FlushOutput(out, "diff", err))
         return kDiffTrouble;
     return diff.Empty() ? kDiffSame : kDiffDifferent;
+}
+
+void SetupDiff(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<DiffOptions>();
+    auto* diff = app.add_subcommand(
+        "diff", "List what differs between two leagues, player by player (exit 1 if anything)");
+    diff->add_option("EDIT_A", options->editA, "EDIT.bin of the first league")->required();
+    diff->add_option("ML_A", options->mlA, "Master League save of the first league")->required();
+    diff->add_option("EDIT_B", options->editB, "EDIT.bin of the second league")->required();
+    diff->add_option("ML_B", options->mlB, "Master League save of the second league")->required();
+    diff->add_flag("--json", options->json, "print the differences as JSON");
+    RunWhenChosen(*diff, run, options, RunDiff);
 }
 
 }  // namespace cli

@@ -3,11 +3,13 @@
 
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/file_check.h"
 #include "cli/league_files.h"
 #include "cli/roster_columns.h"
+#include "cli/team_choice.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -77,7 +79,11 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly))
         return kExitFailed;
     std::string error;
-    const auto players = RosterOrder(data, options.selection, error);
+    RosterSelection selection = options.selection;
+    if (options.team)
+        selection.teamId = ChooseTeam(data, *options.team, error);
+    const auto players =
+        error.empty() ? RosterOrder(data, selection, error) : std::vector<std::uint16_t>();
     if (!error.empty()) {
         err << "gaffer-cli export: " << error << ".\n";
         return kExitFailed;
@@ -97,6 +103,24 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
         err << "warning: " << message << '\n';
     out << "exported " << players.size() << " player(s) to " << *options.output << '\n';
     return kExitOk;
+}
+
+void SetupExport(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<ExportOptions>();
+    auto* command = AddPairCommand(
+        app, "export", "Write the players as CSV, one row each with every editable value",
+        options->editPath, options->mlPath);
+    auto* clubFlag =
+        command->add_flag("--club", options->selection.clubOnly, "only the user's club");
+    command
+        ->add_option("--team", options->team,
+                     "only this team: its team id, or its name (any letter case; "
+                     "gaffer-cli teams lists them)")
+        ->excludes(clubFlag);
+    command->add_option("-o,--output", options->output, "write here instead of stdout");
+    command->add_flag("--force", options->force,
+                      "let -o replace a file that is an EDIT.bin or a Master League save");
+    RunWhenChosen(*command, run, options, RunExport);
 }
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <span>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/league_files.h"
@@ -119,6 +120,10 @@ int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream
     }
     out << '\n';
     return kExitOk;
+}
+
+void SetupDump(CLI::App& app, CommandRun& run) {
+    SetupPairCommand(app, run, "dump", "Print the loaded league as JSON", RunDump);
 }
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <unordered_map>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/commit_save.h"
 #include "cli/csv.h"
@@ -15,6 +16,7 @@
 #include "cli/league_files.h"
 #include "cli/output_check.h"
 #include "cli/roster_columns.h"
+#include "cli/roster_help.h"
 #include "cli/terminal_text.h"
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
@@ -383,37 +385,36 @@ bool ReportFaults(const Importer& importer, const std::string& file, std::ostrea
 }  // namespace
 
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
-    const ApplyOptions files{options.editPath, options.mlPath, options.csvPath,
-                             options.outEdit,  options.outML,  options.noBackup};
-    if (const auto refusal = CheckApplyFiles(files); !refusal.empty()) {
-        err << "gaffer-cli import: " << refusal << ".\nNothing was written.\n";
-        return kExitFailed;
-    }
-    const auto text = ReadInputBytes(options.csvPath, err);
-    if (!text)
-        return kExitFailed;
-    const std::string mlOut = options.outML.value_or(options.mlPath);
-    const std::string editOut = options.outEdit.value_or(options.editPath);
-    // A dry run writes nothing, so it neither locks nor needs files it could save.
-    platform::FolderLock lock;
-    if (!options.dryRun && !LockLeague(lock, options.editPath, options.mlPath, editOut, mlOut, err))
-        return kExitFailed;
-    CSaveData data;
-    if (!LoadLeague(data, options.editPath, options.mlPath, err,
-                    InputAccess(files, options.dryRun)))
-        return kExitFailed;
+    const ApplyOptions files{options.editPath, options.mlPath,   options.csvPath, options.outEdit,
+                             options.outML,    options.noBackup, options.dryRun};
+    const auto readCommits =
+        [&options](std::string_view input, const std::string& inputName, CSaveData& data,
+                   std::ostream& errors) -> std::optional<std::vector<Commit>> {
+        std::vector<std::string> warnings;
+        Importer importer(data, warnings, options.force);
+        importer.Read(input);
+        if (ReportFaults(importer, inputName, errors))
+            return std::nullopt;
+        for (const auto& warning : warnings)
+            errors << inputName << ": warning: " << warning << '\n';
+        return importer.Commits();
+    };
+    return RunWriteCommand({"import", files, readCommits, nullptr}, out, err);
+}
 
-    const std::string csvName = options.csvPath == "-" ? "standard input" : options.csvPath;
-    std::vector<std::string> warnings;
-    Importer importer(data, warnings, options.force);
-    importer.Read(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
-    if (ReportFaults(importer, csvName, err))
-        return kExitFailed;
-    for (const auto& warning : warnings)
-        err << csvName << ": warning: " << warning << '\n';
-    const SaveTargets targets{
-        editOut, mlOut, options.dryRun, options.noBackup, options.outEdit || options.outML, ""};
-    return CommitAndSave(importer.Commits(), data, targets, out, err);
+void SetupImport(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<ImportOptions>();
+    auto* command =
+        AddPairCommand(app, "import", "Commit the values changed in a CSV roster made by export",
+                       options->editPath, options->mlPath);
+    command->add_option("CSV", options->csvPath, "the edited roster; - reads standard input")
+        ->required();
+    AddSaveOptions(*command, options->outEdit, options->outML, options->noBackup, options->dryRun);
+    command->add_flag("--force", options->force,
+                      "import a roster exported from another state of the files, or one "
+                      "without a save_checksum column (it may undo later changes)");
+    command->footer(RosterFormatHelp());
+    RunWhenChosen(*command, run, options, RunImport);
 }
 
 }  // namespace cli

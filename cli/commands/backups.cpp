@@ -5,8 +5,11 @@
 
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/file_check.h"
+#include "cli/league_files.h"
+#include "cli/write_course.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -93,52 +96,86 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
                std::ostream& err) {
     const std::string backup = BackupPath(backupGiven);
     const auto wideTarget = platform::Utf8ToUtf16(target);
-    const auto refuse = [&](const std::string& why) {
-        err << "gaffer-cli restore: " << why << ".\nNothing was written.\n";
-        return kExitFailed;
+    const auto refuse = [](const std::string& why, std::ostream& errors) {
+        Refuse("restore", why, errors);
+        return false;
     };
-    if (platform::SameFile(platform::Utf8ToUtf16(backup), wideTarget))
-        return refuse(target + " is the backup itself");
     CSaveData data;
-    const FileVerdict verdict = Check(backup, data);
-    if (!verdict.ok)
-        return refuse(backup + ": " + VerdictText(verdict, backup) +
-                      "; only a backup that loads is restored");
-    const auto probe = platform::ProbeFile(wideTarget);
-    if (probe.exists && probe.regular) {
-        const Kind targetKind = KindOfSize(probe.size);
-        if (targetKind != Kind::kUnknown && targetKind != verdict.kind)
-            return refuse(target + " is " +
-                          (targetKind == Kind::kEdit ? "EDIT.bin" : "a Master League save") +
-                          ", but " + backup + " is a backup of " +
-                          (verdict.kind == Kind::kEdit ? "EDIT.bin" : "a Master League save"));
-    }
+    FileVerdict verdict;
     platform::FolderLock lock;
-    const std::u16string locked[] = {wideTarget};
-    if (!lock.Acquire(locked))
-        return refuse(lock.Error().Message());
-
+    WriteCourse course{"restore"};
+    course.checkOutputs = [&] {
+        if (platform::SameFile(platform::Utf8ToUtf16(backup), wideTarget))
+            return target + " is the backup itself";
+        return std::string();
+    };
+    // The backup is read as a load reads it, and is then what is saved.
+    course.readInput = [&](std::ostream& errors) {
+        verdict = Check(backup, data);
+        if (!verdict.ok)
+            return refuse(backup + ": " + VerdictText(verdict, backup) +
+                              "; only a backup that loads is restored",
+                          errors);
+        const auto probe = platform::ProbeFile(wideTarget);
+        if (probe.exists && probe.regular) {
+            const Kind targetKind = KindOfSize(probe.size);
+            if (targetKind != Kind::kUnknown && targetKind != verdict.kind)
+                return refuse(
+                    target + " is " +
+                        (targetKind == Kind::kEdit ? "EDIT.bin" : "a Master League save") +
+                        ", but " + backup + " is a backup of " +
+                        (verdict.kind == Kind::kEdit ? "EDIT.bin" : "a Master League save"),
+                    errors);
+        }
+        return true;
+    };
+    course.lock = [&](std::ostream& errors) {
+        const std::u16string locked[] = {wideTarget};
+        return lock.Acquire(locked) || refuse(lock.Error().Message(), errors);
+    };
     // Saved as any save is, so the file it replaces is backed up in turn;
     // the pruning that follows never takes the backup being put back.
-    data.KeepBackup(platform::Utf8ToUtf16(backup));
-    int saved = 0;
-    if (verdict.kind == Kind::kEdit) {
-        data.SetEditPath(wideTarget);
-        saved = data.SaveEdit();
-    } else {
-        data.SetMLPath(wideTarget);
-        saved = data.SaveML();
-    }
-    for (const auto& made : data.GetBackupsMade())
-        out << "backup made: " << platform::Utf16ToUtf8(made) << '\n';
-    if (saved == 0) {
-        err << data.GetSaveMessage() << '\n';
-        return kExitFailed;
-    }
-    if (!data.GetSaveMessage().empty())
-        err << "warning: " << data.GetSaveMessage() << '\n';
-    out << "restored " << target << " from " << backup << '\n';
-    return kExitOk;
+    course.save = [&](std::ostream& output, std::ostream& errors) {
+        data.KeepBackup(platform::Utf8ToUtf16(backup));
+        int saved = 0;
+        if (verdict.kind == Kind::kEdit) {
+            data.SetEditPath(wideTarget);
+            saved = data.SaveEdit();
+        } else {
+            data.SetMLPath(wideTarget);
+            saved = data.SaveML();
+        }
+        if (!ReportSave(data, saved != 0, output, errors))
+            return false;
+        output << "restored " << target << " from " << backup << '\n';
+        return true;
+    };
+    return RunWriteCourse(course, out, err);
+}
+
+void SetupBackups(CLI::App& app, CommandRun& run) {
+    auto name = std::make_shared<std::optional<std::string>>();
+    auto* backups = app.add_subcommand(
+        "backups", "List the backups saves have made, newest first, with their check");
+    backups->add_option("NAME", *name, "only the backups of this file name (EDIT.bin)");
+    RunWhenChosen(*backups, run, name, RunBackups);
+}
+
+void SetupRestore(CLI::App& app, CommandRun& run) {
+    struct Options {
+        std::string backup, target;
+    };
+    auto options = std::make_shared<Options>();
+    auto* restore = app.add_subcommand(
+        "restore", "Put a backup in place of a file (the file is backed up first)");
+    restore
+        ->add_option("BACKUP", options->backup, "a backup's path, or its name as backups lists it")
+        ->required();
+    restore->add_option("TARGET", options->target, "the file to replace")->required();
+    RunWhenChosen(*restore, run, options,
+                  [](const Options& given, std::ostream& out, std::ostream& err) {
+                      return RunRestore(given.backup, given.target, out, err);
+                  });
 }
 
 }  // namespace cli
