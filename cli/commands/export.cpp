@@ -116,6 +116,7 @@ void SetupExport(CLI::App& app, CommandRun& run) {
         ->add_option("--team", options->team,
                      "only this team: its team id, or its name (any letter case; "
                      "gaffer-cli teams lists them)")
+        ->type_name("TEAM")
         ->excludes(clubFlag);
     command->add_option("-o,--output", options->output, "write here instead of stdout");
     command->add_flag("--force", options->force,
