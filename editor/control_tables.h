@@ -61,9 +61,10 @@ struct PanelTable {
 inline constexpr std::size_t kPanelTableCount = 8;
 extern const std::array<PanelTable, kPanelTableCount> PanelTables;
 
-inline constexpr std::uint16_t kAgeControl = resources::ids::kAge;  // basics 0, an edit field
-inline constexpr std::uint16_t kWillRetireControl =
-    resources::ids::kWillRetire;  // basics 6, a check box
+// Basics 0, an edit field, and basics 6, a check box: the two basics that are
+// not drop-down lists.
+inline constexpr std::uint16_t kAgeControl = resources::ids::kAge;
+inline constexpr std::uint16_t kWillRetireControl = resources::ids::kWillRetire;
 
 // The push buttons that become gradient buttons, in binding order.
 inline constexpr std::size_t kSkinnedButtonCount = 12;
