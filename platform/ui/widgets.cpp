@@ -32,6 +32,15 @@ class HostWidget : public Base, public Host {
     }
 
   protected:
+    // How each paint of a control that may be owner-drawn opens: an
+    // owner-drawn one is painted by its handler alone. True when it was.
+    bool PaintAsOwnerDraw() {
+        if (!IsOwnerDraw(*handle())) {
+            return false;
+        }
+        PaintOwnerDraw(handle(), this);
+        return true;
+    }
     void mouseMoveEvent(QMouseEvent* event) override {
         Base::mouseMoveEvent(event);
         DeliverMouseMove(*handle(), event);
@@ -77,8 +86,7 @@ class ButtonWidget : public HostWidget<QPushButton> {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        if (IsOwnerDraw(*handle())) {
-            PaintOwnerDraw(handle(), this);
+        if (PaintAsOwnerDraw()) {
             return;
         }
         ApplyColourQuery(handle(), this, nullptr);
@@ -95,8 +103,7 @@ class CheckWidget : public HostWidget<QCheckBox> {
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        if (IsOwnerDraw(*handle())) {
-            PaintOwnerDraw(handle(), this);
+        if (PaintAsOwnerDraw()) {
             return;
         }
         ApplyColourQuery(handle(), this, this);
@@ -124,9 +131,7 @@ class StaticWidget : public HostWidget<QWidget> {
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        if (IsOwnerDraw(*handle())) {
-            PaintOwnerDraw(handle(), this);
-        } else {
+        if (!PaintAsOwnerDraw()) {
             PaintStatic(handle(), this);
         }
     }
