@@ -350,8 +350,9 @@ TEST_F(Backups, ABackupIsTheReplacedFileOrACopyButNeverALiveFile) {
         {"a save anyone may write", [&] { chmod(dir.File("ML_01.bin").c_str(), 0666); }, {}, false},
         {"another user's save",
          [&] {
-             if (geteuid() == 0)
+             if (geteuid() == 0) {
                  EXPECT_EQ(chown(dir.File("ML_01.bin").c_str(), 4242, 4242), 0);
+             }
          },
          {},
          geteuid() != 0},
