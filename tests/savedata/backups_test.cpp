@@ -247,6 +247,33 @@ TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
     EXPECT_EQ(backups.Names().size(), savedata::kBackupsKept);
 }
 
+// A backup by link is the old file itself, written long before the save
+// that kept it: it counts as made by that save, so pruning takes older
+// backups first.
+TEST_F(Backups, ABackupByLinkCountsFromTheSaveThatMadeIt) {
+    std::filesystem::create_directories(backups.Path());
+    std::vector<std::filesystem::path> planted;
+    for (int day = 1; day <= 20; ++day) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        char name[64];
+        std::snprintf(name, sizeof name, "ML_01-202001%02dT120000Z.bin", day);
+        planted.push_back(backups.Path() / name);
+        WriteBytes(planted.back(), mlBefore);
+    }
+    data.MLBuffer()[5000] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+    const auto first = data.GetBackupsMade()[0];
+    ASSERT_EQ(StatOf(platform::Utf16ToUtf8(first)).st_nlink, 1u);
+
+    savedata::ForgetBackupsOfThisRun();  // the next run backs up again
+    data.MLBuffer()[5001] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    EXPECT_TRUE(std::filesystem::exists(platform::Utf16ToUtf8(first)));
+    for (std::size_t i = 0; i < planted.size(); ++i)
+        EXPECT_EQ(std::filesystem::exists(planted[i]), i >= 2) << planted[i];
+}
+
 // A link planted under the next backup's name is never followed: the backup
 // takes another name, and nothing is written where the link points.
 TEST_F(Backups, ALinkAtTheNextBackupsNameIsPassedOver) {
