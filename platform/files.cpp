@@ -90,9 +90,12 @@ std::optional<EntryFacts> ExamineEntry(const std::u16string& path) {
     if (statx(AT_FDCWD, Native(path).c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
               &st) != 0)
         return std::nullopt;
-    const auto& made = (st.stx_mask & STATX_BTIME) != 0 ? st.stx_btime : st.stx_mtime;
+    const auto ns = [](const struct statx_timestamp& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    const std::int64_t born = ns((st.stx_mask & STATX_BTIME) != 0 ? st.stx_btime : st.stx_mtime);
     return EntryFacts{S_ISREG(st.stx_mode), st.stx_uid == geteuid(), st.stx_size,
-                      static_cast<std::int64_t>(made.tv_sec) * 1'000'000'000 + made.tv_nsec};
+                      std::max(born, ns(st.stx_ctime))};
 }
 
 bool NameTaken(const std::u16string& path) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -425,6 +426,28 @@ void PreparedReplacement::SyncFolder() {
         SyncFolderOf(target_, warning_, shownPath_);
 }
 
+bool PreparedReplacement::LinkKeptOld(const std::u16string& path, bool& exists) {
+    exists = false;
+    const std::string name = Utf16ToUtf8(path);
+    if (!committed_ || oldName_.empty())
+        return Refuse(name, "cannot create", "no replaced file is kept");
+    struct stat old {};
+    if (lstat(oldName_.c_str(), &old) != 0)
+        return Refuse(name, "cannot create", Reason(errno));
+    if (old.st_nlink != 1)
+        return Refuse(name, "cannot create", "the replaced file still has another name");
+    const int e = Step(ReplaceStep::kLinkKeptOld, name,
+                       [&] { return link(oldName_.c_str(), name.c_str()) == 0; });
+    if (e == 0)
+        return true;
+    exists = e == EEXIST;
+    return Refuse(name, "cannot create", Reason(e));
+}
+
+std::u16string PreparedReplacement::KeptOldPath() const {
+    return Utf8ToUtf16(oldName_);
+}
+
 bool PreparedReplacement::Rollback() {
     if (!committed_)
         return true;
@@ -447,6 +470,20 @@ bool PreparedReplacement::Rollback() {
 }
 
 namespace {
+
+// The permission bits a file newly made gets: 0666 less the umask, which
+// is read rather than set and set back, as that would race other threads.
+mode_t NewFileMode() {
+    unsigned mask = 077;  // not known: as strict as any
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "Umask: %o", &mask) == 1)
+                break;
+        std::fclose(status);
+    }
+    return 0666 & ~static_cast<mode_t>(mask);
+}
 
 bool SameFolder(const std::u16string& a, const std::u16string& b) {
     return posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(a))) ==
@@ -525,8 +562,29 @@ CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16stri
     });
 }
 
+void SyncFolderHolding(const std::u16string& path) {
+    FileError ignored;
+    const std::string shown = Utf16ToUtf8(path);
+    SyncFolderOf(shown, ignored, shown);
+}
+
+bool LinkableInto(const std::u16string& file, const std::u16string& folder) {
+    const std::string path = posix::ResolveLinks(Utf16ToUtf8(file));
+    const std::string into = Utf16ToUtf8(folder);
+    struct stat st {};
+    struct stat dir {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || stat(into.c_str(), &dir) != 0 ||
+        !S_ISDIR(dir.st_mode) || Injected(ReplaceStep::kLinkKeptOld, into) != 0)
+        return false;
+    // Another user's file would stay theirs to change, and wider bits than
+    // a copy gets would show a backup to whoever the user keeps out.
+    return st.st_dev == dir.st_dev && st.st_uid == geteuid() &&
+           (st.st_mode & 07777 & ~NewFileMode()) == 0;
+}
+
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit) {
+                               const std::function<std::string()>& beforeCommit,
+                               const AfterCommit& afterCommit) {
     // One file saved twice would end up holding only the last data.
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
@@ -540,7 +598,8 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     };
     // All written before any is synced: the disk writes them out together.
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const bool keepOld = i + 1 < targets.size();  // the last one is never put back
+        // The last one is put back only when afterCommit fails.
+        const bool keepOld = i + 1 < targets.size() || afterCommit;
         if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld))
             return failed(prepared[i]);
     }
@@ -554,12 +613,10 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     // A Ctrl-C between two renames would leave a half-saved pair; it is
     // delivered once both are in place or both are back.
     const posix::SignalsHeld held;
-    for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (prepared[i].Commit())
-            continue;
-        std::string message = prepared[i].Error().Message();
+    // Puts back the first count targets after why.
+    const auto putBack = [&](std::size_t count, std::string message) {
         std::vector<std::string> stuck;
-        for (std::size_t j = i; j-- > 0;)
+        for (std::size_t j = count; j-- > 0;)
             if (!prepared[j].Rollback())
                 stuck.push_back(prepared[j].Error().Message());
         if (stuck.empty()) {
@@ -569,8 +626,14 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
                 message += "\n" + line;
             message += "\nThe files no longer belong together: restore them from a backup.";
         }
-        return {false, message};
-    }
+        return ReplaceOutcome{false, message};
+    };
+    for (std::size_t i = 0; i < prepared.size(); ++i)
+        if (!prepared[i].Commit())
+            return putBack(i, prepared[i].Error().Message());
+    if (afterCommit)
+        if (std::string why = afterCommit(prepared); !why.empty())
+            return putBack(prepared.size(), std::move(why));
     // Only now the folders: a sync between the renames would hold the pair
     // half saved for as long as it takes.
     for (std::size_t i = 0; i < prepared.size(); ++i)

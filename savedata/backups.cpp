@@ -213,14 +213,18 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
 
 // One backup under way: written and on its way to the disk, named once it
 // is synced, so the backups of a save and its new files reach the disk
-// together.
+// together. Or, byLink, made only once its target is replaced: the replaced
+// file, kept by the save under a second name anyway, then gets a name in
+// the backup folder, which costs no copy and shares no file with a target.
 struct Pending {
+    std::size_t index = 0;  // of the target
     std::u16string target;
     std::u16string folder;
     Keep keep;
     BackupName name;
     std::u16string path;
     std::unique_ptr<platform::PreparedReplacement> file;
+    bool byLink = false;
 };
 
 // Starts the backup at the first free name from pending.name on; a name
@@ -261,11 +265,37 @@ bool FinishBackup(Pending& pending, std::string& error) {
     }
 }
 
+// Keeps the replaced target of pending by a second name at the first free
+// name from pending.name on; where no such name can be made, copies it from
+// the name the save keeps it by.
+bool KeepReplaced(Pending& pending, platform::PreparedReplacement& replaced, std::string& error) {
+    for (; pending.name.counter < kMaxCounter; ++pending.name.counter) {
+        pending.path = Join(pending.folder, pending.name.FileName());
+        bool exists = false;
+        if (replaced.LinkKeptOld(pending.path, exists))
+            return true;
+        if (!exists)
+            break;
+    }
+    const std::u16string kept = replaced.KeptOldPath();
+    const auto identity = platform::IdentityOf(kept);
+    if (kept.empty() || !identity) {
+        error = "the replaced file is no longer kept";
+        return false;
+    }
+    pending.keep.start = [kept, expected = *identity](platform::PreparedReplacement& file,
+                                                      const std::u16string& path) {
+        return platform::StartCopyOf(file, path, kept, expected);
+    };
+    return StartAtAFreeName(pending, error) && FinishBackup(pending, error);
+}
+
 class BackupsUnderWay {
   public:
-    // Empty, or why a backup cannot be made.
+    // Empty, or why a backup cannot be made. byLinkWhereItCan leaves the
+    // backups that can be made by a link to AfterCommit.
     std::string Start(std::span<const platform::ReplaceTarget> targets,
-                      std::span<const std::uint32_t> crcs) {
+                      std::span<const std::uint32_t> crcs, bool byLinkWhereItCan) {
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const auto& target = targets[i];
             std::string error;
@@ -284,35 +314,74 @@ class BackupsUnderWay {
                 return shown + ": cannot back it up: " + platform::Utf16ToUtf8(*folder) +
                        ": cannot make the folder: " + error;
             auto& pending = pending_.emplace_back(
-                Pending{target.path,
+                Pending{i,
+                        target.path,
                         *folder,
                         std::move(*keep),
                         BackupName{BackupStemOf(FileNameOf(target.path)), UtcTimeNow(), 0},
                         {},
-                        {}});
-            if (!StartAtAFreeName(pending, error))
+                        {},
+                        byLinkWhereItCan && platform::LinkableInto(target.path, *folder)});
+            if (!pending.byLink && !StartAtAFreeName(pending, error))
                 return shown + ": cannot back it up: " + error;
         }
         return {};
     }
-    // Empty once every backup is on disk under its name, or why not.
+    bool AnyByLink() const {
+        return std::any_of(pending_.begin(), pending_.end(),
+                           [](const Pending& p) { return p.byLink; });
+    }
+    // Empty once every backup not made by a link is on disk under its name,
+    // or why not.
     std::string Finish(BackupOutcome& outcome) {
+        std::vector<Pending*> named;
         for (auto& pending : pending_) {
+            if (pending.byLink)
+                continue;
             std::string error;
             if (!FinishBackup(pending, error))
                 return platform::Utf16ToUtf8(pending.target) + ": cannot back it up: " + error;
-            outcome.made.push_back(pending.path);
-            Remember(pending.keep.key, pending.keep.state);
-            if (pending.keep.outside)
-                outcome.outside.push_back({pending.target, pending.path});
+            named.push_back(&pending);
         }
-        // Every backup lies in the one backup folder: one sync names them all.
-        if (!pending_.empty())
-            pending_.back().file->SyncFolder();
+        Record(named, outcome);
+        return {};
+    }
+    // Once every target is replaced: empty once the backups left for now
+    // are on disk under their names, or why not. On failure, the targets
+    // are to be put back, which makes the replaced files live again: none
+    // of these backups is left, so none can share a file with a target.
+    std::string AfterCommit(std::span<platform::PreparedReplacement> committed,
+                            BackupOutcome& outcome) {
+        std::vector<Pending*> named;
+        for (auto& pending : pending_) {
+            if (!pending.byLink)
+                continue;
+            std::string error;
+            if (!KeepReplaced(pending, committed[pending.index], error)) {
+                for (const Pending* made : named)
+                    platform::RemoveFile(made->path);
+                return platform::Utf16ToUtf8(pending.target) + ": cannot back it up: " + error;
+            }
+            named.push_back(&pending);
+        }
+        Record(named, outcome);
         return {};
     }
 
   private:
+    // Every backup lies in the one backup folder: one sync names them all.
+    static void Record(const std::vector<Pending*>& named, BackupOutcome& outcome) {
+        if (named.empty())
+            return;
+        platform::SyncFolderHolding(named.back()->path);
+        for (const Pending* pending : named) {
+            outcome.made.push_back(pending->path);
+            Remember(pending->keep.key, pending->keep.state);
+            if (pending->keep.outside)
+                outcome.outside.push_back({pending->target, pending->path});
+        }
+    }
+
     std::vector<Pending> pending_;
 };
 
@@ -395,7 +464,7 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
 BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> targets) {
     BackupOutcome outcome;
     BackupsUnderWay backups;
-    std::string why = backups.Start(targets, FingerprintsOf(targets));
+    std::string why = backups.Start(targets, FingerprintsOf(targets), false);
     if (why.empty())
         why = backups.Finish(outcome);
     if (!why.empty()) {
@@ -418,15 +487,21 @@ SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool b
     BackupsUnderWay backups;
     const auto crcs = FingerprintsOf(targets);
     if (backUp) {
-        if (const std::string why = backups.Start(targets, crcs); !why.empty()) {
+        if (const std::string why = backups.Start(targets, crcs, true); !why.empty()) {
             result.outcome = {false, why + "\n" + platform::LeftAsTheyWere(targets) + "."};
             return result;
         }
     }
-    // The backups are named once the new files are ready and before any
-    // target is replaced.
+    // The copies are named once the new files are ready and before any
+    // target is replaced; the links once every target is replaced.
     BackupOutcome made;
-    result.outcome = platform::ReplaceTogether(targets, [&] { return backups.Finish(made); });
+    platform::AfterCommit afterCommit;
+    if (backups.AnyByLink())
+        afterCommit = [&](std::span<platform::PreparedReplacement> committed) {
+            return backups.AfterCommit(committed, made);
+        };
+    result.outcome = platform::ReplaceTogether(
+        targets, [&] { return backups.Finish(made); }, afterCommit);
     result.made = std::move(made.made);
     result.outside = std::move(made.outside);
     if (!result.outcome.ok)
