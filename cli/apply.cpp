@@ -10,6 +10,7 @@
 #include "cli/league_files.h"
 #include "cli/output_check.h"
 #include "platform/file_lock.h"
+#include "platform/native_path.h"
 #include "platform/text.h"
 
 namespace cli {
@@ -33,7 +34,8 @@ int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err) 
     if (!LoadLeague(data, options.editPath, options.mlPath, err,
                     InputAccess(options, options.dryRun)))
         return kExitFailed;
-    const std::string editsName = options.editsPath == "-" ? "standard input" : options.editsPath;
+    const std::string editsName =
+        options.editsPath == "-" ? "standard input" : platform::ShownNativePath(options.editsPath);
     const ParsedEdits edits = ParseEdits(*text, data);
     if (!edits.error.empty()) {
         err << editsName << ": " << edits.error << "\nNothing was written.\n";

@@ -4,7 +4,7 @@
 
 #include "cli/commit_report.h"
 #include "cli/league_files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace cli {
 
@@ -27,12 +27,13 @@ int CommitAndSave(const std::vector<Commit>& commits, CSaveData& data, const Sav
         out << "nothing to write: both files were left as they were\n";
         return out ? kExitOk : kExitFailed;
     }
-    data.SetMLPath(platform::Utf8ToUtf16(targets.mlOut));
-    data.SetEditPath(platform::Utf8ToUtf16(targets.editOut));
+    data.SetMLPath(platform::PathFromNative(targets.mlOut));
+    data.SetEditPath(platform::PathFromNative(targets.editOut));
     data.SetBackups(!targets.noBackup);
     if (!SaveLeague(data, out, err))
         return kExitFailed;
-    out << targets.done << "wrote " << targets.mlOut << " and " << targets.editOut << '\n';
+    out << targets.done << "wrote " << platform::ShownNativePath(targets.mlOut) << " and "
+        << platform::ShownNativePath(targets.editOut) << '\n';
     return kExitOk;
 }
 

@@ -16,6 +16,7 @@
 #include "cli/output_check.h"
 #include "cli/roster_columns.h"
 #include "cli/terminal_text.h"
+#include "platform/native_path.h"
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/name_field.h"
@@ -403,7 +404,8 @@ int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                     InputAccess(files, options.dryRun)))
         return kExitFailed;
 
-    const std::string csvName = options.csvPath == "-" ? "standard input" : options.csvPath;
+    const std::string csvName =
+        options.csvPath == "-" ? "standard input" : platform::ShownNativePath(options.csvPath);
     std::vector<std::string> warnings;
     Importer importer(data, warnings, options.force);
     importer.Read(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/state_folder.h"
 #include "platform/text.h"
 #include "platform/ui/app.h"
@@ -105,7 +106,8 @@ std::optional<std::string> CreateEditsFile(const std::u16string& folder, const s
                 return std::nullopt;
         }
     }
-    error = Utf16ToUtf8(folder) + ": cannot create: every name for this second is taken";
+    error =
+        platform::ShownPathUtf8(folder) + ": cannot create: every name for this second is taken";
     return std::nullopt;
 }
 
@@ -290,7 +292,7 @@ void TellOfUnsavedEdits(CWnd& owner) {
     if (!folder)
         return;
     RemoveOldUnsavedEdits(*folder, std::chrono::system_clock::now());
-    const std::string at = Utf16ToUtf8(*folder);
+    const std::string at = platform::NativePath(*folder);
     std::vector<std::string> untold;
     for (const platform::DatedFile& file : platform::ListDatedFiles(*folder)) {
         const std::string name = Utf16ToUtf8(file.name);
@@ -300,13 +302,15 @@ void TellOfUnsavedEdits(CWnd& owner) {
     std::sort(untold.begin(), untold.end());
     std::vector<KeptFile> files;
     for (const std::string& stem : untold)
-        if (platform::FileExists(Utf8ToUtf16(at + "/" + stem + std::string(kEditsSuffix))))
+        if (platform::FileExists(
+                platform::PathFromNative(at + "/" + stem + std::string(kEditsSuffix))))
             if (auto kept = ReadPair(at, stem))
                 files.push_back(std::move(*kept));
     if (!files.empty())
         owner.MessageBox(NoticeText(at, files), AfxGetAppName(), MB_OK);
     for (const std::string& stem : untold)
-        platform::RemoveFile(Utf8ToUtf16(at + "/" + stem + std::string(kUntoldSuffix)));
+        platform::RemoveFile(
+            platform::PathFromNative(at + "/" + stem + std::string(kUntoldSuffix)));
 }
 
 }  // namespace editor
