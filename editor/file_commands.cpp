@@ -103,10 +103,10 @@ std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSav
     if (!data.GetSaveMessage().empty())
         text += u"\n" + Wide(data.GetSaveMessage());
     for (const auto& change : data.GetOutsideChanges())
-        text += u"\n" + change.target +
+        text += u"\n" + platform::ShownPath(change.target) +
                 u" had been changed by another program since this window opened or saved it; "
                 u"that version is kept in the backup " +
-                change.backup + u".";
+                platform::ShownPath(change.backup) + u".";
     return text;
 }
 
