@@ -76,7 +76,7 @@ int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::o
         err << shownFolder << ": cannot read the folder: " << error << '\n';
         return kExitFailed;
     }
-    const std::string of = name ? " of " + stem + ".bin" : "";
+    const std::string of = name ? " of " + platform::ShownNativePath(stem) + ".bin" : "";
     if (backups->empty()) {
         out << "no backups" << of << " in " << shownFolder << '\n';
         return kExitOk;
@@ -85,8 +85,9 @@ int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::o
     for (const auto& backup : *backups) {
         const std::string path = platform::NativePath(backup.path);
         CSaveData data;
-        out << "  " << backup.name.FileName() << "  " << ReadableTime(backup.name.time) << "  "
-            << backup.size << " bytes  " << VerdictText(Check(path, data), path) << '\n';
+        out << "  " << platform::ShownNativePath(backup.name.FileName()) << "  "
+            << ReadableTime(backup.name.time) << "  " << backup.size << " bytes  "
+            << VerdictText(Check(path, data), path) << '\n';
     }
     return kExitOk;
 }
@@ -139,7 +140,8 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
     }
     if (!data.GetSaveMessage().empty())
         err << "warning: " << data.GetSaveMessage() << '\n';
-    out << "restored " << target << " from " << backup << '\n';
+    out << "restored " << platform::ShownNativePath(target) << " from "
+        << platform::ShownNativePath(backup) << '\n';
     return kExitOk;
 }
 

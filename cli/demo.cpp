@@ -28,7 +28,7 @@ int RunDemo(const std::string& folder, bool force, std::ostream& out, std::ostre
     }
     std::string error;
     if (!folder.empty() && !platform::CreateFolders(platform::PathFromNative(folder), error)) {
-        err << folder << ": cannot make the folder: " << error << '\n';
+        err << platform::ShownNativePath(folder) << ": cannot make the folder: " << error << '\n';
         return kExitFailed;
     }
     platform::FolderLock lock;

@@ -11,7 +11,10 @@
 // Every path handed to the system goes through NativePath, every name read
 // from it (argv, a folder listing, a dialog's choice, an environment
 // variable) through PathFromNative, and every path shown to a person through
-// ShownPath: one half of these per platform, behind this header.
+// ShownPath: one half of these per platform, behind this header. Where the
+// system takes UTF-16 the platform's calls use the path as it is, and the
+// narrow form here is only what argv and the tools' std::string paths hold
+// (UTF-8 under the program's code page).
 
 #include <string>
 #include <string_view>
