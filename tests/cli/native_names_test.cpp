@@ -11,6 +11,7 @@
 
 #include "cli/command_line.h"
 #include "savedata/league_builder.h"
+#include "tests/support/backup_folder.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -112,6 +113,28 @@ TEST_F(NativeNames, ApplyInPlaceReplacesThatFile) {
 TEST_F(NativeNames, AFailureNamesTheFileReadably) {
     EXPECT_EQ(Run({"verify", File("missing-\xFF.bin")}), 1);
     EXPECT_EQ(out.str(), Shown("missing-\\xFF.bin") + ": cannot open: No such file or directory\n");
+}
+
+// A save in place backs the file up under a name made from its own bytes,
+// which backups lists readably and restore takes back.
+TEST_F(NativeNames, BackupsKeepTheBytesOfTheName) {
+    testsupport::BackupFolder backups;
+    const auto mlBefore = testsupport::ReadBytes(File(kML));
+    ASSERT_EQ(Run({"apply", File(kEdit), File(kML), File("edits.json")}), 0) << err.str();
+    const std::vector<std::string> names = backups.Names();
+    ASSERT_EQ(names.size(), 1u) << "EDIT.bin is written as it was: no backup";
+    const std::string& mlBackup = names[0];
+    EXPECT_TRUE(mlBackup.starts_with("ML\xC0\xAF\xED\xA0\x80-")) << mlBackup;
+    EXPECT_EQ(testsupport::ReadBytes(backups.Path() / mlBackup), mlBefore);
+    const std::string shownBackup = "ML\\xC0\\xAF\\xED\\xA0\\x80" + mlBackup.substr(7);
+    EXPECT_NE(out.str().find("backup made: " + (backups.Path() / "").string() + shownBackup),
+              std::string::npos)
+        << out.str();
+
+    ASSERT_EQ(Run({"backups", kML}), 0) << err.str();
+    EXPECT_NE(out.str().find("  " + shownBackup + "  "), std::string::npos) << out.str();
+    ASSERT_EQ(Run({"restore", mlBackup, File(kML)}), 0) << err.str();
+    EXPECT_EQ(testsupport::ReadBytes(File(kML)), mlBefore);
 }
 
 }  // namespace

@@ -78,8 +78,9 @@ TEST(NativePathTest, EveryShortByteStringRoundTrips) {
         const std::u16string path = platform::PathFromNative(bytes);
         ASSERT_EQ(platform::NativePath(path), bytes);
         const std::u16string text = platform::Utf8ToUtf16(bytes);
-        if (text.find(u'\uFFFD') == std::u16string::npos)
+        if (text.find(u'\uFFFD') == std::u16string::npos) {
             ASSERT_EQ(path, text);
+        }
         ++checked;
     };
     for (int a = 0; a < 256; ++a) {
