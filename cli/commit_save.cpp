@@ -7,7 +7,7 @@
 #include "cli/output_check.h"
 #include "cli/write_course.h"
 #include "platform/file_lock.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace cli {
 namespace {
@@ -41,7 +41,8 @@ int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream
     const ApplyOptions& files = command.files;
     const std::string mlOut = files.outML.value_or(files.mlPath);
     const std::string editOut = files.outEdit.value_or(files.editPath);
-    const std::string inputName = files.editsPath == "-" ? "standard input" : files.editsPath;
+    const std::string inputName =
+        files.editsPath == "-" ? "standard input" : platform::ShownNativePath(files.editsPath);
     std::optional<std::vector<std::uint8_t>> input;
     platform::FolderLock lock;
     CSaveData data;
@@ -68,13 +69,14 @@ int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream
         return commits ? CommitAndReport(*commits, data, files, output) : AfterCommit::kFailed;
     };
     course.save = [&](std::ostream& output, std::ostream& errors) {
-        data.SetMLPath(platform::Utf8ToUtf16(mlOut));
-        data.SetEditPath(platform::Utf8ToUtf16(editOut));
+        data.SetMLPath(platform::PathFromNative(mlOut));
+        data.SetEditPath(platform::PathFromNative(editOut));
         data.SetBackups(!files.noBackup);
         if (!SaveLeague(data, output, errors))
             return false;
         output << (command.done ? command.done(commits->size()) : std::string()) << "wrote "
-               << mlOut << " and " << editOut << '\n';
+               << platform::ShownNativePath(mlOut) << " and " << platform::ShownNativePath(editOut)
+               << '\n';
         return true;
     };
     return RunWriteCourse(course, out, err);

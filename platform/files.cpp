@@ -13,15 +13,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/native_path.h"
 #include "platform/posix_paths.h"
 #include "platform/replacement.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
 
 std::string Native(const std::u16string& path) {
-    return Utf16ToUtf8(path);
+    return NativePath(path);
 }
 
 // The absolute path a file has or would have: a missing file is placed in
@@ -128,7 +128,7 @@ bool SameFile(const std::u16string& a, const std::u16string& b) {
 }
 
 std::u16string AbsolutePath(const std::u16string& path) {
-    return Utf8ToUtf16(Resolved(Native(path)));
+    return PathFromNative(Resolved(Native(path)));
 }
 
 bool CanSaveInPlace(const std::u16string& path) {
@@ -195,7 +195,7 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        FolderEntry e{Utf8ToUtf16(name), false, 0};
+        FolderEntry e{PathFromNative(name), false, 0};
         struct stat st {};
         if (stat((native + "/" + name).c_str(), &st) == 0) {
             e.regular = S_ISREG(st.st_mode);
@@ -297,7 +297,7 @@ std::optional<std::u16string> WorkingDirectory() {
     std::array<char, PATH_MAX> buffer{};
     if (getcwd(buffer.data(), buffer.size()) == nullptr)
         return std::nullopt;
-    return Utf8ToUtf16(buffer.data());
+    return PathFromNative(buffer.data());
 }
 
 }  // namespace platform

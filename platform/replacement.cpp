@@ -15,8 +15,8 @@
 
 #include "platform/files.h"
 #include "platform/files_fault.h"
+#include "platform/native_path.h"
 #include "platform/posix_paths.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -210,14 +210,15 @@ bool PreparedReplacement::StartCopy(const std::u16string& path, int source, std:
 
 bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
                                     const std::function<bool(int)>& fill) {
-    shownPath_ = Utf16ToUtf8(path);
+    shownPath_ = ShownPathUtf8(path);
     keepOld_ = keepOld;
     if (path.empty())
         return Fail("cannot write", "no path given");
-    target_ = posix::ResolveLinks(shownPath_);
+    const std::string native = NativePath(path);
+    target_ = posix::ResolveLinks(native);
 
     struct stat old {};
-    const bool throughLink = target_ != shownPath_;
+    const bool throughLink = target_ != native;
     if (stat(target_.c_str(), &old) == 0) {
         // Replacing a device node or a FIFO with a regular file would break
         // the system; a folder cannot be replaced at all.
@@ -307,11 +308,11 @@ bool PreparedReplacement::KeepOldFile() {
                  [&] { return link(target_.c_str(), oldName_.c_str()) == 0; });
     if (e == EPERM || e == EXDEV || e == EOPNOTSUPP || e == EMLINK) {
         PreparedReplacement copy;
-        const auto bytes = ReadWholeFile(Utf8ToUtf16(target_));
+        const auto bytes = ReadWholeFile(PathFromNative(target_));
         e = EIO;
         struct stat old {};
         if (bytes && stat(target_.c_str(), &old) == 0 &&
-            copy.Prepare(Utf8ToUtf16(oldName_), *bytes, false) && copy.Commit()) {
+            copy.Prepare(PathFromNative(oldName_), *bytes, false) && copy.Commit()) {
             e = 0;
             (void)chown(oldName_.c_str(), old.st_uid, old.st_gid);
             (void)chmod(oldName_.c_str(), old.st_mode & 07777);
@@ -405,8 +406,8 @@ bool PreparedReplacement::CreateInPlace(bool& exists) {
 bool PreparedReplacement::Rename(const std::u16string& path) {
     if (committed_ || existed_)
         return Fail("cannot create", "only a new file not yet named can take another name");
-    shownPath_ = Utf16ToUtf8(path);
-    target_ = shownPath_;
+    shownPath_ = ShownPathUtf8(path);
+    target_ = NativePath(path);
     return true;
 }
 
@@ -486,8 +487,8 @@ mode_t NewFileMode() {
 }
 
 bool SameFolder(const std::u16string& a, const std::u16string& b) {
-    return posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(a))) ==
-           posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(b)));
+    return posix::ParentOf(posix::ResolveLinks(NativePath(a))) ==
+           posix::ParentOf(posix::ResolveLinks(NativePath(b)));
 }
 
 std::string ListOf(std::span<const ReplaceTarget> targets) {
@@ -495,7 +496,7 @@ std::string ListOf(std::span<const ReplaceTarget> targets) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (i > 0)
             list += i + 1 == targets.size() ? " and " : ", ";
-        list += Utf16ToUtf8(targets[i].path);
+        list += ShownPathUtf8(targets[i].path);
     }
     return list;
 }
@@ -513,7 +514,7 @@ CreateResult CreateWith(const std::u16string& path, FileError& error,
                         const std::function<bool(PreparedReplacement&)>& prepare) {
     struct stat st {};
     // Any name taken counts, a link (even one to nothing) among them.
-    if (lstat(Utf16ToUtf8(path).c_str(), &st) == 0)
+    if (lstat(NativePath(path).c_str(), &st) == 0)
         return CreateResult::kExists;
     PreparedReplacement created;
     bool exists = false;
@@ -535,8 +536,8 @@ CreateResult CreateFileAtomically(const std::u16string& path, std::span<const st
 
 bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
                  const std::u16string& source, const FileIdentity& expected) {
-    const std::string shown = Utf16ToUtf8(source);
-    const int fd = open(shown.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string shown = ShownPathUtf8(source);
+    const int fd = open(NativePath(source).c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0) {
         const int e = errno;
@@ -590,8 +591,8 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
         for (std::size_t j = i + 1; j < targets.size(); ++j)
             if (SameFile(targets[i].path, targets[j].path))
                 return {false,
-                        Utf16ToUtf8(targets[j].path) + ": cannot write: is the same file as " +
-                            Utf16ToUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
+                        ShownPathUtf8(targets[j].path) + ": cannot write: is the same file as " +
+                            ShownPathUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
     std::vector<PreparedReplacement> prepared(targets.size());
     const auto failed = [&](const PreparedReplacement& p) {
         return ReplaceOutcome{false, p.Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/posix_paths.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
@@ -252,7 +253,7 @@ bool WriteProfileString(const std::u16string& file, std::u16string_view section,
 
     // Checked before anything is read: a link (whatever it names) or a
     // special file is left as it is.
-    const std::string native = Utf16ToUtf8(file);
+    const std::string native = NativePath(file);
     struct stat st {};
     const PathKind kind = KindOf(native, st);
     if (kind == PathKind::kOther)

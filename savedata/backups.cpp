@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 #include "savedata/crc32.h"
 
 namespace savedata {
@@ -91,11 +91,11 @@ bool IsCounter(std::string_view text) {
 }
 
 std::u16string Join(const std::u16string& folder, const std::string& name) {
-    return folder + platform::kPathSeparator + platform::Utf8ToUtf16(name);
+    return folder + platform::kPathSeparator + platform::PathFromNative(name);
 }
 
 std::string FileNameOf(const std::u16string& path) {
-    const std::string text = platform::Utf16ToUtf8(path);
+    const std::string text = platform::NativePath(path);
     const auto slash = text.find_last_of('/');
     return slash == std::string::npos ? text : text.substr(slash + 1);
 }
@@ -131,7 +131,7 @@ void PruneBesides(const std::u16string& made, std::span<const std::u16string> sp
     std::vector<Candidate> candidates;
     std::size_t sparedHere = 0;
     for (const auto& entry : *entries) {
-        const std::string fileName = platform::Utf16ToUtf8(entry.name);
+        const std::string fileName = platform::NativePath(entry.name);
         auto parsed = ParseBackupName(fileName);
         if (!parsed || parsed->stem != name->stem)
             continue;
@@ -194,7 +194,7 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
     }
     auto bytes = platform::ReadWholeFile(target.path);
     if (!bytes) {
-        error = platform::Utf16ToUtf8(target.path) + ": cannot read it to back it up";
+        error = platform::ShownPathUtf8(target.path) + ": cannot read it to back it up";
         return std::nullopt;
     }
     if (std::equal(bytes->begin(), bytes->end(), target.data.begin(), target.data.end()))
@@ -240,7 +240,7 @@ bool StartAtAFreeName(Pending& pending, std::string& error) {
         error = pending.file->Error().Message();
         return false;
     }
-    error = platform::Utf16ToUtf8(pending.folder) +
+    error = platform::ShownPathUtf8(pending.folder) +
             ": cannot create: every name for this second is taken";
     return false;
 }
@@ -304,14 +304,14 @@ class BackupsUnderWay {
                 return error;
             if (!keep)
                 continue;
-            const std::string shown = platform::Utf16ToUtf8(target.path);
+            const std::string shown = platform::ShownPathUtf8(target.path);
             const auto folder = BackupFolder();
             if (!folder)
                 return shown +
                        ": cannot back it up: no folder for backups is known "
                        "(set GAFFER_BACKUP_DIR or HOME)";
             if (!platform::CreateFolders(*folder, error))
-                return shown + ": cannot back it up: " + platform::Utf16ToUtf8(*folder) +
+                return shown + ": cannot back it up: " + platform::ShownPathUtf8(*folder) +
                        ": cannot make the folder: " + error;
             auto& pending = pending_.emplace_back(
                 Pending{i,
@@ -340,7 +340,7 @@ class BackupsUnderWay {
                 continue;
             std::string error;
             if (!FinishBackup(pending, error))
-                return platform::Utf16ToUtf8(pending.target) + ": cannot back it up: " + error;
+                return platform::ShownPathUtf8(pending.target) + ": cannot back it up: " + error;
             named.push_back(&pending);
         }
         Record(named, outcome);
@@ -360,7 +360,7 @@ class BackupsUnderWay {
             if (!KeepReplaced(pending, committed[pending.index], error)) {
                 for (const Pending* made : named)
                     platform::RemoveFile(made->path);
-                return platform::Utf16ToUtf8(pending.target) + ": cannot back it up: " + error;
+                return platform::ShownPathUtf8(pending.target) + ": cannot back it up: " + error;
             }
             named.push_back(&pending);
         }
@@ -398,7 +398,7 @@ void RememberRead(const std::u16string& path, const platform::FileIdentity& iden
 
 std::optional<std::u16string> BackupFolder() {
     if (const char* env = std::getenv("GAFFER_BACKUP_DIR"); env != nullptr && *env != '\0')
-        return platform::Utf8ToUtf16(env);
+        return platform::PathFromNative(env);
     const auto data = platform::DataHomeFolder();
     if (!data)
         return std::nullopt;
@@ -445,7 +445,7 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
         return std::nullopt;
     std::vector<BackupFile> backups;
     for (const auto& entry : *entries) {
-        const std::string fileName = platform::Utf16ToUtf8(entry.name);
+        const std::string fileName = platform::NativePath(entry.name);
         auto name = ParseBackupName(fileName);
         if (!entry.regular || !name || (!stem.empty() && name->stem != stem))
             continue;

@@ -12,7 +12,7 @@
 #include "cli/write_course.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 #include "savedata/edit_layout.h"
 #include "savedata/ml_layout.h"
 
@@ -42,16 +42,18 @@ FileVerdict Check(const std::string& path, CSaveData& data) {
 }
 
 std::string VerdictText(const FileVerdict& verdict, const std::string& path) {
-    return verdict.line.substr(verdict.line.starts_with(path + ": ") ? path.size() + 2 : 0);
+    const std::string prefix = platform::ShownNativePath(path) + ": ";
+    return verdict.line.substr(verdict.line.starts_with(prefix) ? prefix.size() : 0);
 }
 
 // A backup named as `gaffer-cli backups` lists it is looked for in the folder.
 std::string BackupPath(const std::string& given) {
-    if (given.find('/') != std::string::npos || platform::FileExists(platform::Utf8ToUtf16(given)))
+    if (given.find('/') != std::string::npos ||
+        platform::FileExists(platform::PathFromNative(given)))
         return given;
     if (const auto folder = savedata::BackupFolder()) {
-        const std::string inFolder = platform::Utf16ToUtf8(*folder) + "/" + given;
-        if (platform::FileExists(platform::Utf8ToUtf16(inFolder)))
+        const std::string inFolder = platform::NativePath(*folder) + "/" + given;
+        if (platform::FileExists(platform::PathFromNative(inFolder)))
             return inFolder;
     }
     return given;
@@ -69,7 +71,7 @@ int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::o
     const auto folder = FolderOrSayWhy(err);
     if (!folder)
         return kExitFailed;
-    const std::string shownFolder = platform::Utf16ToUtf8(*folder);
+    const std::string shownFolder = platform::ShownPathUtf8(*folder);
     const std::string stem = name ? savedata::BackupStemOf(*name) : std::string();
     std::string error;
     const auto backups = savedata::ListBackups(*folder, stem, error);
@@ -77,17 +79,18 @@ int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::o
         err << shownFolder << ": cannot read the folder: " << error << '\n';
         return kExitFailed;
     }
-    const std::string of = name ? " of " + stem + ".bin" : "";
+    const std::string of = name ? " of " + platform::ShownNativePath(stem) + ".bin" : "";
     if (backups->empty()) {
         out << "no backups" << of << " in " << shownFolder << '\n';
         return kExitOk;
     }
     out << "backups" << of << " in " << shownFolder << ", newest first:\n";
     for (const auto& backup : *backups) {
-        const std::string path = platform::Utf16ToUtf8(backup.path);
+        const std::string path = platform::NativePath(backup.path);
         CSaveData data;
-        out << "  " << backup.name.FileName() << "  " << ReadableTime(backup.name.time) << "  "
-            << backup.size << " bytes  " << VerdictText(Check(path, data), path) << '\n';
+        out << "  " << platform::ShownNativePath(backup.name.FileName()) << "  "
+            << ReadableTime(backup.name.time) << "  " << backup.size << " bytes  "
+            << VerdictText(Check(path, data), path) << '\n';
     }
     return kExitOk;
 }
@@ -95,7 +98,7 @@ int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::o
 int RunRestore(const std::string& backupGiven, const std::string& target, std::ostream& out,
                std::ostream& err) {
     const std::string backup = BackupPath(backupGiven);
-    const auto wideTarget = platform::Utf8ToUtf16(target);
+    const auto wideTarget = platform::PathFromNative(target);
     const auto refuse = [](const std::string& why, std::ostream& errors) {
         Refuse("restore", why, errors);
         return false;
@@ -105,15 +108,15 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
     platform::FolderLock lock;
     WriteCourse course{"restore"};
     course.checkOutputs = [&] {
-        if (platform::SameFile(platform::Utf8ToUtf16(backup), wideTarget))
-            return target + " is the backup itself";
+        if (platform::SameFile(platform::PathFromNative(backup), wideTarget))
+            return platform::ShownNativePath(target) + " is the backup itself";
         return std::string();
     };
     // The backup is read as a load reads it, and is then what is saved.
     course.readInput = [&](std::ostream& errors) {
         verdict = Check(backup, data);
         if (!verdict.ok)
-            return refuse(backup + ": " + VerdictText(verdict, backup) +
+            return refuse(platform::ShownNativePath(backup) + ": " + VerdictText(verdict, backup) +
                               "; only a backup that loads is restored",
                           errors);
         const auto probe = platform::ProbeFile(wideTarget);
@@ -121,9 +124,9 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
             const Kind targetKind = KindOfSize(probe.size);
             if (targetKind != Kind::kUnknown && targetKind != verdict.kind)
                 return refuse(
-                    target + " is " +
+                    platform::ShownNativePath(target) + " is " +
                         (targetKind == Kind::kEdit ? "EDIT.bin" : "a Master League save") +
-                        ", but " + backup + " is a backup of " +
+                        ", but " + platform::ShownNativePath(backup) + " is a backup of " +
                         (verdict.kind == Kind::kEdit ? "EDIT.bin" : "a Master League save"),
                     errors);
         }
@@ -136,7 +139,7 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
     // Saved as any save is, so the file it replaces is backed up in turn;
     // the pruning that follows never takes the backup being put back.
     course.save = [&](std::ostream& output, std::ostream& errors) {
-        data.KeepBackup(platform::Utf8ToUtf16(backup));
+        data.KeepBackup(platform::PathFromNative(backup));
         int saved = 0;
         if (verdict.kind == Kind::kEdit) {
             data.SetEditPath(wideTarget);
@@ -147,7 +150,8 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
         }
         if (!ReportSave(data, saved != 0, output, errors))
             return false;
-        output << "restored " << target << " from " << backup << '\n';
+        output << "restored " << platform::ShownNativePath(target) << " from "
+               << platform::ShownNativePath(backup) << '\n';
         return true;
     };
     return RunWriteCourse(course, out, err);

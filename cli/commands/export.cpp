@@ -11,7 +11,7 @@
 #include "cli/roster_columns.h"
 #include "cli/team_choice.h"
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace cli {
 
@@ -46,14 +46,15 @@ namespace {
 // A roster written over a league file would destroy the file with no
 // backup: an output of a save's or EDIT.bin's size is taken for one.
 std::string LeagueFileRefusal(const std::string& output) {
-    const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(output));
+    const auto probe = platform::ProbeFile(platform::PathFromNative(output));
     if (!probe.exists || !probe.regular)
         return {};
     const Kind kind = KindBySize(probe.size);
     if (kind == Kind::kUnknown)
         return {};
-    return std::string("-o ") + output + " is " + (kind == Kind::kEdit ? "an " : "a ") +
-           KindName(kind) + " by its size (" + std::to_string(probe.size) +
+    return std::string("-o ") + platform::ShownNativePath(output) + " is " +
+           (kind == Kind::kEdit ? "an " : "a ") + KindName(kind) + " by its size (" +
+           std::to_string(probe.size) +
            " bytes), which writing the roster would destroy; give --force to replace it";
 }
 
@@ -62,10 +63,10 @@ std::string LeagueFileRefusal(const std::string& output) {
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     if (options.output) {
         for (const auto* input : {&options.editPath, &options.mlPath})
-            if (platform::SameFile(platform::Utf8ToUtf16(*options.output),
-                                   platform::Utf8ToUtf16(*input))) {
-                err << "gaffer-cli export: -o " << *options.output << " is the same file as "
-                    << *input
+            if (platform::SameFile(platform::PathFromNative(*options.output),
+                                   platform::PathFromNative(*input))) {
+                err << "gaffer-cli export: -o " << platform::ShownNativePath(*options.output)
+                    << " is the same file as " << platform::ShownNativePath(*input)
                     << ", which writing the roster would destroy.\nNothing was written.\n";
                 return kExitFailed;
             }
@@ -95,13 +96,15 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     std::string message;
-    if (!platform::ReplaceFileAtomically(platform::Utf8ToUtf16(*options.output), bytes, &message)) {
+    if (!platform::ReplaceFileAtomically(platform::PathFromNative(*options.output), bytes,
+                                         &message)) {
         err << message << '\n';
         return kExitFailed;
     }
     if (!message.empty())
         err << "warning: " << message << '\n';
-    out << "exported " << players.size() << " player(s) to " << *options.output << '\n';
+    out << "exported " << players.size() << " player(s) to "
+        << platform::ShownNativePath(*options.output) << '\n';
     return kExitOk;
 }
 

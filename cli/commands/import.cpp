@@ -18,6 +18,7 @@
 #include "cli/roster_columns.h"
 #include "cli/roster_help.h"
 #include "cli/terminal_text.h"
+#include "platform/native_path.h"
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/name_field.h"
