@@ -429,24 +429,25 @@ void PreparedReplacement::SyncFolder() {
 
 bool PreparedReplacement::LinkKeptOld(const std::u16string& path, bool& exists) {
     exists = false;
-    const std::string name = Utf16ToUtf8(path);
+    const std::string name = NativePath(path);
+    const std::string shown = ShownPathUtf8(path);
     if (!committed_ || oldName_.empty())
-        return Refuse(name, "cannot create", "no replaced file is kept");
+        return Refuse(shown, "cannot create", "no replaced file is kept");
     struct stat old {};
     if (lstat(oldName_.c_str(), &old) != 0)
-        return Refuse(name, "cannot create", Reason(errno));
+        return Refuse(shown, "cannot create", Reason(errno));
     if (old.st_nlink != 1)
-        return Refuse(name, "cannot create", "the replaced file still has another name");
+        return Refuse(shown, "cannot create", "the replaced file still has another name");
     const int e = Step(ReplaceStep::kLinkKeptOld, name,
                        [&] { return link(oldName_.c_str(), name.c_str()) == 0; });
     if (e == 0)
         return true;
     exists = e == EEXIST;
-    return Refuse(name, "cannot create", Reason(e));
+    return Refuse(shown, "cannot create", Reason(e));
 }
 
 std::u16string PreparedReplacement::KeptOldPath() const {
-    return Utf8ToUtf16(oldName_);
+    return PathFromNative(oldName_);
 }
 
 bool PreparedReplacement::Rollback() {
@@ -565,13 +566,12 @@ CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16stri
 
 void SyncFolderHolding(const std::u16string& path) {
     FileError ignored;
-    const std::string shown = Utf16ToUtf8(path);
-    SyncFolderOf(shown, ignored, shown);
+    SyncFolderOf(NativePath(path), ignored, ShownPathUtf8(path));
 }
 
 bool LinkableInto(const std::u16string& file, const std::u16string& folder) {
-    const std::string path = posix::ResolveLinks(Utf16ToUtf8(file));
-    const std::string into = Utf16ToUtf8(folder);
+    const std::string path = posix::ResolveLinks(NativePath(file));
+    const std::string into = NativePath(folder);
     struct stat st {};
     struct stat dir {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || stat(into.c_str(), &dir) != 0 ||
