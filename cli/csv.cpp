@@ -6,8 +6,6 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The characters a plain field stops at: its end, or a fault.
 constexpr auto kEndsPlainText = [] {
     std::array<bool, 256> ends{};
@@ -20,8 +18,8 @@ constexpr auto kEndsPlainText = [] {
 
 CsvReader::CsvReader(std::string_view text, std::size_t maxFields)
     : text_(text), maxFields_(maxFields) {
-    if (text_.starts_with(kByteOrderMark))
-        text_.remove_prefix(kByteOrderMark.size());
+    if (text_.starts_with(kUtf8ByteOrderMark))
+        text_.remove_prefix(kUtf8ByteOrderMark.size());
 }
 
 bool CsvReader::Next(CsvRow& row, std::size_t& fieldCount) {
@@ -134,6 +132,44 @@ bool CsvReader::ReadQuoted(std::string_view* field) {
                         "quoted field is doubled)");
         return true;
     }
+}
+
+namespace {
+
+// What the reader takes, said once for every kind of file it does not.
+constexpr std::string_view kSaveAsCsv =
+    "save it as CSV with commas in UTF-8 (Excel: \"CSV UTF-8 (Comma delimited)\"; "
+    "LibreOffice: \"Text CSV\", character set \"Unicode (UTF-8)\", field delimiter \",\")";
+
+bool IsUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return true;
+    // Without a byte-order mark: an ASCII header has a zero byte beside
+    // every letter, which no UTF-8 text has.
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
+}  // namespace
+
+std::string OtherTableFormat(std::string_view text) {
+    if (IsUtf16(text))
+        return "the file is UTF-16 text (what a spreadsheet saves as \"Unicode Text\"), not "
+               "UTF-8 CSV: " +
+               std::string(kSaveAsCsv);
+    if (text.starts_with(kUtf8ByteOrderMark))
+        text.remove_prefix(kUtf8ByteOrderMark.size());
+    const std::string_view header = text.substr(0, text.find('\n'));
+    if (header.find(',') != std::string_view::npos)
+        return {};
+    if (header.find(';') != std::string_view::npos)
+        return "the fields are separated by semicolons, not commas (as spreadsheets set to a "
+               "language that writes decimal commas save CSV): " +
+               std::string(kSaveAsCsv);
+    if (header.find('\t') != std::string_view::npos)
+        return "the fields are separated by tabs, not commas (a spreadsheet's tab-separated "
+               "text): " +
+               std::string(kSaveAsCsv);
+    return {};
 }
 
 CsvDocument ReadCsv(std::string_view text) {

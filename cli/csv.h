@@ -60,8 +60,20 @@ class CsvReader {
     std::deque<std::string> unescaped_;  // the fields of this record with doubled quotes
 };
 
+// What a text is when it is another kind of table a spreadsheet saves: UTF-16
+// text ("Unicode Text"), or a header whose fields are separated by
+// semicolons (CSV in languages that write decimal commas) or tabs. The
+// message says so and what to do; empty for anything else, which the
+// reader then takes or refuses with its place.
+std::string OtherTableFormat(std::string_view text);
+
 // Every record at once, for small texts.
 CsvDocument ReadCsv(std::string_view text);
+
+// UTF-8's byte-order mark. A spreadsheet on Windows reads a CSV file as
+// UTF-8 only when it begins with one (else in the system's code page), so
+// the roster is written with it; readers skip it.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Appends the field, quoted when it needs to be.
 void AppendCsvField(std::string& out, std::string_view field);

@@ -19,7 +19,8 @@
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/name_field.h"
-#include "savedata/value_domains.h"
+#include "savedata/player_record_layout.h"
+#include "savedata/value_catalogue.h"
 
 namespace cli {
 namespace {
@@ -28,12 +29,14 @@ namespace {
 constexpr std::size_t kFaultsShown = 20;
 
 struct Fault {
-    std::size_t line = 0;
+    std::size_t line = 0;    // 0 for the whole file
     std::size_t column = 0;  // 1-based field number; 0 for the whole line
     std::string columnName;
     std::string what;
 
     std::string Message(const std::string& file) const {
+        if (line == 0)
+            return file + ": " + what;
         std::string where = file + ": line " + std::to_string(line);
         if (column != 0)
             where += ", column " + std::to_string(column) + " (" + EchoText(columnName) + ")";
@@ -92,11 +95,16 @@ std::optional<long long> WholeNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string NotAWholeNumber(std::string_view text, const RosterColumn& column) {
-    const std::string range = RangeText(column.group, column.index);
-    if (text.empty())
-        return "is empty, not a whole number (" + range + ")";
-    return "\"" + EchoText(text) + "\" is not a whole number (" + range + ")";
+// Whether a cell shows the stored value, as export wrote it or in another
+// spelling of the same shown value ("050", "b"). A stored value the window
+// has no name for (an injury of 3) shows as its number.
+bool ShowsStored(const savedata::ValueRow& row, std::uint8_t stored, std::string_view cell) {
+    if (row.form == savedata::ShownForm::kNumber || row.form == savedata::ShownForm::kFlag)
+        return WholeNumber(cell) == savedata::ShownNumber(row, stored);
+    if (cell.empty())
+        return row.domain.allowsNone && stored == savedata::player::kAttackLevelNone;
+    const savedata::ParsedValue parsed = savedata::ParseShown(row, cell);
+    return parsed.stored ? *parsed.stored == stored : cell == savedata::ShownText(row, stored);
 }
 
 class Importer {
@@ -105,6 +113,12 @@ class Importer {
         : data_(data), warnings_(warnings), force_(force), saveState_(SaveStateText(data)) {}
 
     void Read(std::string_view text) {
+        // A spreadsheet's other kinds of table would fail at some quote or
+        // read as one unknown column; what the file is says more.
+        if (const auto other = OtherTableFormat(text); !other.empty()) {
+            faults_.Add({0, 0, "", other});
+            return;
+        }
         // A header longer than the table has unknown or repeated columns
         // past that point, each a fault; those are counted, not kept.
         CsvReader reader(text, RosterColumns().size() + kFaultsShown);
@@ -145,7 +159,7 @@ class Importer {
                      "the column is given twice (also column " + std::to_string(at->second + 1) +
                          ")");
             columns_.push_back(column);
-            valueAt_.push_back(column == nullptr ? 0 : ValueAt(*column));
+            forms_.push_back(FormOf(column));
         }
         for (const auto* needed : {"index", "player_id"})
             if (seen.count(needed) == 0)
@@ -239,12 +253,15 @@ class Importer {
     bool ReadCell(const CsvRow& record, std::size_t c, const RosterColumn& column,
                   const RosterRow& row, Commit& commit) {
         const std::string_view cell = record.fields[c];
-        // Nearly every cell: a value of one or two digits, left as it is.
-        if (column.kind == ColumnKind::kValue && !cell.empty() && cell.size() <= 2 &&
-            IsDigit(cell[0]) && IsDigit(cell.back()) &&
-            (cell.size() == 1 ? cell[0] - '0' : (cell[0] - '0') * 10 + (cell[1] - '0')) ==
-                ValueBytes(*row.view)[valueAt_[c]])
-            return true;
+        // Nearly every cell: a value shown as a number of one or two digits,
+        // left as it is.
+        if (const CellForm& form = forms_[c]; form.number && !cell.empty() && cell.size() <= 2 &&
+                                              IsDigit(cell[0]) && IsDigit(cell.back())) {
+            const int n = cell.size() == 1 ? cell[0] - '0' : (cell[0] - '0') * 10 + (cell[1] - '0');
+            const std::uint8_t stored = ValueBytes(*row.view)[form.at];
+            if (n == (form.flag ? int{stored != 0} : stored + form.offset))
+                return true;
+        }
         const auto fail = [&](std::string what) {
             Fail(record, c, column.name, std::move(what));
             return true;
@@ -269,43 +286,39 @@ class Importer {
                     ReadName(row, name, commit, fail);
                 return true;
             }
-            case ColumnKind::kAttackLevel: {
-                const auto level = ParseAttackLevel(cell);
-                if (!level)
-                    return fail("\"" + EchoText(cell) +
-                                "\" is not an attack level (Attack, Balance, Defence, or empty "
-                                "for none)");
-                if (*level != row.view->GetBasic(column.index))
-                    commit.settings.push_back({column.group, column.index, *level});
-                return true;
-            }
-            case ColumnKind::kTraining:
-                if (!row.view->HasTrainingRecord())
-                    return cell.empty() || fail(CheckTrainedPlayer(data_, row.index));
-                break;
             case ColumnKind::kValue:
                 break;
         }
-        const auto value = WholeNumber(cell);
-        if (!value)
-            return fail(NotAWholeNumber(cell, column));
-        if (*value == savedata::GroupValues(row.view->Values(), column.group)[column.index])
+        const savedata::ValueRow& value = *column.value;
+        if (IsTrainingColumn(column) && !row.view->HasTrainingRecord())
+            return cell.empty() || fail(CheckTrainedPlayer(data_, row.index));
+        if (ShowsStored(value, StoredValue(column, *row.view), cell))
             return true;
-        if (const auto fault = CheckValue(column.group, column.index, *value, EchoText(cell));
-            !fault.empty())
-            return fail(fault);
-        commit.settings.push_back({column.group, column.index, static_cast<std::uint8_t>(*value)});
+        const savedata::ParsedValue parsed = ParseShownText(value, cell);
+        if (!parsed.stored)
+            return fail(parsed.error);
+        commit.settings.push_back({value.group, value.index, *parsed.stored});
         return true;
     }
 
-    // Where a column's value lies among a view's values, found once per
-    // column so that a cell is compared without a look-up of its group.
-    static std::size_t ValueAt(const RosterColumn& column) {
-        if (column.kind != ColumnKind::kValue)
-            return 0;
+    // How a column's value shows, found once per column so that a cell is
+    // compared without a look-up of its group: where the value lies among a
+    // view's values, and for a value shown as a number, how.
+    struct CellForm {
+        bool number = false;  // shown as a number or a flag
+        bool flag = false;    // any stored value but 0 shows as 1
+        int offset = 0;
+        std::size_t at = 0;
+    };
+    static CellForm FormOf(const RosterColumn* column) {
+        if (column == nullptr || column->kind != ColumnKind::kValue)
+            return {};
+        const savedata::ValueRow& row = *column->value;
         savedata::PlayerValues values;
-        return static_cast<std::size_t>(&savedata::GroupValues(values, column.group)[column.index] -
-                                        ValueBytes(values));
+        const auto at = static_cast<std::size_t>(
+            &savedata::GroupValues(values, row.group)[row.index] - ValueBytes(values));
+        const bool flag = row.form == savedata::ShownForm::kFlag;
+        return {flag || row.form == savedata::ShownForm::kNumber, flag, row.offset, at};
     }
     static const std::uint8_t* ValueBytes(const savedata::PlayerValues& values) {
         return reinterpret_cast<const std::uint8_t*>(&values);
@@ -332,7 +345,9 @@ class Importer {
     template <typename FailFn>
     void ReadName(const RosterRow& row, const std::string& cell, Commit& commit, FailFn fail) {
         if (!IsWellFormedUtf8(cell)) {
-            fail("is not valid UTF-8 text");
+            fail(
+                "is not valid UTF-8 text (a file saved in another character set has such names: "
+                "save it as CSV in UTF-8)");
             return;
         }
         auto name = platform::Utf8ToUtf16(cell);
@@ -357,7 +372,7 @@ class Importer {
     std::string saveState_;
     bool stale_ = false;
     std::vector<const RosterColumn*> columns_;
-    std::vector<std::size_t> valueAt_;  // by column: the value's byte in PlayerValues
+    std::vector<CellForm> forms_;  // by column
     std::size_t indexColumn_ = 0, idColumn_ = 0;
     std::unordered_map<std::uint16_t, std::size_t> rowOfPlayer_;
     std::unordered_map<const TeamEntry*, std::string> teamNames_;
