@@ -61,6 +61,27 @@ bool CsvReader::Next(CsvRow& row, std::size_t& fieldCount) {
     }
 }
 
+std::optional<std::string_view> CsvReader::PlainLine() {
+    if (!error_.empty() || pos_ >= text_.size())
+        return std::nullopt;
+    const std::string_view rest = text_.substr(pos_);
+    const std::size_t newline = rest.find('\n');
+    std::string_view line = rest.substr(0, newline);
+    plainEnd_ = pos_ + line.size() + (newline == std::string_view::npos ? 0 : 1);
+    if (newline != std::string_view::npos && line.ends_with('\r'))
+        line.remove_suffix(1);
+    if (line.empty() || line.find('"') != std::string_view::npos ||
+        line.find('\r') != std::string_view::npos)
+        return std::nullopt;
+    return line;
+}
+
+void CsvReader::SkipLine() {
+    pos_ = plainEnd_;
+    ++line_;
+    lineStart_ = pos_;
+}
+
 bool CsvReader::AtLineEnd() const {
     return text_[pos_] == '\n' ||
            (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
@@ -218,8 +239,8 @@ std::string ProtectFromFormula(std::string_view text) {
     return std::string(text);
 }
 
-std::string UnprotectFromFormula(std::string_view text) {
-    return std::string(IsProtected(text) ? text.substr(1) : text);
+std::string_view UnprotectFromFormula(std::string_view text) {
+    return IsProtected(text) ? text.substr(1) : text;
 }
 
 }  // namespace cli

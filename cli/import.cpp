@@ -107,6 +107,15 @@ bool ShowsStored(const savedata::ValueRow& row, std::uint8_t stored, std::string
     return parsed.stored ? *parsed.stored == stored : cell == savedata::ShownText(row, stored);
 }
 
+// ReadUnchangedLine reads a shown number of at most three digits.
+constexpr bool ShownBelowAThousand() {
+    for (const savedata::ValueRow& row : savedata::kValueCatalogue)
+        if (row.domain.high + row.offset >= 1000)
+            return false;
+    return true;
+}
+static_assert(ShownBelowAThousand());
+
 class Importer {
   public:
     Importer(CSaveData& data, std::vector<std::string>& warnings, bool force)
@@ -136,8 +145,16 @@ class Importer {
         // One field more than the header is enough to tell a long row.
         reader = CsvReader(text, columns_.size() + 1);
         reader.Next(record, fieldCount);
-        while (!stale_ && reader.Next(record, fieldCount))
+        while (!stale_) {
+            if (const auto line = reader.PlainLine();
+                line && ReadUnchangedLine(*line, reader.Line())) {
+                reader.SkipLine();
+                continue;
+            }
+            if (!reader.Next(record, fieldCount))
+                break;
             ReadRow(record, fieldCount);
+        }
         syntaxError_ = reader.Error();
     }
 
@@ -177,6 +194,7 @@ class Importer {
             return false;
         indexColumn_ = seen["index"];
         idColumn_ = seen["player_id"];
+        lineOfPlayer_.assign(data_.GetViewCount(), 0);
         return true;
     }
 
@@ -204,13 +222,118 @@ class Importer {
                      ", not \"" + EchoText(idText) + "\": the file was made from another save");
             return std::nullopt;
         }
-        if (const auto [at, fresh] = rowOfPlayer_.emplace(view, record.line); !fresh) {
+        if (lineOfPlayer_[view] != 0) {
             Fail(record, indexColumn_, "index",
-                 "player " + std::to_string(view) + " is on line " + std::to_string(at->second) +
-                     " already");
+                 "player " + std::to_string(view) + " is on line " +
+                     std::to_string(lineOfPlayer_[view]) + " already");
             return std::nullopt;
         }
+        lineOfPlayer_[view] = record.line;
         return view;
+    }
+
+    // A row read and checked in one pass, field by field as it is split:
+    // true when it is a row left as exported, every cell showing what the
+    // player holds in the spelling export writes, so that it changes nothing
+    // and has no fault. Anything else (a change, a fault, another spelling,
+    // columns in another order than export's) is false, and the row is read
+    // again by Next and ReadRow, which say what it is. Nearly every row of a
+    // roster is such a row.
+    bool ReadUnchangedLine(std::string_view line, std::size_t lineNumber) {
+        if (indexColumn_ != 0 || idColumn_ != 1)
+            return false;
+        std::size_t pos = 0;
+        // The next field, up to the comma that ends it (pos stays on it).
+        const auto next = [&] {
+            const std::size_t comma = std::min(line.find(',', pos), line.size());
+            const std::string_view field = line.substr(pos, comma - pos);
+            pos = comma;
+            return field;
+        };
+        const CPlayerView* view = nullptr;
+        std::uint16_t index = 0;
+        const std::uint8_t* values = nullptr;
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (c > 0 && (pos >= line.size() || line[pos++] != ','))
+                return false;
+            if (const CellForm& form = forms_[c]; form.number) {
+                int shown = 0;
+                std::size_t digits = 0;
+                // At most three digits: every shown value is below 1000.
+                for (; pos < line.size() && IsDigit(line[pos]); ++pos, ++digits) {
+                    if (digits == 3)
+                        return false;
+                    shown = shown * 10 + (line[pos] - '0');
+                }
+                if (pos < line.size() && line[pos] != ',')
+                    return false;
+                if (form.training && !view->HasTrainingRecord()) {
+                    if (digits != 0)
+                        return false;
+                    continue;
+                }
+                const std::uint8_t stored = values[form.at];
+                if (digits == 0 || shown != (form.flag ? int{stored != 0} : stored + form.offset))
+                    return false;
+                continue;
+            }
+            const std::string_view cell = next();
+            switch (columns_[c]->kind) {
+                case ColumnKind::kIndex: {
+                    const auto number = SmallNumber(cell);
+                    if (!number || *number >= data_.GetViewCount())
+                        return false;
+                    index = static_cast<std::uint16_t>(*number);
+                    view = data_.GetPlayerView(index);
+                    values = ValueBytes(*view);
+                    if (lineOfPlayer_[index] != 0)
+                        return false;
+                    break;
+                }
+                case ColumnKind::kPlayerId:
+                    if (SmallNumber(cell) != view->GetPlayerId())
+                        return false;
+                    break;
+                case ColumnKind::kTeamId:
+                    if (SmallNumber(cell) != view->GetTeamId())
+                        return false;
+                    break;
+                case ColumnKind::kTeamName:
+                    if (UnprotectFromFormula(cell) !=
+                        TeamName(data_.FindTeamEntry(view->GetTeamId())))
+                        return false;
+                    break;
+                case ColumnKind::kName:
+                    if (UnprotectFromFormula(cell) != platform::Utf16ToUtf8(view->GetName()))
+                        return false;
+                    break;
+                case ColumnKind::kSaveState:
+                    if (!force_ && cell != saveState_)
+                        return false;
+                    break;
+                case ColumnKind::kValue:
+                    if (!ShowsStored(*columns_[c]->value, StoredValue(*columns_[c], *view), cell))
+                        return false;
+                    break;
+            }
+        }
+        if (pos != line.size())
+            return false;
+        lineOfPlayer_[index] = lineNumber;
+        return true;
+    }
+
+    // Digits only, as export writes a number: its value, or none.
+    static std::optional<std::uint32_t> SmallNumber(std::string_view text) {
+        if (text.empty() || text.size() > 9)
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (const char d : text) {
+            if (!IsDigit(d))
+                return std::nullopt;
+            value = value * 10 + static_cast<std::uint32_t>(d - '0');
+        }
+        return value;
     }
 
     // A roster made from other bytes than the files hold now would put back
@@ -250,18 +373,10 @@ class Importer {
     // Puts a changed value on the commit. A cell left as it is changes
     // nothing, whatever it holds: stored values may lie outside the ranges
     // the editor offers. False when the rest of the row is not worth reading.
+    // (The rows left as exported, nearly all, are read by ReadUnchangedLine.)
     bool ReadCell(const CsvRow& record, std::size_t c, const RosterColumn& column,
                   const RosterRow& row, Commit& commit) {
         const std::string_view cell = record.fields[c];
-        // Nearly every cell: a value shown as a number of one or two digits,
-        // left as it is.
-        if (const CellForm& form = forms_[c]; form.number && !cell.empty() && cell.size() <= 2 &&
-                                              IsDigit(cell[0]) && IsDigit(cell.back())) {
-            const int n = cell.size() == 1 ? cell[0] - '0' : (cell[0] - '0') * 10 + (cell[1] - '0');
-            const std::uint8_t stored = ValueBytes(*row.view)[form.at];
-            if (n == (form.flag ? int{stored != 0} : stored + form.offset))
-                return true;
-        }
         const auto fail = [&](std::string what) {
             Fail(record, c, column.name, std::move(what));
             return true;
@@ -277,13 +392,13 @@ class Importer {
                     return true;
                 return fail(ReadOnly(column, row));
             case ColumnKind::kTeamName:
-                if (UnprotectFromFormula(cell) == TeamName(row))
+                if (UnprotectFromFormula(cell) == TeamName(row.team))
                     return true;
                 return fail(ReadOnly(column, row));
             case ColumnKind::kName: {
-                auto name = UnprotectFromFormula(cell);
+                const std::string_view name = UnprotectFromFormula(cell);
                 if (name != row.name)
-                    ReadName(row, name, commit, fail);
+                    ReadName(row, std::string(name), commit, fail);
                 return true;
             }
             case ColumnKind::kValue:
@@ -305,8 +420,9 @@ class Importer {
     // compared without a look-up of its group: where the value lies among a
     // view's values, and for a value shown as a number, how.
     struct CellForm {
-        bool number = false;  // shown as a number or a flag
-        bool flag = false;    // any stored value but 0 shows as 1
+        bool number = false;    // shown as a number or a flag
+        bool flag = false;      // any stored value but 0 shows as 1
+        bool training = false;  // empty for a player without a training record
         int offset = 0;
         std::size_t at = 0;
     };
@@ -318,7 +434,8 @@ class Importer {
         const auto at = static_cast<std::size_t>(
             &savedata::GroupValues(values, row.group)[row.index] - ValueBytes(values));
         const bool flag = row.form == savedata::ShownForm::kFlag;
-        return {flag || row.form == savedata::ShownForm::kNumber, flag, row.offset, at};
+        return {flag || row.form == savedata::ShownForm::kNumber, flag, IsTrainingColumn(*column),
+                row.offset, at};
     }
     static const std::uint8_t* ValueBytes(const savedata::PlayerValues& values) {
         return reinterpret_cast<const std::uint8_t*>(&values);
@@ -328,10 +445,10 @@ class Importer {
     }
 
     // Each team's name as a cell holds it, made once per team, not per row.
-    const std::string& TeamName(const RosterRow& row) {
-        auto [at, fresh] = teamNames_.try_emplace(row.team);
-        if (fresh && row.team != nullptr)
-            at->second = platform::Utf16ToUtf8(row.team->Name());
+    const std::string& TeamName(const TeamEntry* team) {
+        auto [at, fresh] = teamNames_.try_emplace(team);
+        if (fresh && team != nullptr)
+            at->second = platform::Utf16ToUtf8(team->Name());
         return at->second;
     }
 
@@ -374,7 +491,7 @@ class Importer {
     std::vector<const RosterColumn*> columns_;
     std::vector<CellForm> forms_;  // by column
     std::size_t indexColumn_ = 0, idColumn_ = 0;
-    std::unordered_map<std::uint16_t, std::size_t> rowOfPlayer_;
+    std::vector<std::size_t> lineOfPlayer_;  // by view: the line that names him, 0 for none yet
     std::unordered_map<const TeamEntry*, std::string> teamNames_;
     Faults faults_;
     std::string syntaxError_;

@@ -277,6 +277,31 @@ TEST_F(Roster, ASpreadsheetEditInTheShownFormImportsAsExactlyTheChangesMade) {
     EXPECT_EQ(again, expected);
 }
 
+TEST_F(Roster, ColumnsInAnotherOrderReadAsTheExportsOwn) {
+    // Rows left as exported are read in one pass of their own; a file whose
+    // columns a spreadsheet moved is read cell by cell, to the same effect.
+    Table edited = table;
+    Cell(edited, 2, "form") = "8";
+    Cell(edited, 1, "injury") = "c";
+    Table reversed = edited;
+    for (auto& row : reversed)
+        std::reverse(row.begin(), row.end());
+    std::string said[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_EQ(Import(ToCsv(pass == 0 ? edited : reversed), true), cli::kExitOk) << err.str();
+        said[pass] = out.str();
+    }
+    EXPECT_EQ(said[0],
+              "2 (Ko, \"Kid\" Lee): form 6 -> 8\n1 (Bryn Cole): injury B -> C\n"
+              "2 change(s) to 2 player(s)\ndry run: nothing was written\n");
+    EXPECT_EQ(said[1], said[0]);
+    reversed.push_back(reversed[1]);
+    EXPECT_EQ(Import(ToCsv(reversed), true), cli::kExitFailed);
+    EXPECT_EQ(err.str(), CsvPath() +
+                             ": line 7, column 101 (index): player 0 is on line 2 "
+                             "already\nNothing was written.\n");
+}
+
 TEST_F(Roster, AnotherKindOfTableIsNamedWithWhatToDo) {
     std::string utf16;
     for (const char c : exported.substr(3))
@@ -332,6 +357,9 @@ TEST_F(Roster, EveryBadCellIsNamedByLineAndColumnAndNothingIsWritten) {
         {0, 2, "injury", "2", "\"2\" is not one of C, B or A"},
         {0, 2, "injury", "", "is empty, not one of C, B or A"},
         {1, 5, "training_pass", "3",
+         "player 1 has no training record (only the players of the user's club train)"},
+        // A level typed for him is refused even when it is what his view holds.
+        {1, 5, "training_shoot", "0",
          "player 1 has no training record (only the players of the user's club train)"},
         {3, 4, "name", "New Name",
          "player 3 has no name record of his own (he shows the first record's name), so a new "
