@@ -304,7 +304,7 @@ class Importer {
                         return false;
                     break;
                 case ColumnKind::kName:
-                    if (UnprotectFromFormula(cell) != platform::Utf16ToUtf8(view->GetName()))
+                    if (!SameText(UnprotectFromFormula(cell), view->GetName()))
                         return false;
                     break;
                 case ColumnKind::kSaveState:
@@ -321,6 +321,22 @@ class Importer {
             return false;
         lineOfPlayer_[index] = lineNumber;
         return true;
+    }
+
+    // Whether UTF-8 text spells a UTF-16 one; ASCII, as most names are, is
+    // compared unit by unit without a conversion.
+    static bool SameText(std::string_view utf8, std::u16string_view utf16) {
+        if (utf8.size() == utf16.size()) {
+            std::size_t i = 0;
+            while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80 &&
+                   utf16[i] == static_cast<char16_t>(utf8[i]))
+                ++i;
+            if (i == utf8.size())
+                return true;
+        }
+        return std::any_of(utf8.begin(), utf8.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+               utf8 == platform::Utf16ToUtf8(utf16);
     }
 
     // Digits only, as export writes a number: its value, or none.
@@ -446,7 +462,12 @@ class Importer {
 
     // Each team's name as a cell holds it, made once per team, not per row.
     const std::string& TeamName(const TeamEntry* team) {
+        // Rows come in team order: most ask for the team of the row before.
+        if (lastTeamName_ != nullptr && team == lastTeam_)
+            return *lastTeamName_;
         auto [at, fresh] = teamNames_.try_emplace(team);
+        lastTeam_ = team;
+        lastTeamName_ = &at->second;
         if (fresh && team != nullptr)
             at->second = platform::Utf16ToUtf8(team->Name());
         return at->second;
@@ -493,6 +514,8 @@ class Importer {
     std::size_t indexColumn_ = 0, idColumn_ = 0;
     std::vector<std::size_t> lineOfPlayer_;  // by view: the line that names him, 0 for none yet
     std::unordered_map<const TeamEntry*, std::string> teamNames_;
+    const TeamEntry* lastTeam_ = nullptr;
+    const std::string* lastTeamName_ = nullptr;  // stays valid: the map's nodes never move
     Faults faults_;
     std::string syntaxError_;
     std::vector<Commit> commits_;
