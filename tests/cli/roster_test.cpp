@@ -302,6 +302,52 @@ TEST_F(Roster, ColumnsInAnotherOrderReadAsTheExportsOwn) {
                              "already\nNothing was written.\n");
 }
 
+TEST_F(Roster, ARowReadInOnePassSaysWhatACellByCellReadSays) {
+    // Odd spellings in every kind of column, five cells a file (one a row),
+    // read once in the export's column order (rows left as exported take
+    // the one-pass read) and once with the columns reversed (cell by cell).
+    const char* columns[] = {"index",         "player_id",    "team_id",     "team_name",
+                             "name",          "age",          "injury",      "form",
+                             "attack_level",  "attack",       "will_retire", "position_gk",
+                             "training_pass", "save_checksum"};
+    const char* spellings[] = {"", "0", "007", "1000", "-0", "b", "none", "5 ", "6", "Nomad"};
+    const std::uint16_t rows[] = {0, 2, 3, 1, 4};
+    std::vector<std::pair<const char*, const char*>> cells;
+    for (const char* column : columns)
+        for (const char* spelling : spellings)
+            cells.push_back({column, spelling});
+    // Fault lines without the column's number, which the order changes.
+    const auto faults = [](const std::string& said) {
+        std::vector<std::string> lines;
+        std::istringstream in(said);
+        for (std::string line; std::getline(in, line);) {
+            const auto column = line.find(", column ");
+            if (column != std::string::npos)
+                line.erase(column, line.find(' ', column + 9) - column);
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    for (std::size_t from = 0; from < cells.size(); from += std::size(rows)) {
+        Table edited = table;
+        std::string what;
+        for (std::size_t k = 0; k < std::size(rows) && from + k < cells.size(); ++k) {
+            Cell(edited, rows[k], cells[from + k].first) = cells[from + k].second;
+            what += std::string(cells[from + k].first) + "=" + cells[from + k].second + "; ";
+        }
+        SCOPED_TRACE(what);
+        Table reversed = edited;
+        for (auto& row : reversed)
+            std::reverse(row.begin(), row.end());
+        const int status = Import(ToCsv(edited), true);
+        const std::string said = out.str(), errors = err.str();
+        EXPECT_EQ(Import(ToCsv(reversed), true), status);
+        EXPECT_EQ(out.str(), said);
+        EXPECT_EQ(faults(err.str()), faults(errors));
+    }
+}
+
 TEST_F(Roster, AnotherKindOfTableIsNamedWithWhatToDo) {
     std::string utf16;
     for (const char c : exported.substr(3))
