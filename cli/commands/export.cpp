@@ -21,6 +21,7 @@ std::string ExportRoster(const CSaveData& data, const std::vector<std::uint16_t>
     // About 300 bytes a row; reserved so a full league is built in one block.
     text.reserve((players.size() + 1) * 320);
     std::string cell;
+    text.append(kUtf8ByteOrderMark);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0)
             text.push_back(',');
