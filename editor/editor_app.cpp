@@ -205,7 +205,10 @@ BOOL CEditorApp::InitInstance() {
     CEditorDlg dialog;
     m_pMainWnd = &dialog;
     if (options_.screenshot) {
-        exitCode_ = RunScreenshot(dialog);
+        // Nothing is left to do once the picture is written (no edit can be
+        // made, so none waits to be kept): taking the window's controls down
+        // one by one would cost a tenth of the run.
+        platform::ui::EndProgram(RunScreenshot(dialog));
     } else {
         // Once the window is up, so that a failed load's message stands over it.
         const std::vector<std::u16string> files = options_.files;

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,6 +78,11 @@ bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
     QApplication::processEvents();
     window->setUpdatesEnabled(true);
     return ClientWidget(widget)->grab().save(ToQString(pngPath), "PNG");
+}
+
+void EndProgram(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace platform::ui

@@ -45,4 +45,8 @@ void PostTask(std::function<void()> work);
 // Renders the window as it stands and writes it as a PNG file; false when
 // the window has none or the file cannot be written.
 bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath);
+// Ends the program at once with status, its output flushed, without taking
+// down what stands: for a run whose windows are of no more use, whose
+// hundreds of widgets the system frees faster than their destructors.
+[[noreturn]] void EndProgram(int status);
 }  // namespace platform::ui

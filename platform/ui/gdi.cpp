@@ -185,13 +185,17 @@ namespace {
 // A family the system knows, or else the face file a package installs under
 // the data folders (Debian's fonts-wine keeps its faces out of the font
 // path); empty when neither is there.
+// The family list rather than hasFamily: hasFamily first runs the font
+// configuration's substitutions on the name, which costs as much as listing
+// every family of the system, and the name is a family's own, not an alias.
 QString FindFace(const QString& family, const QString& file) {
-    if (QFontDatabase::hasFamily(family)) {
+    if (QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
         return family;
     }
     const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, file);
-    if (!path.isEmpty() && QFontDatabase::addApplicationFont(path) >= 0 &&
-        QFontDatabase::hasFamily(family)) {
+    const int added = path.isEmpty() ? -1 : QFontDatabase::addApplicationFont(path);
+    if (added >= 0 &&
+        QFontDatabase::applicationFontFamilies(added).contains(family, Qt::CaseInsensitive)) {
         return family;
     }
     return {};
