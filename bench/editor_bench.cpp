@@ -8,11 +8,16 @@
 //     value of the panel changed: the change set read from the panel, set on
 //     32 views, each encoded and its name written back, without a repaint;
 //   - the colour query, with every heap allocation it makes counted (the
-//     counter wraps the global operator new of this program).
+//     counter wraps the global operator new of this program);
+//   - what `gaffer --screenshot` does after the toolkit has started (the
+//     window built and shown, both files opened, the PNG written) beside its
+//     floor, a bare window of the same size showing the same pixels and
+//     written to PNG the same way; the ratio's goal is at most 1.3.
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -273,6 +278,64 @@ void BM_ColourQuery(benchmark::State& state) {
         queries > 0 ? static_cast<double>(allocations) / static_cast<double>(queries) : 0.0;
 }
 BENCHMARK(BM_ColourQuery)->Unit(benchmark::kMicrosecond);
+
+// The steps of CEditorApp's screenshot run, timed in one place with its floor.
+double ScreenshotSeconds(const std::vector<std::u16string>& files, const std::u16string& png) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CEditorDlg dialog;
+        dialog.Create();
+        dialog.CenterWindow();
+        dialog.ShowWindow(SW_SHOW);
+        editor::OpenStartupFiles(dialog, files);
+        if (!platform::ui::SaveWindowImage(dialog, png)) {
+            return -1;
+        }
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ScreenshotAgainstItsFloor(benchmark::State& state) {
+    const auto files = LeagueFiles();
+    const std::u16string png = (BenchFolder() / "screenshot.png").u16string();
+    const std::u16string floorPng = (BenchFolder() / "floor.png").u16string();
+    // The floor shows what the screenshot showed.
+    uit::Image pixels;
+    {
+        CEditorDlg dialog;
+        dialog.Create();
+        uit::Show(dialog);
+        editor::OpenStartupFiles(dialog, files);
+        pixels = uit::Grab(dialog);
+    }
+    double screenshot = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        const double s = ScreenshotSeconds(files, png);
+        const auto start = std::chrono::steady_clock::now();
+        const bool written = uit::ShowPixelsAndSave(pixels, floorPng);
+        const double f =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (s < 0 || !written) {
+            state.SkipWithError("a PNG could not be written");
+            return;
+        }
+        screenshot += s;
+        floor += f;
+        state.SetIterationTime(s + f);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["screenshot_ms"] = screenshot / n * 1e3;
+    state.counters["floor_ms"] = floor / n * 1e3;
+    state.counters["ratio"] = screenshot / floor;
+    state.counters["goal"] = 1.3;
+}
+BENCHMARK(BM_ScreenshotAgainstItsFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

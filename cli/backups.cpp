@@ -118,7 +118,9 @@ int RunRestore(const std::string& backupGiven, const std::string& target, std::o
     if (!lock.Acquire(locked))
         return refuse(lock.Error().Message());
 
-    // Saved as any save is, so the file it replaces is backed up in turn.
+    // Saved as any save is, so the file it replaces is backed up in turn;
+    // the pruning that follows never takes the backup being put back.
+    data.KeepBackup(platform::Utf8ToUtf16(backup));
     int saved = 0;
     if (verdict.kind == Kind::kEdit) {
         data.SetEditPath(wideTarget);

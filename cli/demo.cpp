@@ -42,9 +42,11 @@ int RunDemo(const std::string& folder, bool force, std::ostream& out, std::ostre
     const auto ml = league.FinishML();
     const platform::ReplaceTarget targets[] = {{paths[0], edit}, {paths[1], ml}};
     // With --force the files replaced may be the user's own: backed up first.
-    const auto outcome = savedata::SaveTogether(targets, true);
-    if (!outcome.ok) {
-        err << outcome.message << '\n';
+    const auto result = savedata::SaveTogether(targets, true);
+    for (const auto& made : result.made)
+        out << "backup made: " << platform::Utf16ToUtf8(made) << '\n';
+    if (!result.outcome.ok) {
+        err << result.outcome.message << '\n';
         return kExitFailed;
     }
     for (const auto& path : paths)

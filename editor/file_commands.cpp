@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/editor_dlg.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "savedata/load_refusal.h"
@@ -61,6 +62,52 @@ std::optional<std::u16string> MismatchNotice(const CSaveData& data) {
            u"This EDIT.bin may not be the one from the save's folder (" + FolderOf(*ml) + u").";
 }
 
+std::u16string Wide(const std::string& text) {
+    return platform::Utf8ToUtf16(text);
+}
+
+// What one save of the window shows: the program's own text after an
+// ordinary save; after a save with a warning, or one that replaced another
+// program's version, that text followed by the warning or by where that
+// version is kept; after a failure, why and which file was left as it was;
+// nothing when there was nothing to save. The save holds the command-line
+// tool's lock on the file's folder, so neither writes while the other is
+// working on the same files.
+std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSaveData::*save)(),
+                          std::u16string_view savedText, bool& saved) {
+    saved = false;
+    if (path == nullptr) {
+        (data.*save)();  // nothing is loaded: writes nothing
+        return {};
+    }
+    platform::FolderLock lock;
+    if (!lock.Acquire(std::span(path, 1))) {
+        const std::string file = platform::Utf16ToUtf8(*path);
+        return Wide(lock.HeldElsewhere()
+                        ? file +
+                              ": in use: another gaffer-cli run or the editor is working on "
+                              "the files in " +
+                              lock.Error().path +
+                              ".\nNothing was written; try again when it has finished."
+                        : lock.Error().Message() + "\nNothing was written.");
+    }
+    if ((data.*save)() == 0) {
+        const std::string& why = data.GetSaveMessage();
+        return why.empty() ? std::u16string() : Wide("The file could not be saved.\n" + why);
+    }
+    saved = true;
+    std::u16string text(savedText);
+    // Saved, but not as surely as it should be (a folder not synced).
+    if (!data.GetSaveMessage().empty())
+        text += u"\n" + Wide(data.GetSaveMessage());
+    for (const auto& change : data.GetOutsideChanges())
+        text += u"\n" + change.target +
+                u" had been changed by another program since this window opened or saved it; "
+                u"that version is kept in the backup " +
+                change.backup + u".";
+    return text;
+}
+
 }  // namespace
 
 void CEditorDlg::OnOpenEdit() {
@@ -94,9 +141,14 @@ void CEditorDlg::OnSaveEdit() {
     if (!saveData_ || saveData_->ChooseEditFile(kSaveDialog) == 0) {
         return;
     }
-    if (saveData_->SaveEdit() != 0) {
+    bool saved = false;
+    const std::u16string text = SaveLocked(*saveData_, saveData_->GetEditPath(), &CSaveData::SaveEdit,
+                                           kEditSaved, saved);
+    if (saved) {
         unsaved_.Saved(editor::LeagueFile::kEdit, *saveData_);
-        ShowMessage(kEditSaved);
+    }
+    if (!text.empty()) {
+        ShowMessage(text);
     }
 }
 
@@ -147,8 +199,13 @@ void CEditorDlg::OnSaveML() {
     if (saveData_->ChooseMLFile(kSaveDialog) == 0) {
         return;
     }
-    if (saveData_->SaveML() != 0) {
+    bool saved = false;
+    const std::u16string text = SaveLocked(*saveData_, saveData_->GetMLPath(), &CSaveData::SaveML,
+                                           kMLSaved, saved);
+    if (saved) {
         unsaved_.Saved(editor::LeagueFile::kML, *saveData_);
-        ShowMessage(kMLSaved);
+    }
+    if (!text.empty()) {
+        ShowMessage(text);
     }
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -34,12 +35,12 @@ std::string Resolved(const std::string& path) {
     return target;
 }
 
-// Reads fd to its end, refusing more than maxBytes; sizeHint (a regular
-// file's size) sizes the buffer once instead of growing it by copies.
+// Reads fd to its end, refusing more than maxBytes.
 std::optional<std::vector<std::uint8_t>> ReadBounded(int fd, std::size_t maxBytes,
-                                                     std::string& error, std::size_t sizeHint = 0) {
+                                                     std::string& error, std::size_t expected = 0) {
     std::vector<std::uint8_t> data;
-    data.reserve(sizeHint);
+    // A file's length is known: its buffer is sized once.
+    data.reserve(std::min(expected, maxBytes) + 1);
     std::array<std::uint8_t, 1 << 16> chunk{};
     for (;;) {
         const ssize_t n = read(fd, chunk.data(), chunk.size());
@@ -64,6 +65,39 @@ std::optional<std::vector<std::uint8_t>> ReadBounded(int fd, std::size_t maxByte
 bool FileExists(const std::u16string& path) {
     struct stat st {};
     return !path.empty() && stat(Native(path).c_str(), &st) == 0;
+}
+
+namespace {
+
+FileIdentity IdentityOfStat(const struct stat& st) {
+    constexpr std::int64_t kNs = 1'000'000'000;
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec * kNs + st.st_mtim.tv_nsec,
+            st.st_ctim.tv_sec * kNs + st.st_ctim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> IdentityOf(const std::u16string& path) {
+    struct stat st {};
+    if (path.empty() || stat(Native(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return IdentityOfStat(st);
+}
+
+std::optional<EntryFacts> ExamineEntry(const std::u16string& path) {
+    struct statx st {};
+    if (statx(AT_FDCWD, Native(path).c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
+              &st) != 0)
+        return std::nullopt;
+    const auto& made = (st.stx_mask & STATX_BTIME) != 0 ? st.stx_btime : st.stx_mtime;
+    return EntryFacts{S_ISREG(st.stx_mode), st.stx_uid == geteuid(), st.stx_size,
+                      static_cast<std::int64_t>(made.tv_sec) * 1'000'000'000 + made.tv_nsec};
+}
+
+bool NameTaken(const std::u16string& path) {
+    struct stat st {};
+    return lstat(Native(path).c_str(), &st) == 0 || errno != ENOENT;
 }
 
 FileProbe ProbeFile(const std::u16string& path) {
@@ -216,19 +250,34 @@ void ReadWriteFile::Close() {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path) {
-    std::FILE* f = std::fopen(Native(path).c_str(), "rb");
-    if (f == nullptr)
+    const int fd = open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    std::vector<std::uint8_t> data;
-    std::array<std::uint8_t, 1 << 16> chunk{};
-    std::size_t n = 0;
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
-        data.insert(data.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+    struct stat st {};
+    std::optional<std::vector<std::uint8_t>> data;
+    if (fstat(fd, &st) == 0) {
+        // One byte of room beyond the length: the read that ends a file of
+        // that length then needs no second buffer, and one that grew shows.
+        data.emplace(static_cast<std::size_t>(st.st_size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == data->size())
+                data->resize(done + (1 << 16));
+            const ssize_t n = read(fd, data->data() + done, data->size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                data.reset();
+                break;
+            }
+            if (n == 0) {
+                data->resize(done);
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
     }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed)
-        return std::nullopt;
+    close(fd);
     return data;
 }
 

@@ -14,6 +14,22 @@ namespace platform {
 inline constexpr char16_t kPathSeparator = u'/';
 
 bool FileExists(const std::u16string& path);
+// Whether anything at all has that name, a link to nothing included.
+bool NameTaken(const std::u16string& path);
+
+// What tells one state of a file from another without reading it: a write
+// changes the size or the change time, a replacement the inode.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+// The identity of the regular file at path (after following links); none
+// when there is none.
+std::optional<FileIdentity> IdentityOf(const std::u16string& path);
 
 // What a path names, for messages that say why a file cannot be used.
 struct FileProbe {
@@ -64,6 +80,17 @@ struct FolderEntry {
 std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder, std::string& error,
                                                    bool missingIsEmpty);
 
+// A name in a folder as it is, a link not followed.
+struct EntryFacts {
+    bool regular = false;  // a regular file, not a link
+    bool ours = false;     // owned by the user this program runs as
+    std::uint64_t size = 0;
+    // When it was made: its birth time where the file system records one,
+    // else its last modification.
+    std::int64_t madeNs = 0;
+};
+std::optional<EntryFacts> ExamineEntry(const std::u16string& path);
+
 // A file opened for reading and writing of bytes ("r+b"); closed on destruction.
 class ReadWriteFile {
   public:
@@ -86,6 +113,7 @@ class ReadWriteFile {
     std::FILE* file_ = nullptr;
 };
 
+// The whole file, read into a buffer sized once from the file's length.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path);
 
 // Replaces the file at path with data, or leaves it untouched on any failure

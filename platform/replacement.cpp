@@ -8,7 +8,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/files_fault.h"
@@ -56,12 +58,50 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
     return true;
 }
 
+// Copies size bytes of source from its start, in the kernel where it can;
+// through memory where the file systems cannot copy between each other.
+bool CopyAll(int source, int fd, std::uint64_t size) {
+    off_t in = 0, out = 0;
+    while (static_cast<std::uint64_t>(in) < size) {
+        const ssize_t n =
+            copy_file_range(source, &in, fd, &out, size - static_cast<std::uint64_t>(in), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+            break;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;  // the source is shorter than it was
+            return false;
+        }
+    }
+    std::array<std::uint8_t, 1 << 16> chunk{};
+    while (static_cast<std::uint64_t>(in) < size) {
+        const ssize_t n = pread(source, chunk.data(), chunk.size(), in);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        const auto got = static_cast<std::size_t>(std::min<std::uint64_t>(
+            static_cast<std::uint64_t>(n), size - static_cast<std::uint64_t>(in)));
+        if (pwrite(fd, chunk.data(), got, out) != static_cast<ssize_t>(got))
+            return false;
+        in += static_cast<off_t>(got);
+        out += static_cast<off_t>(got);
+    }
+    return true;
+}
+
 // errno EIO with a mismatch: the reason is then given in words.
 bool ReadBackMatches(int fd, std::span<const std::uint8_t> data, bool& mismatch) {
     mismatch = false;
     if (lseek(fd, 0, SEEK_SET) != 0)
         return false;
-    std::array<std::uint8_t, 1 << 16> chunk{};
+    // Large steps: a whole save is read back in a few calls.
+    std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
     std::size_t done = 0;
     for (;;) {
         const std::size_t want = std::min(chunk.size(), data.size() - done + 1);
@@ -133,6 +173,11 @@ bool PreparedReplacement::Fail(std::string action, int error) {
     return Fail(std::move(action), Reason(error));
 }
 
+bool PreparedReplacement::Refuse(std::string path, std::string action, std::string reason) {
+    error_ = {std::move(path), std::move(action), std::move(reason)};
+    return false;
+}
+
 bool PreparedReplacement::Fail(std::string action, std::string reason) {
     error_ = {shownPath_, std::move(action), std::move(reason)};
     return false;
@@ -140,12 +185,38 @@ bool PreparedReplacement::Fail(std::string action, std::string reason) {
 
 bool PreparedReplacement::Prepare(const std::u16string& path, std::span<const std::uint8_t> data,
                                   bool keepOld) {
+    return Start(path, data, keepOld) && Finish();
+}
+
+bool PreparedReplacement::PrepareCopy(const std::u16string& path, int source, std::uint64_t size) {
+    return StartCopy(path, source, size) && Finish();
+}
+
+bool PreparedReplacement::Start(const std::u16string& path, std::span<const std::uint8_t> data,
+                                bool keepOld) {
+    data_ = data;
+    size_ = data.size();
+    copied_ = false;
+    return StartWith(path, keepOld, [&](int fd) { return WriteAll(fd, data); });
+}
+
+bool PreparedReplacement::StartCopy(const std::u16string& path, int source, std::uint64_t size) {
+    data_ = {};
+    size_ = size;
+    copied_ = true;
+    return StartWith(path, false, [&](int fd) { return CopyAll(source, fd, size); });
+}
+
+bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
+                                    const std::function<bool(int)>& fill) {
     shownPath_ = Utf16ToUtf8(path);
+    keepOld_ = keepOld;
     if (path.empty())
         return Fail("cannot write", "no path given");
     target_ = posix::ResolveLinks(shownPath_);
 
     struct stat old {};
+    const bool throughLink = target_ != shownPath_;
     if (stat(target_.c_str(), &old) == 0) {
         // Replacing a device node or a FIFO with a regular file would break
         // the system; a folder cannot be replaced at all.
@@ -155,27 +226,51 @@ bool PreparedReplacement::Prepare(const std::u16string& path, std::span<const st
         existed_ = true;
     } else if (errno != ENOENT) {
         return Fail("cannot write", errno);
+    } else if (throughLink) {
+        // A link planted where a new file is to go would send it anywhere
+        // the link points; a new file is only ever made under its own name.
+        return Fail("cannot create",
+                    "is a symbolic link to a file that does not exist; no new file is made "
+                    "through a link");
     }
     posix::RemoveStaleTemporaries(posix::ParentOf(target_));
 
     if (!CreateNewFile())
         return false;
-    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return WriteAll(fd_, data); }))
+    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return fill(fd_); }))
         return Fail("cannot write", e);
     if (existed_) {
         CopyOwner(fd_, old);
         if (fchmod(fd_, old.st_mode & 07777) != 0)
             return Fail("cannot set the permissions of the new file", errno);
     }
+    // On its way to the disk now, so the files of one save are written
+    // out together rather than one sync after another.
+    (void)sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+}
+
+bool PreparedReplacement::Finish() {
+    if (fd_ < 0)
+        return Fail("cannot write", "nothing was started");
     if (const int e = Step(ReplaceStep::kSync, target_, [&] { return fsync(fd_) == 0; }))
         return Fail("cannot write", e);
     bool mismatch = false;
-    if (const int e = Step(ReplaceStep::kReadBack, target_,
-                           [&] { return ReadBackMatches(fd_, data, mismatch); }))
+    const int e = Step(ReplaceStep::kReadBack, target_, [&] {
+        if (!copied_)
+            return ReadBackMatches(fd_, data_, mismatch);
+        // What the kernel copied is not read again; its length is checked.
+        struct stat st {};
+        if (fstat(fd_, &st) != 0)
+            return false;
+        mismatch = static_cast<std::uint64_t>(st.st_size) != size_;
+        return !mismatch;
+    });
+    if (e != 0)
         return mismatch
                    ? Fail("cannot read back", "the file read back differs from what was written")
                    : Fail("cannot read back", e);
-    return !(keepOld && existed_) || KeepOldFile();
+    return !(keepOld_ && existed_) || KeepOldFile();
 }
 
 bool PreparedReplacement::CreateNewFile() {
@@ -234,9 +329,7 @@ bool PreparedReplacement::NameNewFile() {
         return true;
     tempName_ = posix::TemporaryNameFor(target_, "tmp");
     tempGuard_ = posix::RemovedOnSignal(tempName_);
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempName_.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-        linkat(fd_, "", AT_FDCWD, tempName_.c_str(), AT_EMPTY_PATH) == 0)
+    if (LinkUnnamed(tempName_) == 0)
         return true;
     const int e = errno;
     tempGuard_.Forget();
@@ -244,9 +337,25 @@ bool PreparedReplacement::NameNewFile() {
     return Fail("cannot replace", e);
 }
 
+// Gives the unnamed file the name; like link(), never over an existing
+// name and never through a link that stands there.
+int PreparedReplacement::LinkUnnamed(const std::string& name) const {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
 bool PreparedReplacement::Commit() {
     if (fd_ < 0 || committed_)
         return Fail("cannot replace", "nothing was prepared");
+    // A file that did not exist is created, not replaced: whatever appeared
+    // at its name meanwhile (a file, a link) is neither replaced nor followed.
+    if (!existed_) {
+        bool exists = false;
+        return CreateInPlace(exists);
+    }
     if (!NameNewFile())
         return false;
     if (const int e = Step(ReplaceStep::kRename, target_,
@@ -260,32 +369,60 @@ bool PreparedReplacement::Commit() {
     tempGuard_.Forget();
     close(fd_);
     fd_ = -1;
-    SyncFolderOf(target_, warning_, shownPath_);
     return true;
 }
 
-bool PreparedReplacement::CommitAsNew(bool& exists) {
+bool PreparedReplacement::CreateInPlace(bool& exists) {
     exists = false;
-    if (fd_ < 0 || committed_ || existed_)
-        return Fail("cannot create", existed_ ? "the file exists" : "nothing was prepared");
-    if (!NameNewFile())
-        return false;
-    // A second link, unlike a rename, fails where the name is taken, so a
-    // file that appeared meanwhile is never replaced.
-    const int e = Step(ReplaceStep::kRename, target_,
-                       [&] { return link(tempName_.c_str(), target_.c_str()) == 0; });
-    unlink(tempName_.c_str());
-    tempGuard_.Forget();
-    tempName_.clear();
+    int e = 0;
+    if (tempName_.empty()) {
+        e = Step(ReplaceStep::kRename, target_, [&] {
+            errno = LinkUnnamed(target_);
+            return errno == 0;
+        });
+    } else {
+        // A second link, unlike a rename, fails where the name is taken.
+        e = Step(ReplaceStep::kRename, target_,
+                 [&] { return link(tempName_.c_str(), target_.c_str()) == 0; });
+        // Kept for another name when this one was taken.
+        if (e != EEXIST) {
+            unlink(tempName_.c_str());
+            tempGuard_.Forget();
+            tempName_.clear();
+        }
+    }
     if (e != 0) {
         exists = e == EEXIST;
-        return Fail("cannot create", e);
+        return Fail("cannot create", exists ? "a file appeared at its name meanwhile" : Reason(e));
     }
     committed_ = true;
     close(fd_);
     fd_ = -1;
-    SyncFolderOf(target_, warning_, shownPath_);
     return true;
+}
+
+bool PreparedReplacement::Rename(const std::u16string& path) {
+    if (committed_ || existed_)
+        return Fail("cannot create", "only a new file not yet named can take another name");
+    shownPath_ = Utf16ToUtf8(path);
+    target_ = shownPath_;
+    return true;
+}
+
+bool PreparedReplacement::CommitAsNew(bool& exists, bool syncFolder) {
+    exists = false;
+    if (fd_ < 0 || committed_ || existed_)
+        return Fail("cannot create", existed_ ? "the file exists" : "nothing was prepared");
+    if (!CreateInPlace(exists))
+        return false;
+    if (syncFolder)
+        SyncFolder();
+    return true;
+}
+
+void PreparedReplacement::SyncFolder() {
+    if (committed_)
+        SyncFolderOf(target_, warning_, shownPath_);
 }
 
 bool PreparedReplacement::Rollback() {
@@ -311,6 +448,11 @@ bool PreparedReplacement::Rollback() {
 
 namespace {
 
+bool SameFolder(const std::u16string& a, const std::u16string& b) {
+    return posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(a))) ==
+           posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(b)));
+}
+
 std::string ListOf(std::span<const ReplaceTarget> targets) {
     std::string list;
     for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -328,13 +470,17 @@ std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets) {
            (targets.size() == 1 ? "it was" : "they were");
 }
 
-CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
-                                  FileError& error) {
-    if (FileExists(path))
+namespace {
+
+CreateResult CreateWith(const std::u16string& path, FileError& error,
+                        const std::function<bool(PreparedReplacement&)>& prepare) {
+    struct stat st {};
+    // Any name taken counts, a link (even one to nothing) among them.
+    if (lstat(Utf16ToUtf8(path).c_str(), &st) == 0)
         return CreateResult::kExists;
     PreparedReplacement created;
     bool exists = false;
-    if (created.Prepare(path, data, false) && created.CommitAsNew(exists))
+    if (prepare(created) && created.CommitAsNew(exists))
         return CreateResult::kCreated;
     if (exists)
         return CreateResult::kExists;
@@ -342,7 +488,45 @@ CreateResult CreateFileAtomically(const std::u16string& path, std::span<const st
     return CreateResult::kFailed;
 }
 
-ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
+}  // namespace
+
+CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
+                                  FileError& error) {
+    return CreateWith(path, error,
+                      [&](PreparedReplacement& p) { return p.Prepare(path, data, false); });
+}
+
+bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
+                 const std::u16string& source, const FileIdentity& expected) {
+    const std::string shown = Utf16ToUtf8(source);
+    const int fd = open(shown.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        const int e = errno;
+        if (fd >= 0)
+            close(fd);
+        return file.Refuse(shown, "cannot read it to back it up", Reason(e));
+    }
+    const auto identity = IdentityOf(source);
+    // Checked on the open file: what is copied is the state the caller knows.
+    const bool started =
+        identity && *identity == expected &&
+                identity->inode == static_cast<std::uint64_t>(st.st_ino)
+            ? file.StartCopy(path, fd, identity->size)
+            : file.Refuse(shown, "cannot back it up", "it changed while it was being read");
+    close(fd);
+    return started;
+}
+
+CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
+                                  const FileIdentity& expected, FileError& error) {
+    return CreateWith(path, error, [&](PreparedReplacement& p) {
+        return StartCopyOf(p, path, source, expected) && p.Finish();
+    });
+}
+
+ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
+                               const std::function<std::string()>& beforeCommit) {
     // One file saved twice would end up holding only the last data.
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
@@ -351,11 +535,21 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
                         Utf16ToUtf8(targets[j].path) + ": cannot write: is the same file as " +
                             Utf16ToUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
     std::vector<PreparedReplacement> prepared(targets.size());
+    const auto failed = [&](const PreparedReplacement& p) {
+        return ReplaceOutcome{false, p.Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
+    };
+    // All written before any is synced: the disk writes them out together.
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const bool keepOld = i + 1 < targets.size();  // the last one is never put back
-        if (!prepared[i].Prepare(targets[i].path, targets[i].data, keepOld))
-            return {false, prepared[i].Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
+        if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld))
+            return failed(prepared[i]);
     }
+    for (auto& p : prepared)
+        if (!p.Finish())
+            return failed(p);
+    if (beforeCommit)
+        if (const std::string why = beforeCommit(); !why.empty())
+            return {false, why + "\n" + LeftAsTheyWere(targets) + "."};
 
     // A Ctrl-C between two renames would leave a half-saved pair; it is
     // delivered once both are in place or both are back.
@@ -377,6 +571,11 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets) {
         }
         return {false, message};
     }
+    // Only now the folders: a sync between the renames would hold the pair
+    // half saved for as long as it takes.
+    for (std::size_t i = 0; i < prepared.size(); ++i)
+        if (i == 0 || !SameFolder(targets[i].path, targets[0].path))
+            prepared[i].SyncFolder();
     ReplaceOutcome outcome{true, {}};
     for (const auto& p : prepared)
         if (p.Warning().IsSet())

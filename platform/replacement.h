@@ -7,10 +7,12 @@
 // the first back when the second cannot be replaced.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/temp_files.h"
 
 namespace platform {
@@ -33,17 +35,37 @@ class PreparedReplacement {
     PreparedReplacement(const PreparedReplacement&) = delete;
     PreparedReplacement& operator=(const PreparedReplacement&) = delete;
 
-    // Makes the new file for path. A link at path is followed; its target
-    // must be a regular file or not exist. keepOld keeps the file being
+    // Makes the new file for path. A link at path is followed to the
+    // regular file it names; a link to nothing is refused, since the new
+    // file would be made wherever it points. keepOld keeps the file being
     // replaced under a second name, so Rollback needs no space and no write.
     // False, with nothing changed at the target, on any failure.
     bool Prepare(const std::u16string& path, std::span<const std::uint8_t> data, bool keepOld);
-    // Puts the new file in the target's place.
+    // Prepare for a copy of the first size bytes of the open file source,
+    // made by the kernel; checked by its length, not read back.
+    bool PrepareCopy(const std::u16string& path, int source, std::uint64_t size);
+    // Prepare in two halves, so that several files are written before any
+    // is synced: Start makes and fills the new file and sends it on its way
+    // to the disk, Finish syncs and checks it (and keeps the old file).
+    bool Start(const std::u16string& path, std::span<const std::uint8_t> data, bool keepOld);
+    bool StartCopy(const std::u16string& path, int source, std::uint64_t size);
+    bool Finish();
+    // Sets the error for a file that is not to be started at all; false.
+    bool Refuse(std::string path, std::string action, std::string reason);
+    // Puts the new file in the target's place; a target that did not exist
+    // when prepared is created, never put over a name taken since. The
+    // folder is not synced yet (SyncFolder).
     bool Commit();
+    // After Commit: syncs the target's folder, so the new name survives a
+    // crash; a failure is only a Warning.
+    void SyncFolder();
     // Gives the new file its name only where no file has that name yet;
     // exists is set when one has. For a copy that must never replace
     // anything, prepared without keepOld.
-    bool CommitAsNew(bool& exists);
+    bool CommitAsNew(bool& exists, bool syncFolder = true);
+    // After CommitAsNew found the name taken: the name to try next, in the
+    // same folder. The file is not written again.
+    bool Rename(const std::u16string& path);
     // After Commit: puts the replaced file back (or removes a file that did
     // not exist before). Needs keepOld when there was an old file.
     bool Rollback();
@@ -54,11 +76,14 @@ class PreparedReplacement {
     const std::string& Path() const { return shownPath_; }
 
   private:
+    bool StartWith(const std::u16string& path, bool keepOld, const std::function<bool(int)>& fill);
     bool Fail(std::string action, int error);
     bool Fail(std::string action, std::string reason);
     bool CreateNewFile();
     bool KeepOldFile();
     bool NameNewFile();
+    int LinkUnnamed(const std::string& name) const;
+    bool CreateInPlace(bool& exists);
 
     std::string shownPath_;
     std::string target_;
@@ -66,6 +91,10 @@ class PreparedReplacement {
     std::string oldName_;
     int fd_ = -1;
     bool existed_ = false;
+    bool keepOld_ = false;
+    bool copied_ = false;  // filled by the kernel from another file
+    std::span<const std::uint8_t> data_;
+    std::uint64_t size_ = 0;
     bool committed_ = false;
     posix::RemovedOnSignal tempGuard_;
     posix::RemovedOnSignal oldGuard_;
@@ -87,8 +116,11 @@ struct ReplaceOutcome {
 
 // Replaces every target or, as far as the system allows, none: all are
 // prepared first, then committed in order with interrupting signals held
-// back; when a commit fails, the ones before it are put back.
-ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets);
+// back; when a commit fails, the ones before it are put back. beforeCommit
+// runs once all are prepared and before any is committed; a reason it
+// returns stops the save with every target as it was.
+ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
+                               const std::function<std::string()>& beforeCommit = {});
 
 // "A and B were left as they were", for a message about a failed save.
 std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets);
@@ -98,5 +130,12 @@ enum class CreateResult { kCreated, kExists, kFailed };
 // named), but never over an existing file: kExists when path is taken.
 CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
                                   FileError& error);
+// StartCopy of the file at source, only while it still is the state expected.
+bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
+                 const std::u16string& source, const FileIdentity& expected);
+// The same for a copy of the file at source, made in the kernel, and only
+// while source still is the state expected.
+CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
+                                  const FileIdentity& expected, FileError& error);
 
 }  // namespace platform

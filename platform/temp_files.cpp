@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "platform/posix_paths.h"
 
@@ -57,50 +58,39 @@ void InstallHandlers() {
     });
 }
 
-bool AllDigits(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+// The largest process id Linux hands out (PID_MAX_LIMIT).
+constexpr long kMaxPid = 4'194'304;
+
+// A number as this program writes one: digits without a leading zero.
+bool IsNumber(std::string_view text) {
+    return !text.empty() && text.size() <= 10 && (text == "0" || text.front() != '0') &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-long ToPid(const std::string& digits) {
-    if (!AllDigits(digits) || digits.size() > 9)
-        return 0;
-    return std::stol(digits);
+}  // namespace
+
+std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
+    constexpr std::string_view kMark = ".gaffer-";
+    if (name.size() < 2 || name.front() != '.' ||
+        !(name.ends_with(".tmp") || name.ends_with(".old")))
+        return std::nullopt;
+    name.remove_prefix(1);
+    name.remove_suffix(4);
+    const auto mark = name.rfind(kMark);
+    if (mark == std::string_view::npos || mark == 0)
+        return std::nullopt;
+    const std::string_view numbers = name.substr(mark + kMark.size());
+    const auto dash = numbers.find('-');
+    if (dash == std::string_view::npos || !IsNumber(numbers.substr(0, dash)) ||
+        !IsNumber(numbers.substr(dash + 1)))
+        return std::nullopt;
+    const long pid = std::stol(std::string(numbers.substr(0, dash)));
+    if (pid <= 0 || pid > kMaxPid)
+        return std::nullopt;
+    return TemporaryName{std::string(name.substr(0, mark)), pid};
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// ".<name>.gaffer-<pid>-<n>.tmp" or ".old"
-long CurrentOwner(const std::string& name) {
-    if (name.empty() || name.front() != '.' || !(EndsWith(name, ".tmp") || EndsWith(name, ".old")))
-        return 0;
-    const auto mark = name.rfind(".gaffer-");
-    if (mark == std::string::npos || mark == 0)
-        return 0;
-    const std::string middle = name.substr(mark + 8, name.size() - 4 - (mark + 8));
-    const auto dash = middle.find('-');
-    if (dash == std::string::npos || !AllDigits(middle.substr(dash + 1)))
-        return 0;
-    return ToPid(middle.substr(0, dash));
-}
-
-// ".<name>.tmp<pid>-<n>-<r>", as earlier versions named them.
-long EarlierOwner(const std::string& name) {
-    if (name.empty() || name.front() != '.')
-        return 0;
-    const auto mark = name.rfind(".tmp");
-    if (mark == std::string::npos || mark == 0)
-        return 0;
-    const std::string rest = name.substr(mark + 4);
-    const auto first = rest.find('-');
-    const auto second = first == std::string::npos ? first : rest.find('-', first + 1);
-    if (second == std::string::npos || !AllDigits(rest.substr(first + 1, second - first - 1)) ||
-        !AllDigits(rest.substr(second + 1)))
-        return 0;
-    return ToPid(rest.substr(0, first));
-}
+namespace {
 
 bool Running(long pid) {
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
@@ -114,9 +104,15 @@ std::string TemporaryNameFor(const std::string& target, const char* kind) {
            std::to_string(counter++) + "." + kind;
 }
 
-long TemporaryOwner(const std::string& name) {
-    const long current = CurrentOwner(name);
-    return current != 0 ? current : EarlierOwner(name);
+bool IsStaleTemporary(const std::string& folder, const std::string& name) {
+    const auto parsed = ParseTemporaryName(name);
+    if (!parsed || parsed->pid == getpid() || Running(parsed->pid))
+        return false;
+    struct stat file {
+    }, saved{};
+    return lstat((folder + "/" + name).c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+           file.st_uid == geteuid() &&
+           lstat((folder + "/" + parsed->target).c_str(), &saved) == 0 && S_ISREG(saved.st_mode);
 }
 
 void RemoveStaleTemporaries(const std::string& folder) {
@@ -125,13 +121,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
         return;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        const long owner = TemporaryOwner(name);
-        if (owner == 0 || owner == getpid() || Running(owner))
-            continue;
-        const std::string path = folder + "/" + name;
-        struct stat st {};
-        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            unlink(path.c_str());
+        if (IsStaleTemporary(folder, name))
+            unlinkat(dirfd(dir), name.c_str(), 0);
     }
     closedir(dir);
 }

@@ -4,7 +4,9 @@
 // outright left behind.
 
 #include <csignal>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform::posix {
 
@@ -13,11 +15,23 @@ namespace platform::posix {
 // writer is still alive.
 std::string TemporaryNameFor(const std::string& target, const char* kind);
 
-// The process that made a temporary file of ours, or 0 when name is none.
-// Also knows the "<name>.tmp<pid>-<n>-<r>" names of earlier versions.
-long TemporaryOwner(const std::string& name);
+// What a name of exactly that form tells: the file it was made beside and
+// the process that made it. None for any other name.
+struct TemporaryName {
+    std::string target;
+    long pid = 0;
+};
+std::optional<TemporaryName> ParseTemporaryName(std::string_view name);
 
-// Removes the temporary files in folder whose process no longer runs.
+// Whether the file name in folder is a temporary file this program left
+// behind and may remove. Only when all of these hold can the file be none
+// but ours: its name has exactly our form; the file it was made beside is a
+// regular file in the same folder; it is a regular file (not a link) that
+// belongs to the user running now; and the process named in it no longer
+// runs. Anything else, however alike, belongs to someone else and stays.
+bool IsStaleTemporary(const std::string& folder, const std::string& name);
+
+// Removes the stale temporary files in folder (IsStaleTemporary).
 void RemoveStaleTemporaries(const std::string& folder);
 
 // A path that SIGINT, SIGTERM and SIGHUP remove before the program ends.

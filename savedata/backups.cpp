@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
-#include <set>
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "savedata/crc32.h"
 
 namespace savedata {
 namespace {
@@ -18,18 +21,45 @@ constexpr std::size_t kTimeLength = 16;  // YYYYMMDDTHHMMSSZ
 // Far more backups of one file in one second than any user makes.
 constexpr unsigned kMaxCounter = 1000;
 
-// The paths this run has backed up, by their absolute path.
+// What this run last read from or wrote to a path, by its absolute path:
+// the file's identity then, and a fingerprint of its bytes, which tells
+// whether a file whose identity has changed still holds them.
+struct Known {
+    platform::FileIdentity identity;
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
+    bool written = false;  // by this run: a state of its own, not the user's
+    bool kept = false;     // a backup of this state was made (by a save that then failed)
+};
 std::mutex g_runMutex;
-std::set<std::u16string> g_backedUp;
+std::map<std::u16string, Known> g_known;
 
-bool BackedUpThisRun(const std::u16string& key) {
-    const std::lock_guard lock(g_runMutex);
-    return g_backedUp.count(key) != 0;
+std::uint32_t Fingerprint(std::span<const std::uint8_t> bytes) {
+    return CCrc32().Compute(bytes.data(), bytes.size(), 0);
 }
 
-void RememberBackup(const std::u16string& key) {
+std::vector<std::uint32_t> FingerprintsOf(std::span<const platform::ReplaceTarget> targets) {
+    std::vector<std::uint32_t> crcs;
+    for (const auto& target : targets)
+        crcs.push_back(Fingerprint(target.data));
+    return crcs;
+}
+
+std::optional<Known> Lookup(const std::u16string& key) {
     const std::lock_guard lock(g_runMutex);
-    g_backedUp.insert(key);
+    const auto it = g_known.find(key);
+    return it == g_known.end() ? std::nullopt : std::optional(it->second);
+}
+
+void Remember(const std::u16string& key, const Known& known) {
+    const std::lock_guard lock(g_runMutex);
+    g_known[key] = known;
+}
+
+void RememberWritten(const platform::ReplaceTarget& target, std::uint32_t crc) {
+    if (const auto identity = platform::IdentityOf(target.path))
+        Remember(platform::AbsolutePath(target.path),
+                 {*identity, target.data.size(), crc, true, false});
 }
 
 std::string UtcTimeNow() {
@@ -70,47 +100,98 @@ std::string FileNameOf(const std::u16string& path) {
     return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
-void Prune(const std::u16string& folder, const std::string& stem) {
-    std::string ignored;
-    const auto backups = ListBackups(folder, stem, ignored);
-    if (!backups)
+std::u16string FolderOf(const std::u16string& path) {
+    const auto slash = path.find_last_of(platform::kPathSeparator);
+    return slash == std::u16string::npos ? u"." : path.substr(0, slash);
+}
+
+bool IsAnyOf(const std::u16string& path, std::span<const std::u16string> paths) {
+    return std::any_of(paths.begin(), paths.end(),
+                       [&](const std::u16string& p) { return platform::SameFile(path, p); });
+}
+
+struct Candidate {
+    std::u16string path;
+    BackupName name;
+    std::int64_t madeNs = 0;
+};
+
+// Removes the backups of made's name beyond the newest kBackupsKept among
+// this program's own (see PruneBackups); the spared ones count as kept.
+void PruneBesides(const std::u16string& made, std::span<const std::u16string> spared) {
+    const auto name = ParseBackupName(FileNameOf(made));
+    const auto madeFacts = platform::ExamineEntry(made);
+    if (!name || !madeFacts || !madeFacts->regular)
         return;
-    for (std::size_t i = kBackupsKept; i < backups->size(); ++i)
-        platform::RemoveFile((*backups)[i].path);
-}
-
-// Copies the file at target into folder under a name of its own; the name
-// made, or none with the reason in error.
-std::optional<std::u16string> WriteBackup(const std::u16string& folder,
-                                          const std::u16string& target,
-                                          std::span<const std::uint8_t> bytes, std::string& error) {
-    BackupName name{BackupStemOf(FileNameOf(target)), UtcTimeNow(), 0};
-    for (; name.counter < kMaxCounter; ++name.counter) {
-        const std::u16string path = Join(folder, name.FileName());
-        platform::FileError fault;
-        switch (platform::CreateFileAtomically(path, bytes, fault)) {
-            case platform::CreateResult::kCreated:
-                Prune(folder, name.stem);
-                return path;
-            case platform::CreateResult::kExists:
-                continue;
-            case platform::CreateResult::kFailed:
-                error = fault.Message();
-                return std::nullopt;
+    const std::u16string folder = FolderOf(made);
+    std::string ignored;
+    const auto entries = platform::ListFolder(folder, ignored, true);
+    if (!entries)
+        return;
+    std::vector<Candidate> candidates;
+    std::size_t sparedHere = 0;
+    for (const auto& entry : *entries) {
+        const std::string fileName = platform::Utf16ToUtf8(entry.name);
+        auto parsed = ParseBackupName(fileName);
+        if (!parsed || parsed->stem != name->stem)
+            continue;
+        const std::u16string path = Join(folder, fileName);
+        const auto facts = platform::ExamineEntry(path);
+        if (!facts || !facts->regular || !facts->ours || facts->size != madeFacts->size)
+            continue;
+        if (IsAnyOf(path, spared)) {
+            ++sparedHere;
+            continue;
         }
+        candidates.push_back({path, std::move(*parsed), facts->madeNs});
     }
-    error = platform::Utf16ToUtf8(folder) + ": cannot create: every name for this second is taken";
-    return std::nullopt;
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.madeNs != b.madeNs)
+            return a.madeNs > b.madeNs;
+        if (a.name.time != b.name.time)
+            return a.name.time > b.name.time;
+        return a.name.counter > b.name.counter;
+    });
+    const std::size_t room = kBackupsKept > sparedHere ? kBackupsKept - sparedHere : 0;
+    for (std::size_t i = room; i < candidates.size(); ++i)
+        platform::RemoveFile(candidates[i].path);
 }
 
-// The file as it is on disk, when replacing it with data needs a backup.
-// Sets error when it exists but cannot be read.
-std::optional<std::vector<std::uint8_t>> BytesToKeep(const platform::ReplaceTarget& target,
-                                                     std::string& error) {
-    const auto probe = platform::ProbeFile(target.path);
+// Starts the backup file at path (Start or StartCopy).
+using StartOne = std::function<bool(platform::PreparedReplacement&, const std::u16string&)>;
+
+// How the file on disk is to be kept before target replaces it: copied by
+// the kernel from the file itself, or from bytes already read. outside is
+// set when another program wrote it since this run did; state is what the
+// run knows of the file once the backup is made.
+struct Keep {
+    StartOne start;
+    bool outside = false;
+    std::u16string key;
+    Known state;
+};
+
+std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32_t crc,
+                              std::string& error) {
     // Nothing to keep; and what is not a regular file is refused by the save.
-    if (!probe.exists || !probe.regular)
+    const auto identity = platform::IdentityOf(target.path);
+    if (!identity)
         return std::nullopt;
+    const std::u16string key = platform::AbsolutePath(target.path);
+    const auto known = Lookup(key);
+    if (known && known->identity == *identity) {
+        // Still what this run read or wrote: no need to read it again.
+        if (known->written || known->kept ||
+            (known->size == target.data.size() && known->crc == crc))
+            return std::nullopt;
+        Known state = *known;
+        state.kept = true;
+        return Keep{[source = target.path, expected = *identity](
+                        platform::PreparedReplacement& file, const std::u16string& path) {
+                        return platform::StartCopyOf(file, path, source, expected);
+                    },
+                    false, key, state};
+    }
     auto bytes = platform::ReadWholeFile(target.path);
     if (!bytes) {
         error = platform::Utf16ToUtf8(target.path) + ": cannot read it to back it up";
@@ -118,10 +199,133 @@ std::optional<std::vector<std::uint8_t>> BytesToKeep(const platform::ReplaceTarg
     }
     if (std::equal(bytes->begin(), bytes->end(), target.data.begin(), target.data.end()))
         return std::nullopt;
-    return bytes;
+    const bool unchanged =
+        known && bytes->size() == known->size && Fingerprint(*bytes) == known->crc;
+    if (unchanged && (known->written || known->kept))
+        return std::nullopt;
+    const Known state{*identity, bytes->size(), Fingerprint(*bytes), false, true};
+    auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
+    return Keep{[shared](platform::PreparedReplacement& file, const std::u16string& path) {
+                    return file.Start(path, *shared, false);
+                },
+                known && !unchanged, key, state};
 }
 
+// One backup under way: written and on its way to the disk, named once it
+// is synced, so the backups of a save and its new files reach the disk
+// together.
+struct Pending {
+    std::u16string target;
+    std::u16string folder;
+    Keep keep;
+    BackupName name;
+    std::u16string path;
+    std::unique_ptr<platform::PreparedReplacement> file;
+};
+
+// Starts the backup at the first free name from pending.name on; a name
+// taken (a file, a link even to nothing) is passed over.
+bool StartAtAFreeName(Pending& pending, std::string& error) {
+    for (; pending.name.counter < kMaxCounter; ++pending.name.counter) {
+        pending.path = Join(pending.folder, pending.name.FileName());
+        if (platform::NameTaken(pending.path))
+            continue;
+        pending.file = std::make_unique<platform::PreparedReplacement>();
+        if (pending.keep.start(*pending.file, pending.path))
+            return true;
+        error = pending.file->Error().Message();
+        return false;
+    }
+    error = platform::Utf16ToUtf8(pending.folder) +
+            ": cannot create: every name for this second is taken";
+    return false;
+}
+
+// Syncs and names the backup; a name taken meanwhile (another program's
+// backup of the same second) makes it take the next free one.
+bool FinishBackup(Pending& pending, std::string& error) {
+    if (!pending.file->Finish()) {
+        error = pending.file->Error().Message();
+        return false;
+    }
+    for (;;) {
+        bool exists = false;
+        if (pending.file->CommitAsNew(exists, false))
+            return true;
+        if (!exists || ++pending.name.counter >= kMaxCounter) {
+            error = pending.file->Error().Message();
+            return false;
+        }
+        pending.path = Join(pending.folder, pending.name.FileName());
+        pending.file->Rename(pending.path);
+    }
+}
+
+class BackupsUnderWay {
+  public:
+    // Empty, or why a backup cannot be made.
+    std::string Start(std::span<const platform::ReplaceTarget> targets,
+                      std::span<const std::uint32_t> crcs) {
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const auto& target = targets[i];
+            std::string error;
+            auto keep = HowToKeep(target, crcs[i], error);
+            if (!error.empty())
+                return error;
+            if (!keep)
+                continue;
+            const std::string shown = platform::Utf16ToUtf8(target.path);
+            const auto folder = BackupFolder();
+            if (!folder)
+                return shown +
+                       ": cannot back it up: no folder for backups is known "
+                       "(set GAFFER_BACKUP_DIR or HOME)";
+            if (!platform::CreateFolders(*folder, error))
+                return shown + ": cannot back it up: " + platform::Utf16ToUtf8(*folder) +
+                       ": cannot make the folder: " + error;
+            auto& pending = pending_.emplace_back(
+                Pending{target.path,
+                        *folder,
+                        std::move(*keep),
+                        BackupName{BackupStemOf(FileNameOf(target.path)), UtcTimeNow(), 0},
+                        {},
+                        {}});
+            if (!StartAtAFreeName(pending, error))
+                return shown + ": cannot back it up: " + error;
+        }
+        return {};
+    }
+    // Empty once every backup is on disk under its name, or why not.
+    std::string Finish(BackupOutcome& outcome) {
+        for (auto& pending : pending_) {
+            std::string error;
+            if (!FinishBackup(pending, error))
+                return platform::Utf16ToUtf8(pending.target) + ": cannot back it up: " + error;
+            outcome.made.push_back(pending.path);
+            Remember(pending.keep.key, pending.keep.state);
+            if (pending.keep.outside)
+                outcome.outside.push_back({pending.target, pending.path});
+        }
+        // Every backup lies in the one backup folder: one sync names them all.
+        if (!pending_.empty())
+            pending_.back().file->SyncFolder();
+        return {};
+    }
+
+  private:
+    std::vector<Pending> pending_;
+};
+
 }  // namespace
+
+void RememberRead(const std::u16string& path, const platform::FileIdentity& identity,
+                  std::span<const std::uint8_t> bytes) {
+    const std::u16string key = platform::AbsolutePath(path);
+    // A file this run wrote and reads back is still its own state.
+    if (const auto known = Lookup(key); known && known->identity == identity)
+        return;
+    Remember(key, {identity, bytes.size(), Fingerprint(bytes), false, false});
+}
 
 std::optional<std::u16string> BackupFolder() {
     if (const char* env = std::getenv("GAFFER_BACKUP_DIR"); env != nullptr && *env != '\0')
@@ -190,56 +394,52 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
 
 BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> targets) {
     BackupOutcome outcome;
-    const auto fail = [&](const std::string& why) {
+    BackupsUnderWay backups;
+    std::string why = backups.Start(targets, FingerprintsOf(targets));
+    if (why.empty())
+        why = backups.Finish(outcome);
+    if (!why.empty()) {
         outcome.ok = false;
         outcome.message = why + "\n" + platform::LeftAsTheyWere(targets) + ".";
-        return outcome;
-    };
-    for (const auto& target : targets) {
-        const std::u16string key = platform::AbsolutePath(target.path);
-        if (BackedUpThisRun(key))
-            continue;
-        std::string error;
-        const auto bytes = BytesToKeep(target, error);
-        if (!error.empty())
-            return fail(error);
-        if (!bytes)
-            continue;
-        const std::string shown = platform::Utf16ToUtf8(target.path);
-        const auto folder = BackupFolder();
-        if (!folder)
-            return fail(shown +
-                        ": cannot back it up: no folder for backups is known "
-                        "(set GAFFER_BACKUP_DIR or HOME)");
-        if (!platform::CreateFolders(*folder, error))
-            return fail(shown + ": cannot back it up: " + platform::Utf16ToUtf8(*folder) +
-                        ": cannot make the folder: " + error);
-        const auto made = WriteBackup(*folder, target.path, *bytes, error);
-        if (!made)
-            return fail(shown + ": cannot back it up: " + error);
-        RememberBackup(key);
-        outcome.made.push_back(*made);
     }
     return outcome;
 }
 
-platform::ReplaceOutcome SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
-                                      std::vector<std::u16string>* made) {
-    if (made != nullptr)
-        made->clear();
+void PruneBackups(std::span<const std::u16string> made, std::span<const std::u16string> keep) {
+    std::vector<std::u16string> spared(made.begin(), made.end());
+    spared.insert(spared.end(), keep.begin(), keep.end());
+    for (const auto& backup : made)
+        PruneBesides(backup, spared);
+}
+
+SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
+                        std::span<const std::u16string> keep) {
+    SaveResult result;
+    BackupsUnderWay backups;
+    const auto crcs = FingerprintsOf(targets);
     if (backUp) {
-        auto backups = BackUpBeforeReplacing(targets);
-        if (made != nullptr)
-            *made = backups.made;
-        if (!backups.ok)
-            return {false, backups.message};
+        if (const std::string why = backups.Start(targets, crcs); !why.empty()) {
+            result.outcome = {false, why + "\n" + platform::LeftAsTheyWere(targets) + "."};
+            return result;
+        }
     }
-    return platform::ReplaceTogether(targets);
+    // The backups are named once the new files are ready and before any
+    // target is replaced.
+    BackupOutcome made;
+    result.outcome = platform::ReplaceTogether(targets, [&] { return backups.Finish(made); });
+    result.made = std::move(made.made);
+    result.outside = std::move(made.outside);
+    if (!result.outcome.ok)
+        return result;
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        RememberWritten(targets[i], crcs[i]);
+    PruneBackups(result.made, keep);
+    return result;
 }
 
 void ForgetBackupsOfThisRun() {
     const std::lock_guard lock(g_runMutex);
-    g_backedUp.clear();
+    g_known.clear();
 }
 
 }  // namespace savedata

@@ -1,10 +1,12 @@
 #pragma once
 // Automatic backups: before a save replaces a file whose bytes differ from
 // what is about to be written, the file as it is on disk is copied into the
-// backup folder. The first replacement of a path in a program run keeps the
-// state the user started from; later saves of that path in the same run are
-// not backed up again. The newest kBackupsKept backups of each file name
-// stay; older ones go once a new backup is safely written.
+// backup folder, unless those bytes are what this run itself last wrote
+// there. So the first save of a loaded file keeps the state the user
+// started from, a second save of the run's own file makes none, and a file
+// another program changed since this run read or wrote it is always kept.
+// The newest kBackupsKept backups of each file name stay; older ones go
+// once the save has succeeded.
 //
 // Every save of the data manager goes through here, the window's and the
 // command-line tool's alike.
@@ -48,21 +50,47 @@ struct BackupFile {
 std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
                                                    std::string_view stem, std::string& error);
 
+// What this run read from a path (a load), so a later save can tell the
+// file from one another program has written since. identity is the file's
+// as it was read, bytes what was read.
+void RememberRead(const std::u16string& path, const platform::FileIdentity& identity,
+                  std::span<const std::uint8_t> bytes);
+
+// A target that another program had changed since this run read or wrote
+// it, and the backup that keeps that version.
+struct OutsideChange {
+    std::u16string target, backup;
+};
+
 struct BackupOutcome {
     bool ok = true;
     std::string message;  // why a backup could not be made, and what was left as it was
     std::vector<std::u16string> made;
+    std::vector<OutsideChange> outside;
 };
 // Makes the backups that replacing every target needs, all before any target
-// is touched. On failure nothing may be replaced.
+// is touched. On failure nothing may be replaced. Prunes nothing.
 BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> targets);
 
-// Backs up (unless told not to), then replaces every target as one unit.
-platform::ReplaceOutcome SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
-                                      std::vector<std::u16string>* made = nullptr);
+// Removes the backups of made's names beyond the newest kBackupsKept. Only
+// this program's own backups count: a regular file (not a link) of the
+// user, named as a backup and of exactly the size of the one just made;
+// "newest" by when each was made, not by the time in its name. Never
+// removes one in made or in keep.
+void PruneBackups(std::span<const std::u16string> made, std::span<const std::u16string> keep);
 
-// Forgets which paths this run has backed up, as if the program had just
-// started: for tests that play several runs in one process.
+struct SaveResult {
+    platform::ReplaceOutcome outcome;
+    std::vector<std::u16string> made;
+    std::vector<OutsideChange> outside;
+};
+// Backs up (unless told not to), replaces every target as one unit, and
+// only when that succeeded prunes, sparing keep (a backup being restored).
+SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
+                        std::span<const std::u16string> keep = {});
+
+// Forgets what this run read and wrote, as if the program had just started:
+// for tests that play several runs in one process.
 void ForgetBackupsOfThisRun();
 
 }  // namespace savedata

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/replacement.h"
+#include "savedata/backups.h"
 #include "savedata/bytes.h"
 #include "savedata/crc32.h"
 #include "savedata/filestore.h"
@@ -72,6 +74,14 @@ class CSaveData {
     void SetBackups(bool backUp) { backUp_ = backUp; }
     // The backups the last save made, by path.
     const std::vector<std::u16string>& GetBackupsMade() const { return backupsMade_; }
+    // The targets of the last save that another program had changed since
+    // this run read or wrote them, each with the backup that keeps that
+    // version.
+    using OutsideChange = savedata::OutsideChange;
+    const std::vector<OutsideChange>& GetOutsideChanges() const { return outsideChanges_; }
+    // A backup that no pruning after this data manager's saves removes: the
+    // one a restore puts back.
+    void KeepBackup(std::u16string path) { keptBackups_.push_back(std::move(path)); }
     // For the commands that only read: loads open files for reading only, so
     // a read-only file loads too. The editor never sets it.
     void SetLoadForReadingOnly(bool readingOnly) { loadForReadingOnly_ = readingOnly; }
@@ -152,6 +162,7 @@ class CSaveData {
                     std::uint32_t expectedSize);
     int Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh, bool storeOwnsIt);
     int Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize);
+    int SaveTargets(std::span<const platform::ReplaceTarget> targets);
     bool StampChecksum(LoadedFile& file, std::uint32_t expectedSize);
     void ReleaseFiles();
     void ForgetNames();
@@ -171,6 +182,8 @@ class CSaveData {
     savedata::LoadRefusal lastRefusal_;
     bool backUp_ = true;
     std::vector<std::u16string> backupsMade_;
+    std::vector<OutsideChange> outsideChanges_;
+    std::vector<std::u16string> keptBackups_;
 
     std::vector<CPlayerView> views_;  // made at the first build, reused after
     std::uint16_t viewCount_ = 0;

@@ -136,6 +136,9 @@ int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
         return 0;
     std::uint8_t* fresh = nullptr;
     std::uint32_t freshSize = 0;
+    // The same identity before and after the read: what was read is that
+    // state of the file, which a later save can then recognise unread.
+    const auto before = platform::IdentityOf(file.path);
     const int loaded = loadForReadingOnly_
                            ? store->LoadFileForReading(file.path, fresh, freshSize, expectedSize)
                            : store->LoadFile(file.path, fresh, freshSize, expectedSize);
@@ -143,6 +146,8 @@ int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
         lastRefusal_ = store->GetLoadRefusal();
         return 0;
     }
+    if (const auto after = platform::IdentityOf(file.path); before && after == before)
+        savedata::RememberRead(file.path, *before, {fresh, freshSize});
     return Adopt(file, *store, {fresh, freshSize}, true);
 }
 
@@ -233,25 +238,20 @@ bool CSaveData::StampChecksum(LoadedFile& file, std::uint32_t expectedSize) {
 int CSaveData::Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
     saveMessage_.clear();
     backupsMade_.clear();
+    outsideChanges_.clear();
     if (store == nullptr || !StampChecksum(file, expectedSize))
         return 0;
-    if (backUp_) {
-        const platform::ReplaceTarget target{file.path, {file.buffer, file.size}};
-        auto backups = savedata::BackUpBeforeReplacing(std::span(&target, 1));
-        backupsMade_ = std::move(backups.made);
-        if (!backups.ok) {
-            saveMessage_ = backups.message;
-            return 0;
-        }
-    }
-    const int saved = store->SaveFile(file.path, file.buffer, file.size);
-    saveMessage_ = store->GetSaveMessage();
-    return saved;
+    std::unique_lock<std::mutex> lock;
+    if (store->Mutex() != nullptr)
+        lock = std::unique_lock(*store->Mutex());
+    const platform::ReplaceTarget target{file.path, {file.buffer, file.size}};
+    return SaveTargets(std::span(&target, 1));
 }
 
 int CSaveData::SaveBoth() {
     saveMessage_.clear();
     backupsMade_.clear();
+    outsideChanges_.clear();
     if (!mlStore_ || !editStore_ || !StampChecksum(ml_, kMLSize) ||
         !StampChecksum(edit_, kEditSize))
         return 0;
@@ -263,7 +263,13 @@ int CSaveData::SaveBoth() {
     // The save first: when EDIT.bin then fails, the save is the one put back.
     const platform::ReplaceTarget targets[] = {{ml_.path, {ml_.buffer, ml_.size}},
                                                {edit_.path, {edit_.buffer, edit_.size}}};
-    const auto outcome = savedata::SaveTogether(targets, backUp_, &backupsMade_);
-    saveMessage_ = outcome.message;
-    return outcome.ok ? 1 : 0;
+    return SaveTargets(targets);
+}
+
+int CSaveData::SaveTargets(std::span<const platform::ReplaceTarget> targets) {
+    auto result = savedata::SaveTogether(targets, backUp_, keptBackups_);
+    backupsMade_ = std::move(result.made);
+    outsideChanges_ = std::move(result.outside);
+    saveMessage_ = std::move(result.outcome.message);
+    return result.outcome.ok ? 1 : 0;
 }

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "platform/ui/prompter.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/wnd.h"
+#include "platform/ui/wnd_host.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void StartToolkit(int& argc, char** argv) {
     }
     // The application object lives as long as the program, like the platform's.
     auto* app = new QApplication(argc, argv);
-    app->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app->setStyle(platform::ui::CreateToolkitStyle());
     platform::ui::InstallFileChooserBridge();
 }
 
@@ -69,8 +69,13 @@ bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
     if (widget == nullptr) {
         return false;
     }
+    // Pending events are handled (texts, layouts, selections), but the
+    // window is not repainted for them: the grab paints it, once.
+    QWidget* window = widget->window();
+    window->setUpdatesEnabled(false);
     QApplication::processEvents();
-    return widget->grab().save(ToQString(pngPath), "PNG");
+    window->setUpdatesEnabled(true);
+    return ClientWidget(widget)->grab().save(ToQString(pngPath), "PNG");
 }
 
 }  // namespace platform::ui

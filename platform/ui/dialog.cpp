@@ -8,8 +8,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
@@ -33,12 +36,72 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
+// Paints the dialog's background through its colour query.
+void PaintDialogBackground(CDialog* dialog, WindowHandle& handle, QWidget* widget) {
+    QPainter painter(widget);
+    CDC dc(&painter);
+    dc.SelectObject(handle.font);
+    CBrush* brush = dialog->OnCtlColor(&dc, dialog, CTLCOLOR_DLG);
+    if (brush != nullptr) {
+        dc.FillRect(CRect(0, 0, widget->width(), widget->height()), brush);
+    }
+}
+
+// The surface the controls stand on, as large as the template makes the
+// dialog; it shares the dialog's handle, so its children's messages reach
+// the dialog.
+class DialogClient : public QWidget, public Host {
+  public:
+    DialogClient(const std::shared_ptr<WindowHandle>& handle, CDialog* dialog)
+        : QWidget(nullptr), Host(handle), dialog_(dialog) {
+        setMouseTracking(true);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        PaintDialogBackground(dialog_, *handle(), this);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QWidget::mouseMoveEvent(event);
+        platform::ui::DeliverMouseMove(*handle(), event);
+    }
+    void leaveEvent(QEvent* event) override {
+        QWidget::leaveEvent(event);
+        platform::ui::DeliverLeave(*handle());
+    }
+
+  private:
+    CDialog* dialog_;
+};
+
 class DialogWidget : public QDialog, public Host {
   public:
     DialogWidget(const std::shared_ptr<WindowHandle>& handle, CDialog* dialog)
         : QDialog(nullptr), Host(handle), dialog_(dialog) {
         handle->widget = this;
         handle->kind = ControlKind::kDialog;
+        // A window larger than the screen scrolls its controls; at its
+        // template's size there is nothing to scroll and no bar shows.
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->viewport()->setAutoFillBackground(false);
+        client_ = new DialogClient(handle, dialog);
+        scroll_->setWidget(client_);
+    }
+
+    QWidget* client() const { return client_; }
+
+    // The window's fixed size, with the scroller filling it at once (a
+    // hidden window gets its resize event only when shown).
+    void SetFixedClientSize(QSize size) {
+        setFixedSize(size);
+        const QSize before = scroll_->size();
+        scroll_->setGeometry(0, 0, size.width(), size.height());
+        // The scroller lays out its view on its resize event, which a hidden
+        // widget would get only when shown: the controls' places count now.
+        QResizeEvent resized(size, before);
+        QApplication::sendEvent(scroll_, &resized);
     }
 
   protected:
@@ -61,13 +124,7 @@ class DialogWidget : public QDialog, public Host {
         dialog_->OnCommand(IDCANCEL, BN_CLICKED);
     }
     void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter painter(this);
-        CDC dc(&painter);
-        dc.SelectObject(handle()->font);
-        CBrush* brush = dialog_->OnCtlColor(&dc, dialog_, CTLCOLOR_DLG);
-        if (brush != nullptr) {
-            dc.FillRect(CRect(0, 0, width(), height()), brush);
-        }
+        PaintDialogBackground(dialog_, *handle(), this);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         QDialog::mouseMoveEvent(event);
@@ -79,11 +136,25 @@ class DialogWidget : public QDialog, public Host {
     }
     void resizeEvent(QResizeEvent* event) override {
         QDialog::resizeEvent(event);
+        scroll_->setGeometry(rect());
         platform::ui::DeliverResize(*handle(), width(), height());
+    }
+    void showEvent(QShowEvent* event) override {
+        dialog_->FitToScreen();
+        QDialog::showEvent(event);
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QDialog::moveEvent(event);
+        // The window manager's frame arrives after the window is shown.
+        if (isVisible()) {
+            dialog_->FitToScreen();
+        }
     }
 
   private:
     CDialog* dialog_;
+    QScrollArea* scroll_ = nullptr;
+    DialogClient* client_ = nullptr;
 };
 
 std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
@@ -107,6 +178,32 @@ std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
 }
 
 }  // namespace
+
+namespace platform::ui {
+
+QWidget* ClientWidget(QWidget* widget) {
+    if (auto* dialog = dynamic_cast<DialogWidget*>(widget)) {
+        return dialog->client();
+    }
+    return widget;
+}
+
+std::optional<QRect>& AvailableAreaOverride() {
+    static std::optional<QRect> area;
+    return area;
+}
+
+QRect AvailableArea(const QWidget* window) {
+    if (AvailableAreaOverride()) {
+        return *AvailableAreaOverride();
+    }
+    QScreen* screen = window != nullptr && window->screen() != nullptr
+                          ? window->screen()
+                          : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace platform::ui
 
 CDialog::CDialog(const platform::ui::DialogTemplate& dialogTemplate, CWnd* parent)
     : template_(dialogTemplate), parent_(parent) {}
@@ -167,17 +264,19 @@ BOOL CDialog::Create() {
 
     const int width = MulDiv(template_.cx, baseUnits_.cx, 4);
     const int height = MulDiv(template_.cy, baseUnits_.cy, 8);
+    window->client()->setFixedSize(width, height);
     if (template_.style & WS_THICKFRAME) {
         window->resize(width, height);
     } else {
-        window->setFixedSize(width, height);
+        window->SetFixedClientSize(QSize(width, height));
     }
 
     BuildControls();
 
     if (OnInitDialog()) {
         // The first control that takes the focus gets it, as on the platform.
-        for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (QWidget* child :
+             window->client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isEnabled() && child->focusPolicy() != Qt::NoFocus) {
                 child->setFocus(Qt::OtherFocusReason);
                 break;
@@ -188,7 +287,7 @@ BOOL CDialog::Create() {
 }
 
 void CDialog::BuildControls() {
-    QWidget* window = GetWidget();
+    QWidget* window = platform::ui::ClientWidget(GetWidget());
     WindowHandle* dialogHandle = Handle().get();
     const QFont font = platform::ui::ToQFont(dialogFont_.get());
     const QFontMetrics metrics(font);
@@ -245,6 +344,7 @@ void CDialog::BuildControls() {
     for (QWidget* frame : frames) {
         frame->lower();
     }
+    platform::ui::WidenCutTexts(window);
 }
 
 int CDialog::DoModal() {
@@ -260,6 +360,7 @@ int CDialog::DoModal() {
     if (window == nullptr) {
         return -1;
     }
+    FitToScreen();
     if (template_.style & DS_CENTER) {
         CenterWindow();
     }
@@ -317,15 +418,51 @@ void CDialog::CenterWindow() {
     if (window == nullptr) {
         return;
     }
-    QScreen* screen =
-        window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
+    const QRect area = platform::ui::AvailableArea(window);
+    if (area.isEmpty()) {
         return;
     }
-    const QRect area = screen->availableGeometry();
     const QSize frame = window->frameGeometry().size();
-    window->move(area.left() + (area.width() - frame.width()) / 2,
-                 area.top() + (area.height() - frame.height()) / 2);
+    window->move(area.left() + std::max(0, (area.width() - frame.width()) / 2),
+                 area.top() + std::max(0, (area.height() - frame.height()) / 2));
+}
+
+void CDialog::FitToScreen() {
+    auto* window = dynamic_cast<DialogWidget*>(GetWidget());
+    if (window == nullptr || (template_.style & WS_THICKFRAME)) {
+        return;
+    }
+    const QRect area = platform::ui::AvailableArea(window);
+    if (area.isEmpty()) {
+        return;
+    }
+    // The frame the window manager adds; until it is known, the style's
+    // title bar and borders stand in for it.
+    QSize frame = window->frameGeometry().size() - window->size();
+    if (frame.isNull() && !window->isVisible() &&
+        QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+        const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame =
+            QSize(2 * border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    }
+    const QSize content = window->client()->size();
+    const QSize room = area.size() - frame;
+    // A scroll bar needed one way takes room the other way too.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize size = content.boundedTo(room);
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool wide = size.width() < content.width();
+        const bool tall = size.height() < content.height();
+        size = QSize(content.width() + (tall ? bar : 0), content.height() + (wide ? bar : 0))
+                   .boundedTo(room);
+    }
+    if (size == window->size()) {
+        return;
+    }
+    window->SetFixedClientSize(size);
+    if (template_.style & DS_CENTER) {
+        CenterWindow();
+    }
 }
 
 CBrush* CDialog::OnCtlColor(CDC* /*dc*/, CWnd* /*wnd*/, UINT /*ctlColor*/) {
@@ -348,12 +485,15 @@ bool CDialog::OnCommand(UINT id, UINT code) {
 }
 
 void CDialog::PressEnter() {
-    // A focused plain push button takes Enter itself; owner-drawn buttons do
-    // not, as on the platform. Then the default button, then IDOK.
-    if (const auto focused = platform::ui::HandleOf(QApplication::focusWidget());
-        focused && focused->kind == ControlKind::kPushButton &&
-        !platform::ui::IsOwnerDraw(*focused) && focused->widget->window() == GetWidget()) {
-        static_cast<QPushButton*>(focused->widget)->click();
+    // The dialog manager's order: the push button with the focus takes Enter
+    // (owner-drawn or not), then the default button, then IDOK.
+    QWidget* window = GetWidget();
+    if (const auto focused =
+            platform::ui::HandleOf(window != nullptr ? window->focusWidget() : nullptr);
+        focused && focused->kind == ControlKind::kPushButton) {
+        if (focused->widget->isEnabled()) {
+            platform::ui::Notify(focused, BN_CLICKED);
+        }
         return;
     }
     if (defId_ != 0) {

@@ -2,9 +2,10 @@
 // CDialog: a window built from a dialog template. Controls stand where the
 // template puts them, dialog units mapped to pixels from the dialog font as
 // the platform does (x · average character width / 4, y · character height / 8).
-// Enter presses the default button named by SetDefID, or accepts when none is
-// named; Escape and the close box cancel. Before each child paints, the
-// dialog's OnCtlColor is asked for its colours.
+// Enter presses the focused push button, else the default button named by
+// SetDefID, else accepts; Escape and the close box cancel. Before each child paints, the
+// dialog's OnCtlColor is asked for its colours. A dialog larger than the
+// screen scrolls its controls.
 
 #include <memory>
 #include <optional>
@@ -48,6 +49,10 @@ class CDialog : public CWnd {
     CSize GetBaseUnits() const { return baseUnits_; }
     CFont* GetDialogFont() const { return dialogFont_.get(); }
     void CenterWindow();
+    // Keeps the window within the screen's available area: when the
+    // template is larger, the window takes what room there is and its
+    // controls scroll. At the template's size nothing changes.
+    void FitToScreen();
 
     const platform::ui::DialogTemplate& GetTemplate() const { return template_; }
 

@@ -1,5 +1,9 @@
 #include "platform/ui/gdi.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/qt_convert.h"
 
@@ -176,14 +180,66 @@ CGdiObject* GetStockObject(int index) {
 
 namespace platform::ui {
 
+namespace {
+
+// A family the system knows, or else the face file a package installs under
+// the data folders (Debian's fonts-wine keeps its faces out of the font
+// path); empty when neither is there.
+QString FindFace(const QString& family, const QString& file) {
+    if (QFontDatabase::hasFamily(family)) {
+        return family;
+    }
+    const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, file);
+    if (!path.isEmpty() && QFontDatabase::addApplicationFont(path) >= 0 &&
+        QFontDatabase::hasFamily(family)) {
+        return family;
+    }
+    return {};
+}
+
+// Where no metric face is installed: a common sans face whose texts keep
+// closest to the dialog-unit widths the platform's faces give.
+const QString& FallbackFace() {
+    static const QString face = QStringLiteral("DejaVu Sans Condensed");
+    return face;
+}
+
+const QString& TahomaFace() {
+    static const QString face = [] {
+        QString found = FindFace(QStringLiteral("Tahoma"), QStringLiteral("wine/fonts/tahoma.ttf"));
+        return found.isEmpty() ? FallbackFace() : found;
+    }();
+    return face;
+}
+
+}  // namespace
+
+const QString& DialogFace() {
+    // The platform's dialog face: a raster face with 8-, 10- and 12-point
+    // sizes, so a 9-point request gets the 8-point size, as on the platform;
+    // its metrics are the ones the dialog templates were laid out in. A
+    // raster face cannot follow a scaled screen: there, the scalable face of
+    // the platform's later dialogs stands in.
+    static const QString face = [] {
+        if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
+            return TahomaFace();
+        }
+        QString found = FindFace(QStringLiteral("MS Sans Serif"),
+                                 QStringLiteral("wine/fonts/ms_sans_serif.ttf"));
+        return found.isEmpty() ? FallbackFace() : found;
+    }();
+    return face;
+}
+
 QString ResolveFaceName(const std::u16string& face) {
-    // The platform's own dialog and system faces have no counterpart here.
-    // DejaVu Sans Condensed is a common sans face whose texts keep to their
-    // dialog-unit widths the way the platform's dialog font does; the wide
-    // DejaVu Sans would break labels the layout sized for one line.
-    if (face.empty() || face == kStandardDialogFont || face == u"MS Shell Dlg 2" ||
-        face == u"MS Sans Serif" || face == u"System" || face == u"Tahoma" || face == u"Segoe UI") {
-        return QStringLiteral("DejaVu Sans Condensed");
+    if (face.empty() || face == kStandardDialogFont || face == u"MS Sans Serif") {
+        return DialogFace();
+    }
+    if (face == u"MS Shell Dlg 2" || face == u"Tahoma") {
+        return TahomaFace();
+    }
+    if (face == u"System" || face == u"Segoe UI") {
+        return FallbackFace();
     }
     return QString::fromStdU16String(face);
 }

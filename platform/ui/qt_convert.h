@@ -39,6 +39,9 @@ QFont ToQFont(const CFont* font);
 QFont ToQFont(const LOGFONT& logFont);
 // The toolkit's family for a platform face name.
 QString ResolveFaceName(const std::u16string& face);
+// The family that stands for the platform's dialog face: its metric
+// counterpart when installed, else a fallback.
+const QString& DialogFace();
 
 // The toolkit application, created on first use when the program has made
 // none (tests).

@@ -4,9 +4,12 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +17,7 @@
 #include "platform/ui/listbox.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/wnd.h"
+#include "platform/ui/wnd_host.h"
 
 namespace platform::ui::testing {
 
@@ -100,7 +104,7 @@ Image Grab(CWnd& wnd) {
     if (w == nullptr) {
         return out;
     }
-    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = ClientWidget(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     out.width = image.width();
     out.height = image.height();
     out.pixels.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
@@ -114,6 +118,85 @@ Image Grab(CWnd& wnd) {
         }
     }
     return out;
+}
+
+bool ShowPixelsAndSave(const Image& image, const std::u16string& pngPath) {
+    EnsureApplication();
+    QImage pixels(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const COLORREF c = image.At(x, y);
+            row[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+        }
+    }
+    QLabel window;
+    window.setPixmap(QPixmap::fromImage(pixels));
+    window.setFixedSize(image.width, image.height);
+    window.show();
+    QApplication::processEvents();
+    return window.grab().save(ToQString(pngPath), "PNG");
+}
+
+void SetAvailableArea(std::optional<CRect> area) {
+    if (area) {
+        AvailableAreaOverride() = ToQRect(*area);
+    } else {
+        AvailableAreaOverride().reset();
+    }
+}
+
+namespace {
+
+QScrollArea* ScrollerOf(const CWnd& dialog) {
+    QWidget* w = WidgetOf(dialog);
+    QWidget* client = w != nullptr ? ClientWidget(w) : nullptr;
+    if (client == nullptr || client == w) {
+        return nullptr;
+    }
+    return qobject_cast<QScrollArea*>(client->parentWidget()->parentWidget());
+}
+
+}  // namespace
+
+CRect ViewArea(const CWnd& dialog) {
+    if (QScrollArea* scroller = ScrollerOf(dialog)) {
+        const QRect view = scroller->viewport()->geometry();
+        return CRect(view.left(), view.top(), view.right() + 1, view.bottom() + 1);
+    }
+    return {};
+}
+
+void ScrollDialog(CWnd& dialog, CPoint to) {
+    if (QScrollArea* scroller = ScrollerOf(dialog)) {
+        scroller->horizontalScrollBar()->setValue(to.x);
+        scroller->verticalScrollBar()->setValue(to.y);
+        ProcessEvents();
+    }
+}
+
+CSize ScrollRange(const CWnd& dialog) {
+    if (QScrollArea* scroller = ScrollerOf(dialog)) {
+        return {scroller->horizontalScrollBar()->maximum(),
+                scroller->verticalScrollBar()->maximum()};
+    }
+    return {};
+}
+
+TextFit MeasureText(const CWnd& control) {
+    TextFit out;
+    if (control.GetSafeHwnd() == nullptr) {
+        return out;
+    }
+    const TextRoom room = MeasureTextRoom(*control.Handle());
+    out.needed = CSize(room.needed.width(), room.needed.height());
+    out.available = CSize(room.available.width(), room.available.height());
+    return out;
+}
+
+std::string DialogFaceName() {
+    EnsureApplication();
+    return DialogFace().toStdString();
 }
 
 void Click(CWnd& wnd) {

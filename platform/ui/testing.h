@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,33 @@ void ProcessEvents();
 // modal dialog's loop.
 void RunSoon(std::function<void()> work);
 
+// A dialog's whole client area, also where it is scrolled out of view.
 Image Grab(CWnd& wnd);
+
+// The floor of a window's screenshot: a bare toolkit window of the image's
+// size showing its pixels, shown, grabbed and written as PNG the way
+// SaveWindowImage writes a window. False when the file cannot be written.
+bool ShowPixelsAndSave(const Image& image, const std::u16string& pngPath);
+
+// The screen area windows may take, in place of the screen's own (none:
+// the screen's again).
+void SetAvailableArea(std::optional<CRect> area);
+// Where a dialog shows its controls, in its client coordinates (empty for
+// other windows), how far it scrolls, and scrolling it as its bars do.
+CRect ViewArea(const CWnd& dialog);
+CSize ScrollRange(const CWnd& dialog);
+void ScrollDialog(CWnd& dialog, CPoint to);
+
+// The room a control's own text needs as the toolkit draws it, and the room
+// the control gives it (pixels; a label's height counts its wrapped lines).
+struct TextFit {
+    CSize needed;
+    CSize available;
+    bool Fits() const { return needed.cx <= available.cx && needed.cy <= available.cy; }
+};
+TextFit MeasureText(const CWnd& control);
+// The toolkit's family that the platform's dialog face resolves to.
+std::string DialogFaceName();
 
 // Points are in the window's client coordinates; the default is its centre.
 void Click(CWnd& wnd);

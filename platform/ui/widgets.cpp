@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QValidator>
 #include <vector>
 
@@ -93,13 +95,25 @@ class CheckWidget : public HostWidget<QCheckBox> {
     }
 
   protected:
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent* /*event*/) override {
         if (IsOwnerDraw(*handle())) {
             PaintOwnerDraw(handle(), this);
             return;
         }
         ApplyColourQuery(handle(), this, this);
-        QCheckBox::paintEvent(event);
+        // The colour query colours the text and what lies around the box; the
+        // box and its tick keep the platform's own colours, a white box with
+        // a black tick and, disabled, a grey box with a dark grey tick, so the
+        // tick stays plain on any dialog colours and disabled boxes look apart.
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const bool enabled = (option.state & QStyle::State_Enabled) != 0;
+        option.palette.setColor(QPalette::Base,
+                                ToQColor(GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE)));
+        option.palette.setColor(
+            QPalette::Text, ToQColor(GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_3DDKSHADOW)));
+        painter.drawControl(QStyle::CE_CheckBox, option);
     }
     // The whole control takes the click, not only its box and text.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -213,6 +227,14 @@ class ListWidget : public HostWidget<QListWidget> {
         : HostWidget(handle, parent) {}
 
   protected:
+    // The frame paints before the items: the colour query's answer must be in
+    // the palette by then, or the first frame shows the toolkit's.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ApplyColourQuery(handle(), this, nullptr);
+        }
+        return QListWidget::event(event);
+    }
     bool viewportEvent(QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ApplyColourQuery(handle(), this, viewport());
@@ -321,25 +343,7 @@ QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WindowHandl
     return widget;
 }
 
-void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
-    QPainter painter(widget);
-    CDC dc(&painter);
-    dc.SelectObject(handle->font);
-    CBrush* brush = nullptr;
-    if (CWnd* parent = HandlerOf(widget->parentWidget()); parent != nullptr && handle->handler) {
-        brush = parent->OnCtlColor(&dc, handle->handler, CTLCOLOR_STATIC);
-    }
-    const CRect client(0, 0, widget->width(), widget->height());
-    if (brush != nullptr) {
-        dc.FillRect(client, brush);
-    } else {
-        dc.SetTextColor(FromQColor(widget->palette().color(QPalette::WindowText)));
-        dc.SetBkMode(TRANSPARENT);
-    }
-    if (!widget->isEnabled()) {
-        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
-    }
-    const DWORD style = handle->style;
+UINT StaticTextFormat(DWORD style) {
     UINT format = 0;
     switch (style & SS_TYPEMASK) {
         case SS_CENTER:
@@ -364,6 +368,28 @@ void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
     if (style & SS_PATHELLIPSIS) {
         format |= DT_SINGLELINE | DT_PATH_ELLIPSIS;
     }
+    return format;
+}
+
+void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
+    QPainter painter(widget);
+    CDC dc(&painter);
+    dc.SelectObject(handle->font);
+    CBrush* brush = nullptr;
+    if (CWnd* parent = HandlerOf(widget->parentWidget()); parent != nullptr && handle->handler) {
+        brush = parent->OnCtlColor(&dc, handle->handler, CTLCOLOR_STATIC);
+    }
+    const CRect client(0, 0, widget->width(), widget->height());
+    if (brush != nullptr) {
+        dc.FillRect(client, brush);
+    } else {
+        dc.SetTextColor(FromQColor(widget->palette().color(QPalette::WindowText)));
+        dc.SetBkMode(TRANSPARENT);
+    }
+    if (!widget->isEnabled()) {
+        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+    }
+    const UINT format = StaticTextFormat(handle->style);
     CRect area = client;
     dc.DrawText(handle->text, &area, format);
 }

@@ -5,8 +5,11 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -14,6 +17,8 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/wnd.h"
+
+class QStyle;
 
 namespace platform::ui {
 
@@ -81,6 +86,8 @@ void PaintOwnerDraw(const std::shared_ptr<WindowHandle>& handle, QWidget* widget
 // (the toolkit fills backgrounds before a paint can change the palette).
 void ApplyColourQuery(const std::shared_ptr<WindowHandle>& handle, QWidget* widget,
                       QWidget* fillTarget);
+// The DrawText format a label's style stands for.
+UINT StaticTextFormat(DWORD style);
 // Labels and frames, painted by the layer through the colour query.
 void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget);
 void PaintGroupBox(const std::shared_ptr<WindowHandle>& handle, QWidget* widget);
@@ -88,6 +95,34 @@ void PaintGroupBox(const std::shared_ptr<WindowHandle>& handle, QWidget* widget)
 // Text the layer keeps for widgets that hold none of their own.
 std::u16string WidgetText(const WindowHandle& handle);
 void SetWidgetText(WindowHandle& handle, std::u16string_view text);
+
+// The toolkit style the layer runs with.
+QStyle* CreateToolkitStyle();
+
+// The room a control's own text needs and the room the control gives it, in
+// pixels, as the toolkit draws it (labels: wrapped at the control's width).
+struct TextRoom {
+    QSize needed;
+    QSize available;
+    bool Fits() const {
+        return needed.width() <= available.width() && needed.height() <= available.height();
+    }
+};
+TextRoom MeasureTextRoom(const WindowHandle& handle);
+// The width the control needs for its text on one line.
+int OneLineWidth(const WindowHandle& handle);
+
+// Lets each control of a dialog's client whose text its width would cut take
+// the free room to its right.
+void WidenCutTexts(QWidget* client);
+
+// A dialog's controls stand on a client widget inside its window, which
+// scrolls it when the window must be smaller than its template: the client
+// widget of a dialog's window, or the widget itself.
+QWidget* ClientWidget(QWidget* widget);
+// The screen area a window may take; tests may set it in place of the screen's.
+QRect AvailableArea(const QWidget* window);
+std::optional<QRect>& AvailableAreaOverride();
 
 // Creates the widget of a control kind (children of parent).
 QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WindowHandle>& handle,

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "platform/files_fault.h"
 #include "savedata/backups.h"
 #include "savedata/league_builder.h"
 #include "tests/support/backup_folder.h"
@@ -137,6 +142,40 @@ TEST_F(BackupCommands, RestoreRefusesABadBackupTheOtherKindAndTheBackupItself) {
         EXPECT_EQ(ReadBytes(edit), editNow);
     }
     EXPECT_EQ(backups.Names().size(), 2u);
+}
+
+// With a full folder of backups, the backup made of the target must not
+// push out the very backup being restored: not when the write then fails,
+// and not when it succeeds.
+TEST_F(BackupCommands, RestoreNeverPrunesTheBackupItPutsBack) {
+    std::filesystem::create_directories(backups.Path());
+    std::vector<std::string> planted;
+    for (int day = 1; day <= 20; ++day) {
+        char name[64];
+        std::snprintf(name, sizeof name, "ML_TEST-202001%02dT120000Z.bin", day);
+        planted.push_back((backups.Path() / name).string());
+        testsupport::WriteBytes(planted.back(), mlBefore);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(Apply(true), cli::kExitOk) << err.str();
+    const auto mlApplied = ReadBytes(ml);
+    savedata::ForgetBackupsOfThisRun();
+
+    platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
+        return step == platform::ReplaceStep::kRename && target == ml ? EROFS : 0;
+    });
+    EXPECT_EQ(Run({"restore", planted.front(), ml}), cli::kExitFailed);
+    platform::SetReplaceSeam({});
+    EXPECT_NE(err.str().find(ml + ": cannot replace: Read-only file system"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(ReadBytes(ml), mlApplied);
+    EXPECT_TRUE(std::filesystem::exists(planted.front())) << "the only copy of that state";
+
+    savedata::ForgetBackupsOfThisRun();
+    ASSERT_EQ(Run({"restore", planted.front(), ml}), cli::kExitOk) << err.str();
+    EXPECT_EQ(ReadBytes(ml), mlBefore);
+    EXPECT_TRUE(std::filesystem::exists(planted.front()));
+    EXPECT_EQ(backups.Names().size(), savedata::kBackupsKept);
 }
 
 }  // namespace

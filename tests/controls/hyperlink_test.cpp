@@ -133,8 +133,10 @@ TEST_F(HyperLinkTest, PlacementsMoveTheEdgesAgainstTheParentsOuterBounds) {
 }
 
 TEST_F(HyperLinkTest, WithoutFittingTheLabelKeepsItsPlaceAndSize) {
-    CRect placed(40, 30, 40 + 117, 30 + 12);
-    dialog.MapDialogRect(&placed);
+    // Where the dialog puts the control: its corner and its size each mapped.
+    CRect units(40, 30, 117, 12);
+    dialog.MapDialogRect(&units);
+    const CRect placed(units.left, units.top, units.left + units.right, units.top + units.bottom);
     CHyperLink unfitted(std::nullopt, 0, 1, 5);
     ASSERT_TRUE(unfitted.SubclassDlgItem(kLinkId, &dialog));
     EXPECT_EQ(unfitted.FitToText(), 0);
@@ -157,8 +159,12 @@ TEST_F(HyperLinkTest, HoverUnderlinesTheTextInRedWithAHandCursor) {
     EXPECT_EQ(CountColor(hovered, kWhite), 0);
     EXPECT_EQ(CountColor(hovered, kRed) + CountColor(hovered, kLinkBackground),
               hovered.width * hovered.height);
-    // The underline runs under the whole text.
-    EXPECT_GT(LongestRun(hovered, kRed), hovered.width * 3 / 4);
+    // The underline runs under the whole text, drawn in the control's font
+    // (the control's size comes from the system font's extent).
+    CDC measure;
+    measure.SelectObject(link->GetFont());
+    const LONG textWidth = measure.GetTextExtent(link->GetWindowText()).cx;
+    EXPECT_GT(LongestRun(hovered, kRed), textWidth * 9 / 10);
 
     uit::MouseLeave(*link);
     EXPECT_EQ(GrabInDialog(dialog, *link).pixels, idle.pixels);

@@ -7,11 +7,15 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/file_lock.h"
+#include "platform/files_fault.h"
 #include "platform/text.h"
 #include "platform/ui/app.h"
 #include "resources/control_ids.h"
 #include "savedata/checksum.h"
+#include "savedata/image_writer.h"
 #include "savedata/savedata.h"
+#include "tests/support/backup_folder.h"
 #include "tests/support/editor_window.h"
 #include "tests/support/league_files.h"
 #include "tests/support/scoped_home.h"
@@ -329,6 +333,89 @@ TEST_F(FileCommandsTest, ReopeningEditBinRebuildsAndReturnsToTheClub) {
     EXPECT_EQ(ItemAs<CComboBox>(ids::kGroupList).GetCurSel(), editortest::kClubGroup);
     EXPECT_EQ(Text(ids::kName), u"Eli East");
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// The saves of the window, beside other writers: the command-line tool's
+// lock, a failure, and a file another program changed since it was opened.
+class WindowSaveTest : public EditorWindowTest {
+  protected:
+    void SetUp() override {
+        EditorWindowTest::SetUp();
+        OpenLeague(editortest::KnownLeague());
+        TakeMessages();
+        before = testsupport::ReadBytes(dir.File(testsupport::kMLFileName));
+    }
+    void TearDown() override { platform::SetReplaceSeam({}); }
+    // "Save Master League Bin" of an edited save, confirmed as the dialog
+    // starts; the messages it showed.
+    std::vector<std::u16string> SaveEditedML(std::size_t at) {
+        dialog->GetSaveData()->MLBuffer()[at] ^= 0x01;
+        prompter.QueueFile(MLFile());
+        Click(ids::kSaveML);
+        return TakeMessages();
+    }
+    std::vector<std::uint8_t> OnDisk() const {
+        return testsupport::ReadBytes(dir.File(testsupport::kMLFileName));
+    }
+
+    testsupport::BackupFolder backups;
+    std::vector<std::uint8_t> before;
+};
+
+TEST_F(WindowSaveTest, WhileAnotherProgramHoldsTheFilesNothingIsWritten) {
+    platform::FolderLock other;
+    const std::u16string files[] = {MLFile()};
+    ASSERT_TRUE(other.Acquire(files));
+    const auto messages = SaveEditedML(6000);
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string text = platform::Utf16ToUtf8(messages[0]);
+    EXPECT_NE(text.find(platform::Utf16ToUtf8(MLFile()) +
+                        ": in use: another gaffer-cli run or the editor is working on the files"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Nothing was written"), std::string::npos) << text;
+    EXPECT_EQ(OnDisk(), before);
+
+    other.Release();
+    EXPECT_EQ(SaveEditedML(6001), std::vector<std::u16string>{u" Save Master League Bin OK! \t"});
+}
+
+TEST_F(WindowSaveTest, AFailedSaveSaysWhyAndWhichFileWasLeftAsItWas) {
+    const std::string shown = platform::Utf16ToUtf8(MLFile());
+    platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
+        return step == platform::ReplaceStep::kWrite && target.ends_with(testsupport::kMLFileName)
+                   ? ENOSPC
+                   : 0;
+    });
+    const auto messages = SaveEditedML(6000);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(platform::Utf16ToUtf8(messages[0]), "The file could not be saved.\n" + shown +
+                                                      ": cannot write: No space left on device\n" +
+                                                      shown + " was left as it was.");
+    EXPECT_EQ(OnDisk(), before);
+}
+
+// The window saves, another program rewrites the save, the window saves
+// again: the other program's version is kept in a backup, and the message
+// says so and names it.
+TEST_F(WindowSaveTest, AVersionAnotherProgramWroteIsBackedUpAndNamed) {
+    ASSERT_EQ(SaveEditedML(6000), std::vector<std::u16string>{u" Save Master League Bin OK! \t"});
+    ASSERT_EQ(backups.Names().size(), 1u) << "the file as it was opened";
+
+    savedata::ImageWriter other(savedata::FileKind::kMasterLeague);
+    other.FillNoise(99);
+    const auto theirs = other.Finish();
+    testsupport::WriteBytes(dir.File(testsupport::kMLFileName), theirs);
+    const auto messages = SaveEditedML(6001);
+    ASSERT_EQ(messages.size(), 1u);
+    const auto& made = dialog->GetSaveData()->GetBackupsMade();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(messages[0], u" Save Master League Bin OK! \t\n" + MLFile() +
+                               u" had been changed by another program since this window opened "
+                               u"or saved it; that version is kept in the backup " +
+                               made[0] + u".");
+    EXPECT_EQ(testsupport::ReadBytes(platform::Utf16ToUtf8(made[0])), theirs);
+    EXPECT_EQ(backups.Names().size(), 2u);
 }
 
 }  // namespace

@@ -79,14 +79,31 @@ TEST_F(StartupTest, OpensWithOnlyTheFileAndLanguageButtonsToPress) {
 }
 
 TEST_F(StartupTest, EnterBeforeAnyEditClosesTheWindowLikeEscape) {
+    // With the focus off the push buttons (here the player list).
     for (auto key : {uit::Key::kEnter, uit::Key::kEscape}) {
         SCOPED_TRACE(static_cast<int>(key));
         dialog = std::make_unique<CEditorDlg>();
-        uit::RunSoon([this, key] { uit::KeyClick(*dialog, key); });
+        uit::RunSoon([this, key] {
+            Item(ids::kPlayerList).SetFocus();
+            uit::KeyClick(*dialog, key);
+        });
         const int result = dialog->DoModal();
         EXPECT_EQ(result, key == uit::Key::kEnter ? IDOK : IDCANCEL);
         EXPECT_FALSE(dialog->IsWindowVisible());
     }
+}
+
+TEST_F(StartupTest, EnterOnTheFocusedFirstButtonOpensTheFileDialog) {
+    dialog = std::make_unique<CEditorDlg>();
+    uit::RunSoon([this] {
+        // Enter on the control the window starts with the focus on.
+        uit::KeyClick(*dialog, uit::Key::kEnter);
+        EXPECT_FALSE(dialog->GetEndResult().has_value());
+        uit::KeyClick(*dialog, uit::Key::kEscape);
+    });
+    EXPECT_EQ(dialog->DoModal(), IDCANCEL);
+    ASSERT_EQ(prompter.Calls().size(), 1u);
+    EXPECT_EQ(prompter.Calls()[0].kind, Kind::kOpenFile);
 }
 
 TEST_F(EditorStartTest, InitFailedWhenTheWorkingFolderCannotBeRead) {

@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "a.bin: cannot replace: Permission denied"},
                       PairFault{"SecondRenameRefused", ReplaceStep::kRename, "b.bin", EACCES, false,
                                 "were left as they were"},
-                      PairFault{"FolderSyncFailsAfterBoth", ReplaceStep::kSyncFolder, "b.bin", EIO,
-                                true, "b.bin: replaced, but its folder could not be synced"}),
+                      PairFault{"FolderSyncFailsAfterBoth", ReplaceStep::kSyncFolder, "a.bin", EIO,
+                                true, "a.bin: replaced, but its folder could not be synced"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PairTest, OneFileIsNeverSavedTwiceAsAPair) {
@@ -131,27 +131,148 @@ TEST_F(PairTest, WithoutUnnamedFilesNoNamedTemporaryStays) {
     ExpectPair(true);
 }
 
-TEST_F(PairTest, StaleTemporariesOfEndedProgramsAreRemoved) {
+// Only a file that can be none but this program's own goes: the exact form
+// of its names, beside a file of that name, a regular file of this user,
+// left by a process that has ended. Everything else stays, however alike.
+TEST_F(PairTest, OnlyOurOwnStaleTemporariesAreRemoved) {
     // A process that has ended: its pid is free until something reuses it.
     const pid_t ended = fork();
     if (ended == 0)
         _exit(0);
     waitpid(ended, nullptr, 0);
     const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
-    const std::vector<std::string> stale = {".a.bin.gaffer-" + dead + "-0.tmp",
-                                            ".b.bin.gaffer-" + dead + "-3.old",
-                                            ".a.bin.tmp" + dead + "-1-123456"};
-    const std::vector<std::string> kept = {".a.bin.gaffer-" + alive + "-0.tmp",
-                                           "a.bin.gaffer-" + dead + "-0.tmp", ".notes.tmp"};
-    for (const auto& name : stale)
-        WriteBytes(dir.File(name), {7});
-    for (const auto& name : kept)
-        WriteBytes(dir.File(name), {7});
+    const struct {
+        std::string name;
+        bool removed;
+        const char* why;
+    } cases[] = {
+        {".a.bin.gaffer-" + dead + "-0.tmp", true, "ours, beside a.bin, its process ended"},
+        {".b.bin.gaffer-" + dead + "-3.old", true, "a kept old file of ours"},
+        {".a.bin.gaffer-" + alive + "-0.tmp", false, "its process still runs"},
+        {"a.bin.gaffer-" + dead + "-0.tmp", false, "no leading dot"},
+        {".notes.tmp", false, "another form"},
+        {".a.bin.tmp" + dead + "-1-123456", false, "another program's form"},
+        {".t.docx.tmp424242-1-9", false, "another program's form"},
+        {".x.gaffer-" + dead + "-0.tmp", false, "no file x beside it"},
+        {".a.bin.gaffer-0" + dead + "-0.tmp", false, "a pid with a leading zero"},
+        {".a.bin.gaffer-" + dead + "-01.tmp", false, "a counter with a leading zero"},
+        {".a.bin.gaffer-99999999-0.tmp", false, "no process ever has that id"},
+        {".a.bin.gaffer-" + dead + "-0.tmp.bak", false, "another ending"},
+    };
+    for (const auto& c : cases)
+        WriteBytes(dir.File(c.name), {7});
+    // A link of our form (it is not the file it names) and, as root, a file
+    // of another user.
+    const std::string link = ".b.bin.gaffer-" + dead + "-7.tmp";
+    fs::create_symlink("a.bin", dir.File(link));
+    const std::string foreign = ".b.bin.gaffer-" + dead + "-8.tmp";
+    WriteBytes(dir.File(foreign), {7});
+    const bool asRoot = geteuid() == 0 && chown(dir.File(foreign).c_str(), 65534, 65534) == 0;
+
     ASSERT_TRUE(SavePair().ok);
-    for (const auto& name : stale)
-        EXPECT_FALSE(fs::exists(dir.File(name))) << name;
-    for (const auto& name : kept)
-        EXPECT_TRUE(fs::exists(dir.File(name))) << name;
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(dir.File(c.name)), !c.removed) << c.name << ": " << c.why;
+    EXPECT_TRUE(fs::is_symlink(dir.File(link)));
+    EXPECT_EQ(ReadBytes(dir.File("a.bin")), kNewA) << "the link's target is not touched";
+    if (asRoot) {
+        EXPECT_TRUE(fs::exists(dir.File(foreign))) << "another user's file";
+    }
+}
+
+// The renames of a pair follow each other at once; the folders are synced
+// after both, so nothing stops the save halfway.
+TEST_F(PairTest, TheFoldersAreSyncedOnlyAfterBothRenames) {
+    std::vector<ReplaceStep> steps;
+    platform::SetReplaceSeam([&](ReplaceStep step, const std::string&) {
+        if (step == ReplaceStep::kRename || step == ReplaceStep::kSyncFolder)
+            steps.push_back(step);
+        return 0;
+    });
+    ASSERT_TRUE(SavePair().ok);
+    EXPECT_EQ(steps, (std::vector<ReplaceStep>{ReplaceStep::kRename, ReplaceStep::kRename,
+                                               ReplaceStep::kSyncFolder}));
+}
+
+// No new file is ever made through a symbolic link: a link to nothing at
+// its name is refused (a backup then takes another name), and a file or
+// link that appears at its name while it is being written is left alone.
+TEST(NewFileTest, IsNeverMadeThroughALinkNorOverAFileThatAppeared) {
+    testsupport::TempDir dir;
+    fs::create_directory(dir.File("elsewhere"));
+    WriteBytes(dir.File("existing.bin"), kOldA);
+    fs::create_symlink(dir.File("elsewhere/new.bin"), dir.File("dangling.bin"));
+    fs::create_symlink(dir.File("existing.bin"), dir.File("to-existing.bin"));
+    const auto outside = [&] { return EntriesIn(dir.File("elsewhere")); };
+
+    std::string message;
+    EXPECT_FALSE(platform::ReplaceFileAtomically(dir.Wide("dangling.bin"), kNewA, &message));
+    EXPECT_NE(message.find("dangling.bin: cannot create: is a symbolic link to a file that does "
+                           "not exist"),
+              std::string::npos)
+        << message;
+    platform::FileError error;
+    for (const char* name : {"dangling.bin", "to-existing.bin", "existing.bin"})
+        EXPECT_EQ(platform::CreateFileAtomically(dir.Wide(name), kNewA, error),
+                  platform::CreateResult::kExists)
+            << name;
+    EXPECT_TRUE(outside().empty());
+    EXPECT_EQ(ReadBytes(dir.File("existing.bin")), kOldA);
+
+    const struct {
+        const char* name;
+        bool unnamed;  // the file system offers unnamed files
+        bool link;     // what appears is a link to nothing (else a file)
+    } appearing[] = {{"a.bin", true, true},
+                     {"b.bin", true, false},
+                     {"c.bin", false, true},
+                     {"d.bin", false, false}};
+    for (const auto& c : appearing) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = dir.File(c.name);
+        platform::SetReplaceSeam([&](ReplaceStep step, const std::string&) {
+            if (step == ReplaceStep::kCreateUnnamed && !c.unnamed)
+                return EOPNOTSUPP;
+            if (step == ReplaceStep::kRename && !fs::exists(fs::symlink_status(target))) {
+                if (c.link)
+                    fs::create_symlink(dir.File("elsewhere") / c.name, target);
+                else
+                    WriteBytes(target, kOldB);
+            }
+            return 0;
+        });
+        const platform::ReplaceTarget targets[] = {{dir.Wide(c.name), kNewA}};
+        const auto outcome = platform::ReplaceTogether(targets);
+        platform::SetReplaceSeam({});
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_NE(outcome.message.find("cannot create: a file appeared at its name meanwhile"),
+                  std::string::npos)
+            << outcome.message;
+        if (!c.link) {
+            EXPECT_EQ(ReadBytes(target), kOldB);
+        }
+        EXPECT_TRUE(outside().empty());
+    }
+    EXPECT_EQ(EntriesIn(dir.Path()).size(), 8u) << "no temporary file stays";
+}
+
+TEST(NewFileTest, ACopyIsMadeOnlyOfTheStateExpected) {
+    testsupport::TempDir dir;
+    WriteBytes(dir.File("save.bin"), kOldA);
+    const auto identity = platform::IdentityOf(dir.Wide("save.bin"));
+    ASSERT_TRUE(identity);
+    platform::FileError error;
+    EXPECT_EQ(platform::CreateCopyAtomically(dir.Wide("copy.bin"), dir.Wide("save.bin"), *identity,
+                                             error),
+              platform::CreateResult::kCreated)
+        << error.Message();
+    EXPECT_EQ(ReadBytes(dir.File("copy.bin")), kOldA);
+
+    WriteBytes(dir.File("save.bin"), kNewA);
+    EXPECT_EQ(platform::CreateCopyAtomically(dir.Wide("copy2.bin"), dir.Wide("save.bin"), *identity,
+                                             error),
+              platform::CreateResult::kFailed);
+    EXPECT_EQ(error.reason, "it changed while it was being read");
+    EXPECT_FALSE(fs::exists(dir.File("copy2.bin")));
 }
 
 struct SignalCase {

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+#include <thread>
+
 #include "platform/files_fault.h"
+#include "platform/text.h"
 #include "savedata/image_writer.h"
 #include "savedata/savedata.h"
 #include "tests/support/backup_folder.h"
@@ -80,8 +85,8 @@ TEST_F(Backups, NoneForIdenticalBytesOrANewFileOrWhenTurnedOff) {
 TEST_F(Backups, APairSaveMakesBothBackupsBeforeReplacingEither) {
     data.MLBuffer()[5000] ^= 0x01;
     data.EditBuffer()[5000] ^= 0x01;
-    // The second backup fails: by then the first backup exists, but no target
-    // has been touched.
+    // The second backup fails: no target has been touched, and the first
+    // backup, which only gets its name once both are on disk, is not left.
     platform::SetReplaceSeam([](platform::ReplaceStep step, const std::string& target) {
         return step == platform::ReplaceStep::kWrite &&
                        target.find("/backups/EDIT-") != std::string::npos
@@ -95,7 +100,7 @@ TEST_F(Backups, APairSaveMakesBothBackupsBeforeReplacingEither) {
     EXPECT_NE(data.GetSaveMessage().find("were left as they were."), std::string::npos);
     EXPECT_EQ(ReadBytes(dir.File("ML_01.bin")), mlBefore);
     EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
-    EXPECT_EQ(OnlyBackupOf("ML_01"), mlBefore);
+    EXPECT_TRUE(backups.Names().empty());
 
     platform::SetReplaceSeam({});
     ASSERT_EQ(data.SaveBoth(), 1) << data.GetSaveMessage();
@@ -114,26 +119,180 @@ TEST_F(Backups, ABackupFolderThatCannotBeMadeFailsTheSaveWithTheTargetIntact) {
     EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
 }
 
-TEST_F(Backups, TheNewestTwentyOfEachNameAreKept) {
+// Pruning counts only this program's own backups (a regular file of the
+// user, not a link, of exactly the size of its kind), orders them by when
+// they were made, whatever their names say, and never takes the one just
+// made. The planted files are made in the order listed, oldest first.
+TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
+    enum Plant { kBackup, kSmall, kLink };
+    struct Planted {
+        std::string name;
+        Plant plant;
+    };
+    const auto days = [](int first, int last, const char* year) {
+        std::vector<Planted> list;
+        for (int day = first; first <= last ? day <= last : day >= last;
+             day += first <= last ? 1 : -1) {
+            char name[64];
+            std::snprintf(name, sizeof name, "ML_01-%s01%02dT120000Z.bin", year, day);
+            list.push_back({name, kBackup});
+        }
+        return list;
+    };
+    const auto join = [](std::vector<Planted> a, const std::vector<Planted>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* name;
+        std::vector<Planted> planted;
+        std::vector<std::string> removed;
+    } cases[] = {
+        {"the two made first go, though their names are the newest",
+         days(21, 1, "2020"),
+         {"ML_01-20200121T120000Z.bin", "ML_01-20200120T120000Z.bin"}},
+        {"backups dated in the future do not outlive the new one",
+         days(1, 20, "2099"),
+         {"ML_01-20990101T120000Z.bin"}},
+        {"files named like backups but no backups stay",
+         join({{"ML_01-20000101T000010Z.bin", kSmall}, {"ML_01-20000101T000011Z.bin", kLink}},
+              days(1, 20, "2020")),
+         {"ML_01-20200101T120000Z.bin"}},
+    };
+    const auto elsewhere = dir.File("elsewhere.bin");
+    WriteBytes(elsewhere, mlBefore);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(backups.Path());
+        std::filesystem::create_directories(backups.Path());
+        savedata::ForgetBackupsOfThisRun();
+        for (const auto& p : c.planted) {
+            const auto path = backups.Path() / p.name;
+            if (p.plant == kLink) {
+                std::filesystem::create_symlink(elsewhere, path);
+            } else {
+                WriteBytes(path, {1});
+                if (p.plant == kBackup)
+                    std::filesystem::resize_file(path, mlBefore.size());
+            }
+            // Distinct birth times on any clock granularity.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        data.MLBuffer()[5000] ^= 0x01;
+        ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+        ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(data.GetBackupsMade()[0])) << "the one just made";
+        const auto names = backups.Names();
+        for (const auto& p : c.planted) {
+            const bool gone = std::count(c.removed.begin(), c.removed.end(), p.name) != 0;
+            EXPECT_EQ(std::count(names.begin(), names.end(), p.name), gone ? 0 : 1) << p.name;
+        }
+        EXPECT_EQ(ReadBytes(elsewhere), mlBefore);
+    }
+}
+
+// The backup a restore puts back is never pruned, and nothing is pruned
+// before the save has succeeded.
+TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
     std::filesystem::create_directories(backups.Path());
-    // 21 older backups of this file, in no order, and one of another file.
-    for (int day = 21; day >= 1; --day) {
+    std::vector<std::filesystem::path> planted;
+    for (int day = 1; day <= 21; ++day) {
         char name[64];
         std::snprintf(name, sizeof name, "ML_01-202001%02dT120000Z.bin", day);
-        WriteBytes(backups.Path() / name, {1});
+        planted.push_back(backups.Path() / name);
+        WriteBytes(planted.back(), mlBefore);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    WriteBytes(backups.Path() / "ML_02-20200101T120000Z.bin", {1});
-    WriteBytes(backups.Path() / "notes.txt", {1});
+    data.KeepBackup(platform::Utf8ToUtf16(planted.front().string()));
+    data.MLBuffer()[5000] ^= 0x01;
+    platform::SetReplaceSeam([](platform::ReplaceStep step, const std::string& target) {
+        return step == platform::ReplaceStep::kRename && target.ends_with("/ML_01.bin") ? EROFS : 0;
+    });
+    ASSERT_EQ(data.SaveML(), 0);
+    EXPECT_EQ(backups.Names().size(), 22u) << "nothing pruned after a failed save";
+
+    platform::SetReplaceSeam({});
+    savedata::ForgetBackupsOfThisRun();  // the next run tries again
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    EXPECT_TRUE(std::filesystem::exists(planted.front())) << "the backup being restored";
+    for (std::size_t i = 1; i <= 3; ++i)
+        EXPECT_FALSE(std::filesystem::exists(planted[i])) << planted[i];
+    EXPECT_EQ(backups.Names().size(), savedata::kBackupsKept);
+}
+
+// A link planted under the next backup's name is never followed: the backup
+// takes another name, and nothing is written where the link points.
+TEST_F(Backups, ALinkAtTheNextBackupsNameIsPassedOver) {
+    std::filesystem::create_directories(backups.Path());
+    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    std::vector<std::string> links;
+    for (int s = 0; s < 3; ++s) {
+        const std::time_t t = std::chrono::system_clock::to_time_t(now + std::chrono::seconds(s));
+        char name[64];
+        std::strftime(name, sizeof name, "ML_01-%Y%m%dT%H%M%SZ.bin", std::gmtime(&t));
+        links.push_back(name);
+        std::filesystem::create_symlink(dir.File("stolen.bin"), backups.Path() / name);
+    }
     data.MLBuffer()[5000] ^= 0x01;
     ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    EXPECT_FALSE(std::filesystem::exists(dir.File("stolen.bin")));
+    ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+    const std::filesystem::path made(platform::Utf16ToUtf8(data.GetBackupsMade()[0]));
+    EXPECT_FALSE(std::filesystem::is_symlink(made));
+    EXPECT_EQ(ReadBytes(made), mlBefore);
+    for (const auto& name : links)
+        EXPECT_TRUE(std::filesystem::is_symlink(backups.Path() / name)) << name;
+}
 
-    const auto names = backups.Names();
-    EXPECT_EQ(names.size(), 22u);
-    for (const char* gone : {"ML_01-20200101T120000Z.bin", "ML_01-20200102T120000Z.bin"})
-        EXPECT_EQ(std::count(names.begin(), names.end(), gone), 0) << gone;
-    for (const char* kept : {"ML_01-20200103T120000Z.bin", "ML_01-20200121T120000Z.bin",
-                             "ML_02-20200101T120000Z.bin", "notes.txt"})
-        EXPECT_EQ(std::count(names.begin(), names.end(), kept), 1) << kept;
+// Another run's backup of the same second, named while this one was being
+// written, is left alone: this one takes the next name, copied only once.
+TEST_F(Backups, ANameTakenWhileTheBackupIsWrittenIsPassedOver) {
+    std::vector<std::uint8_t> other(mlBefore.size(), 9);
+    std::string taken;
+    platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
+        if (step == platform::ReplaceStep::kRename &&
+            target.find("/backups/ML_01-") != std::string::npos && taken.empty()) {
+            taken = target;
+            WriteBytes(target, other);
+        }
+        return 0;
+    });
+    data.MLBuffer()[5000] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(ReadBytes(taken), other);
+    ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+    EXPECT_NE(platform::Utf16ToUtf8(data.GetBackupsMade()[0]), taken);
+    EXPECT_EQ(ReadBytes(platform::Utf16ToUtf8(data.GetBackupsMade()[0])), mlBefore);
+}
+
+// A save backs up whatever is on disk that this run did not write itself:
+// a version another program wrote since is kept and named, a file only
+// touched is not.
+TEST_F(Backups, AVersionAnotherProgramWroteIsKeptAndNamed) {
+    data.MLBuffer()[5000] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    EXPECT_TRUE(data.GetOutsideChanges().empty()) << "the loaded state is no outside change";
+
+    const auto theirs = Image(FileKind::kMasterLeague, 3);
+    WriteBytes(dir.File("ML_01.bin"), theirs);
+    data.MLBuffer()[5001] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+    EXPECT_EQ(ReadBytes(std::filesystem::path(platform::Utf16ToUtf8(data.GetBackupsMade()[0]))),
+              theirs);
+    ASSERT_EQ(data.GetOutsideChanges().size(), 1u);
+    EXPECT_EQ(data.GetOutsideChanges()[0].target, dir.Wide("ML_01.bin"));
+    EXPECT_EQ(data.GetOutsideChanges()[0].backup, data.GetBackupsMade()[0]);
+
+    // Rewritten with the bytes this run wrote: a new identity, nothing new.
+    const auto ours = ReadBytes(dir.File("ML_01.bin"));
+    std::filesystem::remove(dir.File("ML_01.bin"));
+    WriteBytes(dir.File("ML_01.bin"), ours);
+    data.MLBuffer()[5002] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    EXPECT_TRUE(data.GetBackupsMade().empty());
+    EXPECT_TRUE(data.GetOutsideChanges().empty());
 }
 
 TEST(BackupNames, AreReadBackFromTheEnd) {

@@ -29,6 +29,7 @@ constexpr int kCardLast = 32;
 constexpr int kLabel = 40;
 constexpr int kField = 41;
 constexpr int kReadOnly = 42;
+constexpr int kDrawn = 13;
 
 constexpr std::u16string_view kItems[] = {u"one", u"two", u"three"};
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -66,6 +67,17 @@ constexpr ControlTemplate kControls[] = {
     {ControlKind::kStatic, kLabel, u"WWWWWWWW", 70, 45, 60, 10, kChild | SS_LEFT, 0, 0, {}},
     {ControlKind::kEdit, kField, u"12", 70, 60, 30, 12, kChild | ES_CENTER, 0, 0, {}},
     {ControlKind::kEdit, kReadOnly, u"34", 105, 60, 30, 12, kChild | ES_READONLY, 0, 0, {}},
+    {ControlKind::kPushButton,
+     kDrawn,
+     u"Drawn",
+     140,
+     60,
+     30,
+     12,
+     kChild | WS_TABSTOP | BS_OWNERDRAW,
+     0,
+     0,
+     {}},
 };
 
 constexpr DialogTemplate kTemplate{
@@ -88,6 +100,7 @@ class TableDlg : public CDialog {
     bool OnCommand(UINT id, UINT code) override;
 
     void OnGo() { calls.push_back("go"); }
+    void OnDrawn() { calls.push_back("drawn"); }
     void OnListChanged() { calls.push_back("list"); }
     void OnComboChanged() { calls.push_back("combo"); }
     void OnCard(UINT id) { calls.push_back("card " + std::to_string(id)); }
@@ -98,6 +111,7 @@ class TableDlg : public CDialog {
 
 const CommandEntry<TableDlg> TableDlg::kCommands[] = {
     BnClicked(kGo, &TableDlg::OnGo),
+    BnClicked(kDrawn, &TableDlg::OnDrawn),
     LbnSelChange(kList, &TableDlg::OnListChanged),
     CbnSelChange(kCombo, &TableDlg::OnComboChanged),
     BnClickedRange(kCardFirst, kCardLast, &TableDlg::OnCard),
@@ -178,28 +192,39 @@ TEST(DialogTable, UserActionsReachTheirHandlersAndProgramChangesDoNot) {
     EXPECT_FALSE(dialog.GetEndResult().has_value());
 }
 
-TEST(DialogKeys, EnterAcceptsUntilADefaultButtonIsNamedThenPressesIt) {
+TEST(DialogKeys, EnterGoesToTheFocusedPushButtonThenTheDefaultButtonThenIdok) {
+    using Calls = std::vector<std::string>;
     struct Case {
         const char* name;
+        int focus;
         UINT defId;
         const char* key;
         std::optional<int> result;
-        bool goPressed;
+        Calls calls;
     };
     const Case cases[] = {
-        {"enter, no default", 0, "enter", IDOK, false},
-        {"enter, default named", kGo, "enter", std::nullopt, true},
-        {"enter, default disabled", kOff, "enter", std::nullopt, false},
-        {"escape, default named", kGo, "escape", IDCANCEL, false},
-        {"close box", kGo, "close", IDCANCEL, false},
+        {"list, no default", kList, 0, "enter", IDOK, {}},
+        {"list, default named", kList, kGo, "enter", std::nullopt, {"go"}},
+        {"list, default disabled", kList, kOff, "enter", std::nullopt, {}},
+        {"edit box, no default", kField, 0, "enter", IDOK, {}},
+        {"edit box, default named", kField, kGo, "enter", std::nullopt, {"go"}},
+        {"check box, default named", kCardFirst, kGo, "enter", std::nullopt, {"go"}},
+        {"plain push button, no default", kGo, 0, "enter", std::nullopt, {"go"}},
+        {"plain push button, another default", kGo, kDrawn, "enter", std::nullopt, {"go"}},
+        // The skinned buttons are owner-drawn: they take Enter all the same.
+        {"owner-drawn push button, no default", kDrawn, 0, "enter", std::nullopt, {"drawn"}},
+        {"owner-drawn push button, another default", kDrawn, kGo, "enter", std::nullopt, {"drawn"}},
+        {"escape, default named", kList, kGo, "escape", IDCANCEL, {}},
+        {"escape on a push button", kGo, 0, "escape", IDCANCEL, {}},
+        {"close box", kList, kGo, "close", IDCANCEL, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TableDlg dialog;
         ASSERT_EQ(dialog.Create(), 1);
         ui_test::Show(dialog);
-        // Focus on a list: Enter is the dialog's, not a focused button's.
-        dialog.GetDlgItem(kList)->SetFocus();
+        dialog.GetDlgItem(c.focus)->SetFocus();
+        ASSERT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(c.focus));
         dialog.SetDefID(c.defId);
         EXPECT_EQ(dialog.GetDefID(), c.defId ? (DWORD{DC_HASDEFID} << 16) | c.defId : 0u);
         if (std::string(c.key) == "enter") {
@@ -211,7 +236,7 @@ TEST(DialogKeys, EnterAcceptsUntilADefaultButtonIsNamedThenPressesIt) {
         }
         EXPECT_EQ(dialog.GetEndResult(), c.result);
         EXPECT_EQ(dialog.IsWindowVisible() != 0, !c.result.has_value());
-        EXPECT_EQ(!dialog.calls.empty() && dialog.calls.front() == "go", c.goPressed);
+        EXPECT_EQ(dialog.calls, c.calls);
     }
 }
 
@@ -223,6 +248,82 @@ TEST(DialogKeys, AFocusedPlainButtonTakesEnterItself) {
     ui_test::KeyClick(dialog, ui_test::Key::kEnter);
     EXPECT_EQ(dialog.calls, std::vector<std::string>{"go"});
     EXPECT_FALSE(dialog.GetEndResult().has_value());
+}
+
+// The screen's available area set for one test.
+class DialogFitTest : public ::testing::Test {
+  protected:
+    void TearDown() override { ui_test::SetAvailableArea(std::nullopt); }
+};
+
+CRect PlaceIn(CDialog& dialog, int id) {
+    CRect r;
+    dialog.GetDlgItem(id)->GetWindowRect(&r);
+    dialog.ScreenToClient(&r);
+    return r;
+}
+
+bool Inside(const CRect& inner, const CRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+TEST_F(DialogFitTest, AtItsSizeTheDialogStaysAsItsTemplateMakesIt) {
+    ui_test::SetAvailableArea(CRect(0, 0, 1280, 720));
+    TableDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    ui_test::Show(dialog);
+    CRect client;
+    dialog.GetClientRect(&client);
+    CRect units(0, 0, kTemplate.cx, kTemplate.cy);
+    dialog.MapDialogRect(&units);
+    EXPECT_EQ(client, units);
+    EXPECT_EQ(ui_test::ScrollRange(dialog), CSize(0, 0));
+    EXPECT_EQ(ui_test::ViewArea(dialog), client);
+}
+
+TEST_F(DialogFitTest, ADialogLargerThanTheScreenScrollsToEveryControl) {
+    TableDlg probe;
+    ASSERT_EQ(probe.Create(), 1);
+    CRect full;
+    probe.GetClientRect(&full);
+    const CRect area(40, 30, 40 + full.Width() / 2, 30 + full.Height() / 2);
+    ui_test::SetAvailableArea(area);
+
+    TableDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    ui_test::Show(dialog);
+    CRect frame;
+    dialog.GetWindowRect(&frame);
+    EXPECT_TRUE(Inside(frame, area));
+    const CRect view = ui_test::ViewArea(dialog);
+    const CSize range = ui_test::ScrollRange(dialog);
+    EXPECT_GT(range.cx, 0);
+    EXPECT_GT(range.cy, 0);
+    const auto shows = [&view](CPoint p) {
+        return p.x >= view.left && p.x < view.right && p.y >= view.top && p.y < view.bottom;
+    };
+    for (const ControlTemplate& c : kControls) {
+        SCOPED_TRACE(c.id);
+        ui_test::ScrollDialog(dialog, CPoint(0, 0));
+        const CRect place = PlaceIn(dialog, c.id);
+        // Scrolled until the control's near corner shows, then its far corner
+        // (a control may be larger than the view).
+        ui_test::ScrollDialog(dialog, CPoint(std::min<LONG>(place.left, range.cx),
+                                             std::min<LONG>(place.top, range.cy)));
+        EXPECT_TRUE(shows(PlaceIn(dialog, c.id).TopLeft()));
+        const CPoint to(std::max<LONG>(0, place.right - view.right),
+                        std::max<LONG>(0, place.bottom - view.bottom));
+        ASSERT_LE(to.x, range.cx);
+        ASSERT_LE(to.y, range.cy);
+        ui_test::ScrollDialog(dialog, to);
+        const CRect far = PlaceIn(dialog, c.id);
+        EXPECT_TRUE(shows(CPoint(far.right - 1, far.bottom - 1)));
+    }
+    // Scrolled, the controls still take the user's clicks.
+    ui_test::ScrollDialog(dialog, CPoint(range.cx, range.cy));
+    ui_test::Click(*dialog.GetDlgItem(kDrawn));
+    EXPECT_EQ(dialog.calls, std::vector<std::string>{"drawn"});
 }
 
 TEST(DialogModal, ADialogEndedWhileInitialisingIsNeverShown) {
@@ -319,6 +420,21 @@ TEST(DialogColours, EachPaintAsksTheQueryAndShowsItsAnswer) {
     shot = ui_test::Grab(dialog);
     EXPECT_EQ(CountColour(shot, label, RGB(255, 0, 0)), 0);
     EXPECT_GT(CountColour(shot, label, RGB(0, 255, 0)), 20);
+}
+
+TEST(DialogColours, TheFirstFrameAlreadyShowsTheAnswers) {
+    // A screenshot paints the window once: what it shows then must not wait
+    // for a second paint (a list's frame once did).
+    ColourDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    const ui_test::Image first = ui_test::Grab(dialog);
+    const ui_test::Image second = ui_test::Grab(dialog);
+    ASSERT_EQ(first.width, second.width);
+    int differing = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i) {
+        differing += first.pixels[i] != second.pixels[i] ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

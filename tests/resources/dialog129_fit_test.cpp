@@ -1,0 +1,94 @@
+// Every text of template 129 fits its control as the window draws it, in the
+// platform's dialog face and the dialog units it gives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/text.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/testing.h"
+#include "resources/dialog129.h"
+
+namespace {
+
+using platform::ui::ControlKind;
+using platform::ui::ControlTemplate;
+namespace ui_test = platform::ui::testing;
+
+bool Overlap(const CRect& a, const CRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class Dialog129FitTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_EQ(dialog_.Create(), 1); }
+
+    CRect PlaceOf(int id) {
+        CRect r;
+        dialog_.GetDlgItem(id)->GetWindowRect(&r);
+        dialog_.ScreenToClient(&r);
+        return r;
+    }
+
+    CDialog dialog_{resources::Dialog129()};
+};
+
+TEST_F(Dialog129FitTest, TheDialogFaceIsThePlatformsWithItsDialogUnits) {
+    ASSERT_EQ(ui_test::DialogFaceName(), "MS Sans Serif")
+        << "the metric face comes with Debian's fonts-wine (scripts/bootstrap installs it)";
+    // The platform's base units for its 8-point dialog face.
+    EXPECT_EQ(dialog_.GetBaseUnits(), CSize(6, 13));
+    CRect client;
+    dialog_.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 1001);
+    EXPECT_EQ(client.Height(), 686);
+}
+
+TEST_F(Dialog129FitTest, EveryTextFitsItsControl) {
+    int measured = 0;
+    for (const ControlTemplate& c : resources::Dialog129().controls) {
+        if (c.id == platform::ui::kNoControlId || (c.text.empty() && c.items.empty())) {
+            continue;
+        }
+        CWnd* control = dialog_.GetDlgItem(c.id);
+        ASSERT_NE(control, nullptr) << c.id;
+        const ui_test::TextFit fit = ui_test::MeasureText(*control);
+        EXPECT_TRUE(fit.Fits()) << c.id << " \"" << platform::Utf16ToUtf8(c.text) << "\" needs "
+                                << fit.needed.cx << " x " << fit.needed.cy << " pixels, has "
+                                << fit.available.cx << " x " << fit.available.cy;
+        ++measured;
+    }
+    EXPECT_GT(measured, 100);
+}
+
+TEST_F(Dialog129FitTest, AControlTakingRoomForItsTextOverlapsNoOther) {
+    const auto& controls = resources::Dialog129().controls;
+    int widened = 0;
+    for (const ControlTemplate& a : controls) {
+        if (a.kind == ControlKind::kGroupBox) {
+            continue;
+        }
+        CRect units(0, 0, a.cx, 0);
+        dialog_.MapDialogRect(&units);
+        const CRect place = PlaceOf(a.id);
+        if (place.Width() == units.Width()) {
+            continue;
+        }
+        ++widened;
+        EXPECT_GT(place.Width(), units.Width()) << a.id;
+        EXPECT_FALSE(a.text.empty()) << a.id << " has no text to take room for";
+        // The room taken lies beyond the template's width, and no other
+        // control stands there.
+        const CRect taken(place.left + units.Width(), place.top, place.right, place.bottom);
+        for (const ControlTemplate& b : controls) {
+            if (b.kind != ControlKind::kGroupBox && b.id != a.id) {
+                EXPECT_FALSE(Overlap(taken, PlaceOf(b.id))) << a.id << " over " << b.id;
+            }
+        }
+    }
+    // "Skill Card:" and the longest card texts.
+    EXPECT_GT(widened, 0);
+}
+
+}  // namespace
