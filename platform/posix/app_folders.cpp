@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 #include "platform/text.h"
 
 namespace platform {

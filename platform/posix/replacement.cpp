@@ -14,7 +14,7 @@
 
 #include "platform/files.h"
 #include "platform/files_fault.h"
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 #include "platform/text.h"
 
 namespace platform {

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 
 namespace platform::posix {
 namespace {

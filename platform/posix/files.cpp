@@ -13,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 #include "platform/replacement.h"
 #include "platform/text.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 #include "platform/temp_files.h"
 #include "platform/text.h"
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 #include "platform/text.h"
 
 namespace platform {
