@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/files_fault.h"
 #include "platform/posix/posix_paths.h"
+#include "platform/replace_steps.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -22,17 +23,7 @@ namespace {
 
 using posix::Reason;
 
-ReplaceStep g_fault = ReplaceStep::kNone;
-ReplaceSeam g_seam;
-
-// 0, or the errno value a test wants this step to fail with.
-int Injected(ReplaceStep step, const std::string& target) {
-    if (g_fault == step) {
-        g_fault = ReplaceStep::kNone;
-        return EIO;
-    }
-    return g_seam ? g_seam(step, target) : 0;
-}
+using detail::Injected;
 
 // Runs a system call unless the step is faulted; errno as the result.
 template <typename Call>
@@ -152,14 +143,6 @@ void CopyOwner(int fd, const struct stat& old) {
 
 }  // namespace
 
-void InjectReplaceFault(ReplaceStep step) {
-    g_fault = step;
-}
-
-void SetReplaceSeam(ReplaceSeam seam) {
-    g_seam = std::move(seam);
-}
-
 PreparedReplacement::~PreparedReplacement() {
     if (fd_ >= 0)
         close(fd_);
@@ -233,7 +216,7 @@ bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
                     "is a symbolic link to a file that does not exist; no new file is made "
                     "through a link");
     }
-    posix::RemoveStaleTemporaries(posix::ParentOf(target_));
+    RemoveStaleTemporaries(posix::ParentOf(target_));
 
     if (!CreateNewFile())
         return false;
@@ -284,8 +267,8 @@ bool PreparedReplacement::CreateNewFile() {
         if (fd_ >= 0)
             return true;
     }
-    tempName_ = posix::TemporaryNameFor(target_, "tmp");
-    tempGuard_ = posix::RemovedOnSignal(tempName_);
+    tempName_ = TemporaryNameFor(target_, "tmp");
+    tempGuard_ = RemovedOnSignal(tempName_);
     fd_ = open(tempName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) {
         const int e = errno;
@@ -300,8 +283,8 @@ bool PreparedReplacement::CreateNewFile() {
 // fail for a full disk. Where links are not supported the old file is copied
 // now, while a failure still leaves everything as it was.
 bool PreparedReplacement::KeepOldFile() {
-    oldName_ = posix::TemporaryNameFor(target_, "old");
-    oldGuard_ = posix::RemovedOnSignal(oldName_);
+    oldName_ = TemporaryNameFor(target_, "old");
+    oldGuard_ = RemovedOnSignal(oldName_);
     int e = Step(ReplaceStep::kKeepOld, target_,
                  [&] { return link(target_.c_str(), oldName_.c_str()) == 0; });
     if (e == EPERM || e == EXDEV || e == EOPNOTSUPP || e == EMLINK) {
@@ -327,8 +310,8 @@ bool PreparedReplacement::KeepOldFile() {
 bool PreparedReplacement::NameNewFile() {
     if (!tempName_.empty())
         return true;
-    tempName_ = posix::TemporaryNameFor(target_, "tmp");
-    tempGuard_ = posix::RemovedOnSignal(tempName_);
+    tempName_ = TemporaryNameFor(target_, "tmp");
+    tempGuard_ = RemovedOnSignal(tempName_);
     if (LinkUnnamed(tempName_) == 0)
         return true;
     const int e = errno;
@@ -446,56 +429,6 @@ bool PreparedReplacement::Rollback() {
     return true;
 }
 
-namespace {
-
-bool SameFolder(const std::u16string& a, const std::u16string& b) {
-    return posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(a))) ==
-           posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(b)));
-}
-
-std::string ListOf(std::span<const ReplaceTarget> targets) {
-    std::string list;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == targets.size() ? " and " : ", ";
-        list += Utf16ToUtf8(targets[i].path);
-    }
-    return list;
-}
-
-}  // namespace
-
-std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets) {
-    return ListOf(targets) + (targets.size() == 1 ? " was" : " were") + " left as " +
-           (targets.size() == 1 ? "it was" : "they were");
-}
-
-namespace {
-
-CreateResult CreateWith(const std::u16string& path, FileError& error,
-                        const std::function<bool(PreparedReplacement&)>& prepare) {
-    struct stat st {};
-    // Any name taken counts, a link (even one to nothing) among them.
-    if (lstat(Utf16ToUtf8(path).c_str(), &st) == 0)
-        return CreateResult::kExists;
-    PreparedReplacement created;
-    bool exists = false;
-    if (prepare(created) && created.CommitAsNew(exists))
-        return CreateResult::kCreated;
-    if (exists)
-        return CreateResult::kExists;
-    error = created.Error();
-    return CreateResult::kFailed;
-}
-
-}  // namespace
-
-CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
-                                  FileError& error) {
-    return CreateWith(path, error,
-                      [&](PreparedReplacement& p) { return p.Prepare(path, data, false); });
-}
-
 bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
                  const std::u16string& source, const FileIdentity& expected) {
     const std::string shown = Utf16ToUtf8(source);
@@ -516,71 +449,6 @@ bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
             : file.Refuse(shown, "cannot back it up", "it changed while it was being read");
     close(fd);
     return started;
-}
-
-CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
-                                  const FileIdentity& expected, FileError& error) {
-    return CreateWith(path, error, [&](PreparedReplacement& p) {
-        return StartCopyOf(p, path, source, expected) && p.Finish();
-    });
-}
-
-ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit) {
-    // One file saved twice would end up holding only the last data.
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        for (std::size_t j = i + 1; j < targets.size(); ++j)
-            if (SameFile(targets[i].path, targets[j].path))
-                return {false,
-                        Utf16ToUtf8(targets[j].path) + ": cannot write: is the same file as " +
-                            Utf16ToUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
-    std::vector<PreparedReplacement> prepared(targets.size());
-    const auto failed = [&](const PreparedReplacement& p) {
-        return ReplaceOutcome{false, p.Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
-    };
-    // All written before any is synced: the disk writes them out together.
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const bool keepOld = i + 1 < targets.size();  // the last one is never put back
-        if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld))
-            return failed(prepared[i]);
-    }
-    for (auto& p : prepared)
-        if (!p.Finish())
-            return failed(p);
-    if (beforeCommit)
-        if (const std::string why = beforeCommit(); !why.empty())
-            return {false, why + "\n" + LeftAsTheyWere(targets) + "."};
-
-    // A Ctrl-C between two renames would leave a half-saved pair; it is
-    // delivered once both are in place or both are back.
-    const posix::SignalsHeld held;
-    for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (prepared[i].Commit())
-            continue;
-        std::string message = prepared[i].Error().Message();
-        std::vector<std::string> stuck;
-        for (std::size_t j = i; j-- > 0;)
-            if (!prepared[j].Rollback())
-                stuck.push_back(prepared[j].Error().Message());
-        if (stuck.empty()) {
-            message += "\n" + LeftAsTheyWere(targets) + ".";
-        } else {
-            for (const auto& line : stuck)
-                message += "\n" + line;
-            message += "\nThe files no longer belong together: restore them from a backup.";
-        }
-        return {false, message};
-    }
-    // Only now the folders: a sync between the renames would hold the pair
-    // half saved for as long as it takes.
-    for (std::size_t i = 0; i < prepared.size(); ++i)
-        if (i == 0 || !SameFolder(targets[i].path, targets[0].path))
-            prepared[i].SyncFolder();
-    ReplaceOutcome outcome{true, {}};
-    for (const auto& p : prepared)
-        if (p.Warning().IsSet())
-            outcome.message += (outcome.message.empty() ? "" : "\n") + p.Warning().Message();
-    return outcome;
 }
 
 }  // namespace platform
