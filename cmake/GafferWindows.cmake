@@ -12,6 +12,9 @@ endif()
 # to honour the manifest's UTF-8 code page.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 enable_language(RC)
+# GCC 12's libstdc++ trips its own -Wrestrict in std::string at -O2 and
+# above (GCC bug 105329); nothing of ours is concerned.
+add_compile_options(-Wno-restrict)
 
 # gaffer_windows_program(target [RC file]): links the manifest (or an .rc
 # that includes it beside other resources) into a program.
@@ -32,6 +35,26 @@ if(CMAKE_CROSSCOMPILING)
     set(GAFFER_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "The Wine prefix the tests run in")
     set(CMAKE_CROSSCOMPILING_EMULATOR "${GAFFER_ROOT}/scripts/wine-run;${GAFFER_WINEPREFIX}")
 endif()
+
+# The header-only libraries come from the build machine's /usr/include; their
+# packages would hand the whole folder to the compiler, glibc's headers
+# among them. Only their own folders are given, through links.
+function(gaffer_header_only package target)
+    find_package(${package} REQUIRED)
+    get_target_property(dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    set(linked "${CMAKE_BINARY_DIR}/header-only/${package}")
+    file(MAKE_DIRECTORY "${linked}")
+    foreach(sub ${ARGN})
+        foreach(dir ${dirs})
+            if(EXISTS "${dir}/${sub}" AND NOT EXISTS "${linked}/${sub}")
+                file(CREATE_LINK "${dir}/${sub}" "${linked}/${sub}" SYMBOLIC)
+            endif()
+        endforeach()
+    endforeach()
+    set_property(TARGET ${target} PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${linked}")
+endfunction()
+gaffer_header_only(CLI11 CLI11::CLI11 CLI)
+gaffer_header_only(nlohmann_json nlohmann_json::nlohmann_json nlohmann)
 
 # GoogleTest's sources as Debian ships them (libgtest-dev), built here with
 # the cross compiler; they define GTest::gtest, GTest::gmock, GTest::gtest_main.

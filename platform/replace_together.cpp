@@ -158,4 +158,13 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     return outcome;
 }
 
+bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
+                           std::string* message) {
+    const ReplaceTarget target{path, data};
+    const ReplaceOutcome outcome = ReplaceTogether(std::span(&target, 1));
+    if (message != nullptr)
+        *message = outcome.message;
+    return outcome.ok;
+}
+
 }  // namespace platform

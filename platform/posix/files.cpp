@@ -281,15 +281,6 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& pat
     return data;
 }
 
-bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
-                           std::string* message) {
-    const ReplaceTarget target{path, data};
-    const ReplaceOutcome outcome = ReplaceTogether(std::span(&target, 1));
-    if (message != nullptr)
-        *message = outcome.message;
-    return outcome.ok;
-}
-
 std::optional<std::u16string> WorkingDirectory() {
     std::array<char, PATH_MAX> buffer{};
     if (getcwd(buffer.data(), buffer.size()) == nullptr)
