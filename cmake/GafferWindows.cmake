@@ -33,7 +33,7 @@ if(CMAKE_CROSSCOMPILING)
     endif()
     # A prefix of the build's own keeps the user's ~/.wine out of it.
     set(GAFFER_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "The Wine prefix the tests run in")
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${GAFFER_ROOT}/scripts/wine-run;${GAFFER_WINEPREFIX}")
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-run;${GAFFER_WINEPREFIX}")
 endif()
 
 # The header-only libraries come from the build machine's /usr/include; their
