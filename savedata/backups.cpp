@@ -332,7 +332,7 @@ std::optional<std::u16string> BackupFolder() {
     const auto data = platform::DataHomeFolder();
     if (!data)
         return std::nullopt;
-    return *data + u"/gaffer/backups";
+    return *data + platform::kPathSeparator + u"gaffer" + platform::kPathSeparator + u"backups";
 }
 
 std::string BackupName::FileName() const {

@@ -14,6 +14,7 @@
 #include "savedata/image_writer.h"
 #include "savedata/savedata.h"
 #include "tests/support/backup_folder.h"
+#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(Backups, APairSaveMakesBothBackupsBeforeReplacingEither) {
     // backup, which only gets its name once both are on disk, is not left.
     platform::SetReplaceSeam([](platform::ReplaceStep step, const std::string& target) {
         return step == platform::ReplaceStep::kWrite &&
-                       target.find("/backups/EDIT-") != std::string::npos
+                       testsupport::Slashed(target).find("/backups/EDIT-") != std::string::npos
                    ? ENOSPC
                    : 0;
     });
@@ -124,6 +125,7 @@ TEST_F(Backups, ABackupFolderThatCannotBeMadeFailsTheSaveWithTheTargetIntact) {
 // they were made, whatever their names say, and never takes the one just
 // made. The planted files are made in the order listed, oldest first.
 TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
+    GAFFER_SKIP_ON_WINDOWS("symbolic links");
     enum Plant { kBackup, kSmall, kLink };
     struct Planted {
         std::string name;
@@ -206,7 +208,10 @@ TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
     data.KeepBackup(platform::Utf8ToUtf16(planted.front().string()));
     data.MLBuffer()[5000] ^= 0x01;
     platform::SetReplaceSeam([](platform::ReplaceStep step, const std::string& target) {
-        return step == platform::ReplaceStep::kRename && target.ends_with("/ML_01.bin") ? EROFS : 0;
+        return step == platform::ReplaceStep::kRename &&
+                       testsupport::Slashed(target).ends_with("/ML_01.bin")
+                   ? EROFS
+                   : 0;
     });
     ASSERT_EQ(data.SaveML(), 0);
     EXPECT_EQ(backups.Names().size(), 22u) << "nothing pruned after a failed save";
@@ -223,6 +228,7 @@ TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
 // A link planted under the next backup's name is never followed: the backup
 // takes another name, and nothing is written where the link points.
 TEST_F(Backups, ALinkAtTheNextBackupsNameIsPassedOver) {
+    GAFFER_SKIP_ON_WINDOWS("symbolic links");
     std::filesystem::create_directories(backups.Path());
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     std::vector<std::string> links;
@@ -251,7 +257,8 @@ TEST_F(Backups, ANameTakenWhileTheBackupIsWrittenIsPassedOver) {
     std::string taken;
     platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
         if (step == platform::ReplaceStep::kRename &&
-            target.find("/backups/ML_01-") != std::string::npos && taken.empty()) {
+            testsupport::Slashed(target).find("/backups/ML_01-") != std::string::npos &&
+            taken.empty()) {
             taken = target;
             WriteBytes(target, other);
         }
@@ -328,6 +335,7 @@ TEST(BackupNames, AreReadBackFromTheEnd) {
 }
 
 TEST(BackupFolder, ComesFromTheEnvironmentInOrder) {
+    GAFFER_SKIP_ON_WINDOWS("XDG folders");
     testsupport::BackupFolder scratch;  // restores GAFFER_BACKUP_DIR afterwards
     const char* home = std::getenv("HOME");
     const std::string savedHome = home != nullptr ? home : "";
