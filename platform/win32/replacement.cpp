@@ -133,6 +133,25 @@ void RemoveKept(const std::string& path) {
     DeleteFileW(wide.c_str());
 }
 
+// Windows replaces no read-only file, nor one that another program holds
+// open without letting others delete it (the game, say): found before
+// anything is written, so a pair save stops with both files as they were,
+// and no second name of the file is made that could not be removed again.
+std::string WhyNotReplaceable(const std::string& target) {
+    const std::wstring wide = Wide(target);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return "the file is read-only";
+    const win32::Handle probe(CreateFileW(wide.c_str(), DELETE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (probe.Valid())
+        return {};
+    if (GetLastError() == ERROR_SHARING_VIOLATION)
+        return "another program has the file open";
+    return Reason(win32::LastErrno());
+}
+
 }  // namespace
 
 PreparedReplacement::~PreparedReplacement() {
@@ -196,6 +215,8 @@ bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
         // folder cannot be replaced at all.
         if (!old->regular)
             return Fail("cannot write", "is " + old->type + ", not a regular file");
+        if (const std::string why = WhyNotReplaceable(target_); !why.empty())
+            return Fail("cannot replace", why);
         existed_ = true;
     } else if (errno != ENOENT) {
         return Fail("cannot write", errno);
