@@ -12,10 +12,12 @@
 //     alone), each to be refused in under 2 s and under 256 MiB.
 // The children's output goes to /dev/null; their peak memory is reported.
 // The league writer (gaffer_full_league) makes the pairs.
-// The ratios and their goals are printed after the table.
+// The table gives each command's time and peak memory; the ratios and their
+// goals are printed after it, each measured as interleaved pairs (see
+// MeasurePair).
 //
-//   gaffer_bench_cli [--cli=PATH] [--peer=PATH] [benchmark flags]
-// PATH defaults to the programs beside this one.
+//   gaffer_bench_cli [--cli=PATH] [--peer=PATH] [--pairs=N] [benchmark flags]
+// PATH defaults to the programs beside this one; N (31) pairs per ratio.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -26,6 +28,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -51,7 +54,12 @@ using benchleague::ScratchFolder;
 struct Outcome {
     int status = -1;  // -1 when the child did not exit of itself
     long maxRssKiB = 0;
+    double cpuSeconds = 0;  // user and system
 };
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 // Runs argv with standard output and error on /dev/null.
 Outcome Run(const std::vector<std::string>& args) {
@@ -71,6 +79,7 @@ Outcome Run(const std::vector<std::string>& args) {
         if (wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status)) {
             outcome.status = WEXITSTATUS(status);
             outcome.maxRssKiB = usage.ru_maxrss;
+            outcome.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
         }
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -99,7 +108,12 @@ const PairFiles& Pair(std::size_t players) {
     return pairs.emplace(players, files).first->second;
 }
 
+// The command of the benchmark running now, kept by the reporter under the
+// benchmark's name so that a ratio can run it again.
+std::vector<std::string> gCommand;
+
 void RunTimed(benchmark::State& state, const std::vector<std::string>& args) {
+    gCommand = args;
     long maxRss = 0;
     for (auto _ : state) {
         const Outcome outcome = Run(args);
@@ -248,20 +262,85 @@ BENCHMARK_CAPTURE(BM_ImportHostile, empty_rows, "empty_rows")
     ->UseRealTime()
     ->Iterations(3);
 
-// Keeps each run's time so the ratios can be printed after the table.
+struct Times {
+    double wall = -1;  // negative when the run failed
+    double cpu = 0;
+};
+
+Times TimeRun(const std::vector<std::string>& args) {
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome outcome = Run(args);
+    if (outcome.status != 0)
+        return {};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            outcome.cpuSeconds};
+}
+
+// The value at fraction q of sorted values.
+double Quantile(const std::vector<double>& sorted, double q) {
+    const double at = q * static_cast<double>(sorted.size() - 1);
+    const auto lo = static_cast<std::size_t>(at);
+    const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
+    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
+}
+
+struct Spread {
+    double median = 0, lowQuartile = 0, highQuartile = 0, least = 0, most = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75), values.front(),
+            values.back()};
+}
+
+struct PairedRatio {
+    Spread wall;
+    Spread cpu;
+};
+
+// A ratio of two commands as interleaved pairs: run back to back, the order
+// swapped every round, the figure the median of the per-pair ratios. Timed
+// in benchmarks of their own, the two met different moments of the machine
+// (its other load, its clock, the page cache) and their ratio flipped
+// between runs; a pair meets the same moment twice. False when a run failed.
+bool MeasurePair(const std::vector<std::string>& over, const std::vector<std::string>& under,
+                 int pairs, PairedRatio& ratio) {
+    // One run of each first, so neither meets a cold cache.
+    if (TimeRun(over).wall < 0 || TimeRun(under).wall < 0)
+        return false;
+    std::vector<double> wall, cpu;
+    for (int i = 0; i < pairs; ++i) {
+        const bool overFirst = i % 2 == 0;
+        const Times first = TimeRun(overFirst ? over : under);
+        const Times second = TimeRun(overFirst ? under : over);
+        if (first.wall <= 0 || second.wall <= 0)
+            return false;
+        const Times& a = overFirst ? first : second;
+        const Times& b = overFirst ? second : first;
+        wall.push_back(a.wall / b.wall);
+        cpu.push_back(b.cpu > 0 ? a.cpu / b.cpu : 0);
+    }
+    ratio = {SpreadOf(wall), SpreadOf(cpu)};
+    return true;
+}
+
+// Keeps each benchmark's command so the ratios can be measured after the
+// table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                commands_[run.benchmark_name()] = gCommand;
                 const auto rss = run.counters.find("maxrss_MiB");
                 if (rss != run.counters.end())
                     rss_[run.benchmark_name()] = rss->second.value;
             }
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatios() const {
+    void PrintRatios(int pairs) const {
         struct Ratio {
             const char* what;
             const char* over;
@@ -273,25 +352,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
             {"info 7,500 / info 1,000", "BM_Info/players:7500/real_time",
              "BM_Info/players:1000/real_time", 1.2},
             {"dump 7,500 / info 7,500", "BM_Dump/players:7500/real_time",
-             "BM_Info/players:7500/real_time", 1.5},
+             "BM_Info/players:7500/real_time", 1.3},
             {"dump 7,500 / dump 1,000", "BM_Dump/players:7500/real_time",
              "BM_Dump/players:1000/real_time", 0},
             {"verify / cat", "BM_Verify/real_time", "BM_Cat/real_time", 0},
             {"import --dry-run / info", "BM_ImportDryRun/real_time",
              "BM_Info/players:7500/real_time", 1.5},
         };
-        std::printf("\n");
+        std::printf("\nMedians of %d interleaved pairs (quartiles, range; processor time):\n",
+                    pairs);
         for (const auto& r : ratios) {
-            const auto over = times_.find(r.over);
-            const auto under = times_.find(r.under);
-            if (over == times_.end() || under == times_.end() || under->second <= 0)
+            const auto over = commands_.find(r.over);
+            const auto under = commands_.find(r.under);
+            if (over == commands_.end() || under == commands_.end())
                 continue;
-            const double ratio = over->second / under->second;
+            PairedRatio ratio;
+            if (!MeasurePair(over->second, under->second, pairs, ratio)) {
+                std::printf("%-26s a run failed\n", r.what);
+                continue;
+            }
+            const Spread& w = ratio.wall;
+            std::printf("%-26s %5.2fx  (%.2f-%.2f, %.2f-%.2f; cpu %.2fx, %.2f-%.2f)", r.what,
+                        w.median, w.lowQuartile, w.highQuartile, w.least, w.most, ratio.cpu.median,
+                        ratio.cpu.lowQuartile, ratio.cpu.highQuartile);
             if (r.goal > 0)
-                std::printf("%-26s %5.2fx  (goal at most %.1fx: %s)\n", r.what, ratio, r.goal,
-                            ratio <= r.goal ? "met" : "missed");
-            else
-                std::printf("%-26s %5.2fx\n", r.what, ratio);
+                std::printf("  goal at most %.1fx: %s", r.goal,
+                            w.median <= r.goal ? "met" : "missed");
+            std::printf("\n");
         }
         PrintHostileImports();
     }
@@ -314,6 +401,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   private:
     std::map<std::string, double> times_;
     std::map<std::string, double> rss_;
+    std::map<std::string, std::vector<std::string>> commands_;
 };
 
 std::string Beside(const char* self, const char* name) {
@@ -326,12 +414,15 @@ int main(int argc, char** argv) {
     gCli = Beside(argv[0], "gaffer-cli");
     gPeer = Beside(argv[0], "gaffer_bench_zlib_peer");
     gWriter = Beside(argv[0], "gaffer_full_league");
+    int pairs = 31;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--cli=", 6) == 0)
             gCli = argv[i] + 6;
         else if (std::strncmp(argv[i], "--peer=", 7) == 0)
             gPeer = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--pairs=", 8) == 0)
+            pairs = std::max(1, std::atoi(argv[i] + 8));
         else
             rest.push_back(argv[i]);
     }
@@ -339,7 +430,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&restCount, rest.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintRatios(pairs);
     benchmark::Shutdown();
     return 0;
 }

@@ -9,8 +9,8 @@
 
 #include "bench/full_league.h"
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/replacement.h"
-#include "platform/text.h"
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 4) {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         }
     }
     std::string error;
-    if (!platform::CreateFolders(platform::Utf8ToUtf16(folder), error)) {
+    if (!platform::CreateFolders(platform::PathFromNative(folder), error)) {
         std::fprintf(stderr, "%s: cannot make the folder: %s\n", folder.c_str(), error.c_str());
         return 1;
     }
@@ -44,13 +44,13 @@ int main(int argc, char** argv) {
     const auto ml = league.FinishML();
     const std::string paths[] = {folder + "/EDIT.bin", folder + "/ML_FULL.bin"};
     for (const auto& path : paths) {
-        if (platform::FileExists(platform::Utf8ToUtf16(path))) {
+        if (platform::FileExists(platform::PathFromNative(path))) {
             std::fprintf(stderr, "%s: already exists; nothing was written\n", path.c_str());
             return 1;
         }
     }
-    const platform::ReplaceTarget targets[] = {{platform::Utf8ToUtf16(paths[0]), edit},
-                                               {platform::Utf8ToUtf16(paths[1]), ml}};
+    const platform::ReplaceTarget targets[] = {{platform::PathFromNative(paths[0]), edit},
+                                               {platform::PathFromNative(paths[1]), ml}};
     const auto outcome = platform::ReplaceTogether(targets);
     if (!outcome.ok) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());

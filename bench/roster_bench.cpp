@@ -2,15 +2,23 @@
 // whole commands as a user runs them, loads and saves included, and the
 // roster's own part (model to CSV, CSV checked against the model) apart.
 // The files lie in memory where the system offers it, so the figures are
-// the program's and not the disk's.
+// the program's and not the disk's. One figure has a goal: import
+// --dry-run of the pair's own unchanged export at most 1.5 times info of
+// the same pair, the two timed back to back in each iteration so that a
+// change in the machine's load falls on both alike; the median ratio is
+// printed after the table.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "bench/full_league.h"
 #include "cli/commands.h"
@@ -152,11 +160,61 @@ void BM_ImportCommand(benchmark::State& state) {
     }
 }
 
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double gImportOverInfo = 0;  // the median ratio of the last run
+
+// gaffer-cli info EDIT ML, then import EDIT ML roster.csv --dry-run of the
+// unchanged export: every cell read, none changed, nothing written.
+void BM_ImportUnchangedOverInfo(benchmark::State& state) {
+    auto& files = Files();
+    std::vector<double> ratios;
+    double infoSeconds = 0, importSeconds = 0;
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        const auto start = std::chrono::steady_clock::now();
+        if (cli::RunInfo(files.edit, files.ml, out, err) != cli::kExitOk)
+            state.SkipWithError(err.str().c_str());
+        const double info = Seconds(start);
+        cli::ImportOptions options{files.edit, files.ml, files.roster, {}, {}};
+        options.dryRun = true;
+        const auto imported = std::chrono::steady_clock::now();
+        if (cli::RunImport(options, out, err) != cli::kExitOk)
+            state.SkipWithError(err.str().c_str());
+        const double import = Seconds(imported);
+        infoSeconds += info;
+        importSeconds += import;
+        ratios.push_back(import / info);
+    }
+    if (ratios.empty())
+        return;
+    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
+    gImportOverInfo = *middle;
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["info_ms"] = infoSeconds * 1e3 / n;
+    state.counters["import_ms"] = importSeconds * 1e3 / n;
+    state.counters["ratio"] = gImportOverInfo;
+}
+
 BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportRoster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportDryRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCommand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportUnchangedOverInfo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gImportOverInfo > 0)
+        std::printf("\nimport --dry-run (unchanged) / info  %.2fx  (goal at most 1.5x: %s)\n",
+                    gImportOverInfo, gImportOverInfo <= 1.5 ? "met" : "missed");
+    return 0;
+}

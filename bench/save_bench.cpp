@@ -2,7 +2,8 @@
 // beside the floor of a safe save of the same pair (gaffer_bench_save_floor:
 // read both, write both, fsync each, rename both, sync the folder). Every
 // apply changes both files (a value and a name, in turn two ways), so every
-// apply with backups backs up both, and prunes once 20 are kept.
+// apply with backups backs up both; untimed applies first fill the backup
+// folder, so every timed one also prunes, as a save does once 20 are kept.
 //
 // A disk's fsync times drift and jump, so the three run in turn, round by
 // round, and each round gives its own ratios; the medians are reported.
@@ -96,8 +97,13 @@ void BM_ApplyBesideTheFloor(benchmark::State& state) {
         std::ofstream(edits[i]) << R"([{"players": [0], "set": {"stats": {"0": )" << 80 + i
                                 << R"(}, "name": "Bench Player )" << i << R"("}}])";
     }
-    std::vector<double> floor, withBackups, without, ratio, ratioWithout;
     int turn = 0;
+    for (int i = 0; i < 20; ++i)
+        if (Run({gCli, "apply", edit, ml, edits[turn++ % 2]}) < 0) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+    std::vector<double> floor, withBackups, without, ratio, ratioWithout;
     for (auto _ : state) {
         const double f = Run({gFloor, edit, ml});
         const double a = Run({gCli, "apply", edit, ml, edits[turn++ % 2]});

@@ -1,7 +1,9 @@
 #pragma once
 // The commands of gaffer-cli. Each writes its result to out, what went wrong
-// to err, and returns the process exit status.
+// to err, and returns the process exit status; each file of cli/commands/
+// also adds its own subcommand to the command line.
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -9,17 +11,43 @@
 
 #include "cli/roster_columns.h"
 
+namespace CLI {
+class App;
+}
+
 namespace cli {
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
+// The command a line names, set by its subcommand when the line is parsed
+// and run once the whole line has been understood.
+using CommandRun = std::function<int(std::ostream& out, std::ostream& err)>;
+
+// Each adds its subcommand, with its options and help, to app, and sets run
+// when the line names it.
+void SetupVerify(CLI::App& app, CommandRun& run);
+void SetupDump(CLI::App& app, CommandRun& run);
+void SetupInfo(CLI::App& app, CommandRun& run);
+void SetupTeams(CLI::App& app, CommandRun& run);
+void SetupApply(CLI::App& app, CommandRun& run);
+void SetupExport(CLI::App& app, CommandRun& run);
+void SetupImport(CLI::App& app, CommandRun& run);
+void SetupDiff(CLI::App& app, CommandRun& run);
+void SetupBackups(CLI::App& app, CommandRun& run);
+void SetupRestore(CLI::App& app, CommandRun& run);
+void SetupDemo(CLI::App& app, CommandRun& run);
+void SetupHelp(CLI::App& app, CommandRun& run);
+
 int RunVerify(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
 int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream& out,
             std::ostream& err);
 int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream& out,
             std::ostream& err);
+// The groups and their teams, each with its team id and name.
+int RunTeams(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+             std::ostream& err);
 
 struct ApplyOptions {
     std::string editPath, mlPath, editsPath;
@@ -34,6 +62,7 @@ struct ExportOptions {
     RosterSelection selection;
     std::optional<std::string> output;  // standard output when not given
     bool force = false;                 // -o may replace a file that is a save or EDIT.bin
+    std::optional<std::string> team{};  // a team id or name, chosen in the league loaded
 };
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
 // The roster of the players given, in that order, as CSV text.

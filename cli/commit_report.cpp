@@ -15,42 +15,32 @@ namespace {
 namespace player = savedata::player;
 using savedata::AttributeGroup;
 
-bool IsPlayerValue(ColumnKind kind) {
-    return kind == ColumnKind::kValue || kind == ColumnKind::kAttackLevel ||
-           kind == ColumnKind::kTraining;
-}
-
 // Why the save model stores a value other than the one it was given; one
 // row per normalisation the encode makes.
 std::string NormalisationNote(const RosterColumn& column) {
     if (column.kind == ColumnKind::kName)
         return "(cut to the " + std::to_string(savedata::edit::kPlayerNameSize) +
                " bytes a name holds)";
-    switch (column.group) {
+    const savedata::ValueRow& value = *column.value;
+    switch (value.group) {
         case AttributeGroup::kStyleCards:
         case AttributeGroup::kSkillCards:
             return "(card limit)";
         case AttributeGroup::kBasics:
-            if (column.index == player::kBasicAge)
+            if (value.index == player::kBasicAge)
                 return "(age kept within " + std::to_string(player::kAgeMin) + "-" +
                        std::to_string(player::kAgeMax) + ")";
-            if (column.index == player::kBasicInjury)
-                return "(injury 3 is stored as 0)";
+            if (value.index == player::kBasicInjury)
+                return "(injury 3 is stored as " + savedata::ShownText(value, 0) + ")";
             break;
         case AttributeGroup::kTraining:
-            if (column.index == player::kTrainingGoalkeeper)
+            if (value.index == player::kTrainingGoalkeeper)
                 return "(no Goalkeeper level without the GK position)";
             break;
         default:
             break;
     }
     return "(as the save stores it)";
-}
-
-std::string ValueText(const RosterColumn& column, std::uint8_t value) {
-    if (column.kind == ColumnKind::kAttackLevel)
-        return ShownCell(std::string(AttackLevelText(value)));
-    return std::to_string(value);
 }
 
 RosterRow RowOf(std::uint16_t index, const CPlayerView& view) {
@@ -95,7 +85,7 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
     bool changed = false;
     for (const auto& column : RosterColumns()) {
         const bool isName = column.kind == ColumnKind::kName;
-        if (!isName && !IsPlayerValue(column.kind))
+        if (!isName && column.kind != ColumnKind::kValue)
             continue;
         // What was asked, and whether the files hold it.
         bool wasAsked = false, storedAsAsked = true;
@@ -105,13 +95,12 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
             storedAsAsked = *p.asked.name == after.GetName();
             askedText = EchoText(platform::Utf16ToUtf8(*p.asked.name));
         } else if (!isName) {
-            const auto found = p.asked.values.find({static_cast<int>(column.group), column.index});
+            const savedata::ValueRow& value = *column.value;
+            const auto found = p.asked.values.find({static_cast<int>(value.group), value.index});
             if (found != p.asked.values.end()) {
                 wasAsked = true;
-                const auto stored =
-                    savedata::GroupValues(after.Values(), column.group)[column.index];
-                storedAsAsked = stored == found->second;
-                askedText = ValueText(column, found->second);
+                storedAsAsked = StoredValue(column, after) == found->second;
+                askedText = savedata::ShownText(value, found->second);
             }
         }
         auto before = ShownCell(CellText(column, rowBefore));

@@ -6,8 +6,6 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The characters a plain field stops at: its end, or a fault.
 constexpr auto kEndsPlainText = [] {
     std::array<bool, 256> ends{};
@@ -20,8 +18,8 @@ constexpr auto kEndsPlainText = [] {
 
 CsvReader::CsvReader(std::string_view text, std::size_t maxFields)
     : text_(text), maxFields_(maxFields) {
-    if (text_.starts_with(kByteOrderMark))
-        text_.remove_prefix(kByteOrderMark.size());
+    if (text_.starts_with(kUtf8ByteOrderMark))
+        text_.remove_prefix(kUtf8ByteOrderMark.size());
 }
 
 bool CsvReader::Next(CsvRow& row, std::size_t& fieldCount) {
@@ -61,6 +59,27 @@ bool CsvReader::Next(CsvRow& row, std::size_t& fieldCount) {
             SkipLineEnd();  // ReadPlain and ReadQuoted stop only before one
         return true;
     }
+}
+
+std::optional<std::string_view> CsvReader::PlainLine() {
+    if (!error_.empty() || pos_ >= text_.size())
+        return std::nullopt;
+    const std::string_view rest = text_.substr(pos_);
+    const std::size_t newline = rest.find('\n');
+    std::string_view line = rest.substr(0, newline);
+    plainEnd_ = pos_ + line.size() + (newline == std::string_view::npos ? 0 : 1);
+    if (newline != std::string_view::npos && line.ends_with('\r'))
+        line.remove_suffix(1);
+    if (line.empty() || line.find('"') != std::string_view::npos ||
+        line.find('\r') != std::string_view::npos)
+        return std::nullopt;
+    return line;
+}
+
+void CsvReader::SkipLine() {
+    pos_ = plainEnd_;
+    ++line_;
+    lineStart_ = pos_;
 }
 
 bool CsvReader::AtLineEnd() const {
@@ -136,6 +155,44 @@ bool CsvReader::ReadQuoted(std::string_view* field) {
     }
 }
 
+namespace {
+
+// What the reader takes, said once for every kind of file it does not.
+constexpr std::string_view kSaveAsCsv =
+    "save it as CSV with commas in UTF-8 (Excel: \"CSV UTF-8 (Comma delimited)\"; "
+    "LibreOffice: \"Text CSV\", character set \"Unicode (UTF-8)\", field delimiter \",\")";
+
+bool IsUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF"))
+        return true;
+    // Without a byte-order mark: an ASCII header has a zero byte beside
+    // every letter, which no UTF-8 text has.
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
+}  // namespace
+
+std::string OtherTableFormat(std::string_view text) {
+    if (IsUtf16(text))
+        return "the file is UTF-16 text (what a spreadsheet saves as \"Unicode Text\"), not "
+               "UTF-8 CSV: " +
+               std::string(kSaveAsCsv);
+    if (text.starts_with(kUtf8ByteOrderMark))
+        text.remove_prefix(kUtf8ByteOrderMark.size());
+    const std::string_view header = text.substr(0, text.find('\n'));
+    if (header.find(',') != std::string_view::npos)
+        return {};
+    if (header.find(';') != std::string_view::npos)
+        return "the fields are separated by semicolons, not commas (as spreadsheets set to a "
+               "language that writes decimal commas save CSV): " +
+               std::string(kSaveAsCsv);
+    if (header.find('\t') != std::string_view::npos)
+        return "the fields are separated by tabs, not commas (a spreadsheet's tab-separated "
+               "text): " +
+               std::string(kSaveAsCsv);
+    return {};
+}
+
 CsvDocument ReadCsv(std::string_view text) {
     CsvReader reader(text);
     CsvDocument document;
@@ -182,8 +239,8 @@ std::string ProtectFromFormula(std::string_view text) {
     return std::string(text);
 }
 
-std::string UnprotectFromFormula(std::string_view text) {
-    return std::string(IsProtected(text) ? text.substr(1) : text);
+std::string_view UnprotectFromFormula(std::string_view text) {
+    return IsProtected(text) ? text.substr(1) : text;
 }
 
 }  // namespace cli

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,18 @@ class CsvReader {
     bool Next(CsvRow& row, std::size_t& fieldCount);
     const std::string& Error() const { return error_; }
 
+    // The next record as it stands in the text when it is one line that
+    // holds no quote and no carriage return but its end (what nearly every
+    // row of an exported roster is): its fields are what splitting it at
+    // each comma gives, so a caller may read it in one pass of its own and
+    // then move past it with SkipLine. None for any other record (and for
+    // an empty line), which Next reads.
+    std::optional<std::string_view> PlainLine();
+    // Past the line PlainLine gave, as Next would have moved.
+    void SkipLine();
+    // The line the next record starts on.
+    std::size_t Line() const { return line_; }
+
   private:
     bool AtLineEnd() const;
     void SkipLineEnd();
@@ -58,10 +71,23 @@ class CsvReader {
     std::size_t lineStart_ = 0;
     std::string error_;
     std::deque<std::string> unescaped_;  // the fields of this record with doubled quotes
+    std::size_t plainEnd_ = 0;  // where the line PlainLine gave ends, its line end included
 };
+
+// What a text is when it is another kind of table a spreadsheet saves: UTF-16
+// text ("Unicode Text"), or a header whose fields are separated by
+// semicolons (CSV in languages that write decimal commas) or tabs. The
+// message says so and what to do; empty for anything else, which the
+// reader then takes or refuses with its place.
+std::string OtherTableFormat(std::string_view text);
 
 // Every record at once, for small texts.
 CsvDocument ReadCsv(std::string_view text);
+
+// UTF-8's byte-order mark. A spreadsheet on Windows reads a CSV file as
+// UTF-8 only when it begins with one (else in the system's code page), so
+// the roster is written with it; readers skip it.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Appends the field, quoted when it needs to be.
 void AppendCsvField(std::string& out, std::string_view field);
@@ -73,6 +99,6 @@ inline constexpr std::string_view kCsvLineEnd = "\r\n";
 // that reading gives back every text exactly, a text of apostrophes before
 // such a character gets one more. Reading removes one apostrophe again.
 std::string ProtectFromFormula(std::string_view text);
-std::string UnprotectFromFormula(std::string_view text);
+std::string_view UnprotectFromFormula(std::string_view text);
 
 }  // namespace cli

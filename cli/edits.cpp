@@ -1,11 +1,15 @@
 #include "cli/edits.h"
 
 #include <algorithm>
+#include <climits>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "cli/terminal_text.h"
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/name_field.h"
+#include "savedata/player_record_layout.h"
 #include "savedata/value_domains.h"
 
 namespace cli {
@@ -39,6 +43,29 @@ std::string NotAWholeNumber(const json& v, const std::string& wanted, const std:
         return v.dump() + " is not a whole number" + within;
     return v.dump() + " is " + KindOf(v) + ", not " + wanted + within;
 }
+
+// An optional minus, then digits only: what ParseShown takes for a number.
+bool IsWholeNumber(std::string_view text) {
+    const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsNamedForm(const savedata::ValueRow& row) {
+    return row.form == savedata::ShownForm::kLetters || row.form == savedata::ShownForm::kWords;
+}
+
+// A value's name never reads as a group of the raw form or the name.
+constexpr bool KeysAreNotGroups() {
+    for (const auto& row : savedata::kValueCatalogue) {
+        if (row.key == "name")
+            return false;
+        for (const auto& info : savedata::kAttributeGroups)
+            if (row.key == info.name)
+                return false;
+    }
+    return true;
+}
+static_assert(KeysAreNotGroups());
 
 class Checker {
   public:
@@ -95,24 +122,64 @@ class Checker {
         return players;
     }
 
+    // Values by the catalogue's key in their shown form, groups of
+    // "index": stored value (the raw form), and the name.
     void Settings(const json& set, Commit& commit) const {
         if (!set.is_object())
             Fail("set", "is not an object");
+        std::map<std::pair<int, int>, std::string> fieldOf;  // (group, index) -> "set.…"
+        const auto add = [&](const std::string& field, const Setting& setting) {
+            const auto [at, fresh] =
+                fieldOf.try_emplace({static_cast<int>(setting.group), setting.index}, field);
+            if (!fresh)
+                Fail(field, "is the same value as " + at->second + "; give it once");
+            commit.settings.push_back(setting);
+        };
         for (const auto& [key, value] : set.items()) {
             if (key == "name") {
                 Name(value, commit);
                 continue;
             }
+            if (const savedata::ValueRow* row = savedata::FindValue(key)) {
+                add("set." + key, ShownValue(*row, key, value));
+                continue;
+            }
             const auto* info = GroupNamed(key);
             if (info == nullptr)
                 Fail("set." + key,
-                     "unknown group (stats, basics, positions, styleCards, "
-                     "skillCards, training or name)");
+                     "unknown key (a value's name such as \"attack\" or \"form\", a group of "
+                     "the raw form: stats, basics, positions, styleCards, skillCards, training; "
+                     "or name)");
             if (!value.is_object())
                 Fail("set." + key, "is not an object of index: value");
             for (const auto& [index, v] : value.items())
-                commit.settings.push_back(Value(*info, index, v));
+                add("set." + key + "." + index, Value(*info, index, v));
         }
+    }
+
+    // A value as the window shows it: a number for the values shown as
+    // numbers (form 1 to 8), a word or letter for the others ("B", "none").
+    Setting ShownValue(const savedata::ValueRow& row, const std::string& key, const json& v) const {
+        const std::string field = "set." + key;
+        const std::string range = savedata::ShownRange(row);
+        savedata::ParsedValue parsed;
+        if (IsNamedForm(row)) {
+            if (!v.is_string())
+                Fail(field, EchoText(v.dump()) + " is " + KindOf(v) + ", not one of " + range);
+            parsed = savedata::ParseShown(row, v.get<std::string>());
+            if (!parsed.stored)
+                Fail(field, EchoText(v.dump()) + " is not one of " + range);
+        } else {
+            if (!v.is_number_integer())
+                Fail(field, NotAWholeNumber(v, "a number", range));
+            // A number past long long (an unsigned 2^64 - 1) is out of range
+            // as it stands, not as the wrapped value.
+            if (!v.is_number_unsigned() || v.get<std::uint64_t>() <= LLONG_MAX)
+                parsed = savedata::ParseShownNumber(row, v.get<long long>());
+            if (!parsed.stored)
+                Fail(field, v.dump() + " is out of range (" + range + ")");
+        }
+        return {row.group, row.index, *parsed.stored};
     }
 
     void Name(const json& value, Commit& commit) const {
@@ -133,6 +200,7 @@ class Checker {
         return nullptr;
     }
 
+    // A value of the raw form: its group's index and the stored value.
     Setting Value(const savedata::AttributeGroupInfo& info, const std::string& key,
                   const json& v) const {
         const std::string field = "set." + std::string(info.name) + "." + key;
@@ -141,15 +209,36 @@ class Checker {
                             key.find_first_not_of("0123456789") == std::string::npos;
         if (digits)
             index = std::stoul(key);
+        if (const savedata::ValueRow* row = savedata::FindValue(key); row != nullptr && !digits)
+            Fail(
+                field,
+                "a value's name, not an index: give it in \"set\" itself, as the window "
+                "shows it" +
+                    (row->group == info.group ? ", or here as index " + std::to_string(row->index) +
+                                                    " with the stored value"
+                                              : std::string()));
         if (!digits || index >= info.size)
             Fail(field, "index out of range (" + std::string(info.name) + " has indexes 0 to " +
                             std::to_string(info.size - 1) + ")");
+        const std::string range = RawRange(info.group, index);
         if (!v.is_number_integer())
-            Fail(field, NotAWholeNumber(v, "a number", RangeText(info.group, index)));
+            Fail(field, NotAWholeNumber(v, "a number", range));
         const long long n = v.get<long long>();
-        if (const auto fault = CheckValue(info.group, index, n, v.dump()); !fault.empty())
-            Fail(field, fault);
+        if (!savedata::DomainOf(info.group, index).Contains(n))
+            Fail(field, v.dump() + " is out of range (" + range + ")");
         return {info.group, static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(n)};
+    }
+
+    // The stored range, and the shown one with its key where they differ.
+    static std::string RawRange(savedata::AttributeGroup group, std::size_t index) {
+        const savedata::ValueDomain range = savedata::DomainOf(group, index);
+        std::string text = std::to_string(range.low) + " to " + std::to_string(range.high) +
+                           (range.allowsNone ? ", or 255" : "");
+        const savedata::ValueRow* row = savedata::FindValue(group, index);
+        if (row != nullptr && (IsNamedForm(*row) || row->offset != 0))
+            text += "; the raw form takes stored values: \"" + std::string(row->key) + "\" takes " +
+                    savedata::ShownRange(*row);
+        return text;
     }
 
     const CSaveData& data_;
@@ -172,17 +261,22 @@ std::string ParseFault(const json::parse_error& e) {
 
 }  // namespace
 
-std::string RangeText(savedata::AttributeGroup group, std::size_t index) {
-    const savedata::ValueDomain range = savedata::DomainOf(group, index);
-    return std::to_string(range.low) + " to " + std::to_string(range.high) +
-           (range.allowsNone ? ", or 255" : "");
-}
-
-std::string CheckValue(savedata::AttributeGroup group, std::size_t index, long long value,
-                       const std::string& shown) {
-    if (savedata::DomainOf(group, index).Contains(value))
-        return {};
-    return shown + " is out of range (" + RangeText(group, index) + ")";
+savedata::ParsedValue ParseShownText(const savedata::ValueRow& row, std::string_view text) {
+    if (text.empty() && row.domain.allowsNone)
+        return {savedata::player::kAttackLevelNone, {}};
+    savedata::ParsedValue parsed = savedata::ParseShown(row, text);
+    if (parsed.stored)
+        return parsed;
+    // The catalogue's message quotes all of the text; a cell may be a megabyte.
+    const std::string range = savedata::ShownRange(row);
+    const std::string given = text.empty() ? "is empty," : "\"" + EchoText(text) + "\" is";
+    if (IsNamedForm(row))
+        parsed.error = given + " not one of " + range;
+    else if (IsWholeNumber(text))
+        parsed.error = EchoText(text) + " is out of range (" + range + ")";
+    else
+        parsed.error = given + " not a whole number (" + range + ")";
+    return parsed;
 }
 
 std::string CheckTrainedPlayer(const CSaveData& data, std::uint16_t player) {

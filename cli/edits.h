@@ -3,18 +3,22 @@
 // anything is applied, so bad input never leaves a half-edited file.
 //
 //   [{"players": [view indexes],
-//     "set": {"stats": {"0": 80}, "basics": {"0": 31}, "positions": {"0": 1},
-//             "styleCards": {"2": 1}, "skillCards": {"5": 0}, "training": {"7": 5},
-//             "name": "New Name"}}]
+//     "set": {"attack": 80, "form": 8, "injury": "B", "name": "New Name"}}]
+//
+// A value goes by its key in the catalogue of player values, as the window
+// shows it (form 1 to 8, injury "C", "B" or "A"); the raw form, a group of
+// "index": stored value ({"basics": {"4": 7}}), is taken as well.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "savedata/attributes.h"
 #include "savedata/change_set.h"
 #include "savedata/savedata.h"
+#include "savedata/value_catalogue.h"
 
 namespace cli {
 
@@ -36,10 +40,10 @@ ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data);
 // The checks behind ParseEdits, one value at a time, for other sources of
 // edits (gaffer-cli import) to refuse what apply refuses in the same words.
 // Each gives the reason a value is refused, or empty when it is sound.
-std::string RangeText(savedata::AttributeGroup group, std::size_t index);  // "0 to 99"
-// shown: the value as the input spelled it.
-std::string CheckValue(savedata::AttributeGroup group, std::size_t index, long long value,
-                       const std::string& shown);
+// A value typed as the window shows it (a roster's cell; an empty cell is
+// "none" for the attack level): its stored value, or the reason it is
+// refused, which quotes the text and says what is taken.
+savedata::ParsedValue ParseShownText(const savedata::ValueRow& row, std::string_view text);
 std::string CheckTrainedPlayer(const CSaveData& data, std::uint16_t player);
 std::string CheckRenamedPlayer(const CSaveData& data, std::uint16_t player);
 std::string CheckNameText(const std::u16string& name);

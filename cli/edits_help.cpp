@@ -1,58 +1,144 @@
 #include "cli/edits_help.h"
 
-namespace cli {
+#include <string_view>
 
-// Kept in step with README.md's "The edits file"; the ranges are the ones
-// ParseEdits accepts.
-const char* EditsFormatHelp() {
-    return R"(The edits file (EDITS) is a JSON list of commits, applied in order as the editor's
+#include "savedata/edit_layout.h"
+#include "savedata/value_catalogue.h"
+
+namespace cli {
+namespace {
+
+using savedata::ValueRow;
+
+constexpr std::size_t kWidth = 88;
+
+// Words joined by ", " into lines of at most kWidth, each line indented.
+class Lines {
+  public:
+    Lines(std::string& out, std::string_view first, std::size_t indent)
+        : out_(out), indent_(indent) {
+        line_ = first;
+    }
+    void Add(const std::string& item) {
+        const bool opening = line_.size() <= indent_ || line_.back() == ' ';
+        if (!opening && line_.size() + 2 + item.size() > kWidth) {
+            out_ += line_ + ",\n";
+            line_.assign(indent_, ' ');
+        } else if (!opening) {
+            line_ += ", ";
+        }
+        line_ += item;
+    }
+    ~Lines() { out_ += line_ + "\n"; }
+
+  private:
+    std::string& out_;
+    std::string line_;
+    std::size_t indent_;
+};
+
+bool IsNamedForm(const ValueRow& row) {
+    return row.form == savedata::ShownForm::kLetters || row.form == savedata::ShownForm::kWords;
+}
+
+// The values by key, runs of rows that take the same shown values on one
+// entry: "1 to 8: weak_foot_accuracy, weak_foot_frequency, form".
+void AppendNamedKeys(std::string& out) {
+    const auto& rows = savedata::kValueCatalogue;
+    for (std::size_t from = 0; from < rows.size();) {
+        const std::string range = savedata::ShownRange(rows[from]);
+        std::size_t to = from + 1;
+        while (to < rows.size() && rows[to].group == rows[from].group &&
+               savedata::ShownRange(rows[to]) == range)
+            ++to;
+        const std::string kind = IsNamedForm(rows[from]) ? " (a string)" : "";
+        if (to - from == 1) {
+            out += "  " + std::string(rows[from].key) + ": " + range + kind + "\n";
+        } else {
+            Lines lines(out, "  " + range + ": ", 4);
+            for (std::size_t i = from; i < to; ++i)
+                lines.Add(std::string(rows[i].key));
+        }
+        from = to;
+    }
+}
+
+// A value's stored values where they differ from what is shown:
+// "0 C, 1 B, 2 A", "0 to 7".
+std::string StoredRange(const ValueRow& row) {
+    if (IsNamedForm(row)) {
+        std::string text;
+        for (std::size_t i = 0; i < row.names.size(); ++i)
+            text += (i == 0 ? "" : ", ") + std::to_string(i) + " " + std::string(row.names[i]);
+        if (row.domain.allowsNone)
+            text += ", " + std::to_string(savedata::player::kAttackLevelNone) + " " +
+                    std::string(savedata::kNoneText);
+        return text;
+    }
+    return std::to_string(row.domain.low) + " to " + std::to_string(row.domain.high);
+}
+
+// The raw form: each group's indexes with the window's labels, and the
+// stored range of a value that is shown otherwise.
+void AppendRawGroups(std::string& out) {
+    for (const auto& info : savedata::kAttributeGroups) {
+        Lines lines(out, "  " + std::string(info.name) + ": ", 4);
+        for (std::size_t i = 0; i < info.size; ++i) {
+            const ValueRow& row = *savedata::FindValue(info.group, i);
+            std::string item = std::to_string(i) + " " + std::string(row.label);
+            if (IsNamedForm(row) || row.offset != 0)
+                item += " (" + StoredRange(row) + ")";
+            lines.Add(item);
+        }
+    }
+}
+
+}  // namespace
+
+// Kept in step with README.md's "The edits file"; the keys and ranges are
+// the ones ParseEdits accepts.
+std::string EditsFormatHelp() {
+    std::string text =
+        R"(The edits file (EDITS) is a JSON list of commits, applied in order as the editor's
 Done applies them:
 
-  [{"players": [12, 13], "set": {"stats": {"0": 80, "4": 75}, "basics": {"4": 6}}},
-   {"players": [25], "set": {"name": "New Name", "skillCards": {"4": 1}}}]
+  [{"players": [12, 13], "set": {"attack": 80, "form": 8, "injury": "B"}},
+   {"players": [25], "set": {"name": "New Name", "s05_1_touch_play": 1}}]
 
 "players" is a non-empty list of view indexes (0 to the number of players - 1;
-gaffer-cli dump lists them). "set" holds any of these groups, each an object of
-"index": value; every value must be a whole number in its range:
-
-stats (0 to 99):
-  0 Attack, 1 Defence, 2 Body balance, 3 Stamina, 4 Top speed, 5 Acceleration,
-  6 Response, 7 Agility, 8 Dribble acc., 9 Dribble speed, 10 S. Pass acc.,
-  11 S. Pass speed, 12 L. Pass acc., 13 L. Pass speed, 14 Shot acc., 15 Shot power,
-  16 Shot Technique, 17 FK acc., 18 Swerve, 19 Header, 20 Jump, 21 Teamwork,
-  22 Technique, 23 Aggression, 24 Tenacity, 25 Keeper Skills
-basics:
-  0 Age (15 to 46), 1 Injury (0 C, 1 B, 2 A), 2 Weak foot acc. (0 to 7, shown 1 to 8),
-  3 Weak foot freq. (0 to 7), 4 Form (0 to 7), 5 Attack Level (0 Attack, 1 Balance,
-  2 Defence, 255 none), 6 will retire (0 or 1)
-positions (0 or 1):
-  0 GK, 1 SW, 2 CB, 3 SB, 4 DMF, 5 WB, 6 CMF, 7 SMF, 8 AMF, 9 WF, 10 SS, 11 CF
-styleCards (0 or 1; index k is card P01 + k):
-  0 P01 Classic No.10, 1 P02 Anchor Man, 2 P03 Trickster, 3 P04 Darting Run,
-  4 P05 Mazin Run, 5 P06 Pinpoint Pass, 6 P07 Early Cross, 7 P08 Box to Box,
-  8 P09 Cut Back Pass, 9 P10 Incisive Run, 10 P11 Long Ranger, 11 P12 Enforcer,
-  12 P13 Goal Poacher, 13 P14 Dummy Runner, 14 P15 Free Roaming, 15 P16 Extra Attacke,
-  16 P17 Chasing Back, 17 P18 Talisman, 18 P19 Fox in the Box
-skillCards (0 or 1; index k is card S01 + k):
-  0 S01 Marauding, 1 S02 Passer, 2 S03 1-on-1 Finish, 3 S04 PK Taker, 4 S05 1-touch play,
-  5 S06 Outside Curve, 6 S07 Man Marking, 7 S08 Slide Tackle, 8 S09 Covering,
-  9 S10 DF Leader, 10 S11 Penalty Saver, 11 S12 1-on-1 Keeper, 12 S13 Long throw,
-  13 S14 Speed Merchant, 14 S15 Shoulder Feint Skills, 15 S16 Roulette Skills,
-  16 S17 Flip Flap Skills, 17 S18 Turning Skills, 18 S19 Scissors Skills,
-  19 S20 Flicking Skills, 20 S21 Step On Skills, 21 S22 Side Stepping Skills,
-  22 S23 Super-Sub
-training (0 to 7; only players of the user's club have training levels):
-  0 Shoot, 1 Pass, 2 Dribbling, 3 Defance, 4 Speed, 5 Power, 6 Stamina, 7 Goalkeeper
-name: a string, for exactly one player, who must have a name record of his own.
-  A name holds at most 46 bytes of UTF-8; a longer one is stored cut after the last
-  whole character that fits, with a warning.
-
-As in the editor, at most 11 cards are kept (playing-style and skill cards together)
-and an age is kept within 15 to 46. Every commit is checked before anything is applied:
-a bad one is reported with its number and field, and nothing is written. Both files
-are then saved as one unit: both new files are written and checked before either is
-replaced, so they are either both the old ones or both the new ones.
+gaffer-cli dump lists them). "set" names values by the roster's column names and
+gives them as the window shows them: a number for the values shown as numbers
+(form and weak foot 1 to 8), a string for the lettered and worded ones (a number
+is refused there):
 )";
+    AppendNamedKeys(text);
+    text +=
+        "  name: a string, for exactly one player, who must have a name record of his own.\n"
+        "    A name holds at most " +
+        std::to_string(savedata::edit::kPlayerNameSize) +
+        " bytes of UTF-8; a longer one is stored cut after the last\n"
+        "    whole character that fits, with a warning.\n";
+    text += R"(
+The raw form gives stored values by group and index, as dump shows them
+({"basics": {"4": 7}} is form 8): groups of "index": stored value. The indexes, by the
+window's labels, with the stored range where it differs from the shown one:
+)";
+    AppendRawGroups(text);
+    text +=
+        "A value may be given once per commit, in either form. Training levels are only for\n"
+        "players of the user's club. As in the editor, at most " +
+        std::to_string(savedata::kCardLimit) +
+        " cards are kept (playing-style\n"
+        "and skill cards together) and an age is kept within " +
+        std::to_string(savedata::player::kAgeMin) + " to " +
+        std::to_string(savedata::player::kAgeMax) + ".";
+    text += R"( Every commit is checked
+before anything is applied: a bad one is reported with its number and field, and
+nothing is written. Both files are then saved as one unit: both new files are written
+and checked before either is replaced, so they are either both the old ones or both
+the new ones.
+)";
+    return text;
 }
 
 }  // namespace cli

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 #include "savedata/edit_layout.h"
 #include "savedata/load_refusal.h"
 #include "savedata/ml_layout.h"
@@ -40,8 +40,8 @@ std::uint32_t LoadedChecksum(const CSaveData& data, Kind kind) {
 // The kind a file's size gives, or a verdict line saying why it has none.
 FileVerdict Probe(const std::string& path) {
     FileVerdict verdict;
-    const std::string prefix = path + ": ";
-    const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(path));
+    const std::string prefix = platform::ShownNativePath(path) + ": ";
+    const auto probe = platform::ProbeFile(platform::PathFromNative(path));
     if (!probe.exists) {
         verdict.line = prefix + "cannot open: " + probe.error;
     } else if (!probe.regular) {
@@ -58,14 +58,16 @@ FileVerdict Probe(const std::string& path) {
 FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind, Access /*access*/) {
     FileVerdict verdict;
     verdict.kind = kind;
-    const auto wide = platform::Utf8ToUtf16(path);
+    const auto wide = platform::PathFromNative(path);
     if (Load(data, kind, wide) == 0) {
-        verdict.line = path + ": " + savedata::DescribeLoadRefusal(data.GetLoadRefusal());
+        verdict.line = platform::ShownNativePath(path) + ": " +
+                       savedata::DescribeLoadRefusal(data.GetLoadRefusal());
         return verdict;
     }
     verdict.ok = true;
     verdict.readOnly = !platform::CanSaveInPlace(wide);
-    verdict.line = path + ": ok (" + KindName(kind) + ", crc " + Hex(LoadedChecksum(data, kind)) +
+    verdict.line = platform::ShownNativePath(path) + ": ok (" + KindName(kind) + ", crc " +
+                   Hex(LoadedChecksum(data, kind)) +
                    (verdict.readOnly ? std::string(", ") + kReadOnlyNote : "") + ")";
     return verdict;
 }
@@ -108,8 +110,8 @@ FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind, Access a
     if (probe.kind == Kind::kUnknown)
         return probe;
     if (probe.kind != kind) {
-        probe.line =
-            path + ": is " + KindWithArticle(probe.kind) + ", not " + KindWithArticle(kind);
+        probe.line = platform::ShownNativePath(path) + ": is " + KindWithArticle(probe.kind) +
+                     ", not " + KindWithArticle(kind);
         probe.kind = Kind::kUnknown;
         return probe;
     }

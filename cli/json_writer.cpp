@@ -1,9 +1,12 @@
 #include "cli/json_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <ostream>
+
+#include "platform/text.h"
 
 namespace cli {
 namespace {
@@ -44,6 +47,62 @@ constexpr Escapes MakeEscapes() {
 
 constexpr Escapes kEscapes = MakeEscapes();
 
+// A line break and the indent of the next line are copied as one block of
+// this size, whatever the indent, while it fits; the bytes past the indent
+// are overwritten by what follows.
+constexpr std::size_t kBreakBlock = 32;
+
+constexpr std::array<char, kBreakBlock> MakeBreak() {
+    std::array<char, kBreakBlock> b{};
+    b.fill(' ');
+    b[0] = '\n';
+    return b;
+}
+
+constexpr std::array<char, kBreakBlock> kBreak = MakeBreak();
+
+char* PutBreak(char* at, std::size_t indent) {
+    if (indent < kBreakBlock) [[likely]] {
+        std::memcpy(at, kBreak.data(), kBreakBlock);
+        return at + 1 + indent;
+    }
+    *at++ = '\n';
+    std::memset(at, ' ', indent);
+    return at + indent;
+}
+
+// The text of 0 to 999: up to three digits, then their count.
+struct SmallNumber {
+    char text[4];
+};
+
+constexpr std::array<SmallNumber, 1000> MakeSmallNumbers() {
+    std::array<SmallNumber, 1000> t{};
+    for (std::size_t v = 0; v < t.size(); ++v) {
+        char* out = t[v].text;
+        if (v >= 100)
+            *out++ = static_cast<char>('0' + v / 100);
+        if (v >= 10)
+            *out++ = static_cast<char>('0' + v / 10 % 10);
+        *out++ = static_cast<char>('0' + v % 10);
+        t[v].text[3] = static_cast<char>(out - t[v].text);
+    }
+    return t;
+}
+
+constexpr std::array<SmallNumber, 1000> kSmallNumbers = MakeSmallNumbers();
+
+// The values of the save are small: 0 to 999 from the table, copied as four
+// bytes (the fourth is overwritten by what follows). at has room for 24
+// bytes.
+char* PutNumber(char* at, std::int64_t value) {
+    if (value < 0 || value >= 1000) [[unlikely]]
+        return std::to_chars(at, at + 24, value).ptr;
+    const SmallNumber& n = kSmallNumbers[static_cast<std::size_t>(value)];
+    std::memcpy(at, n.text, 4);
+    return at + n.text[3];
+}
+
 }  // namespace
 
 JsonWriter::JsonWriter(std::ostream& out) : out_(out), buffer_(kBufferSize) {}
@@ -60,13 +119,10 @@ bool JsonWriter::Finish() {
     return !failed_;
 }
 
-char* JsonWriter::Room(std::size_t size) {
-    if (used_ + size > buffer_.size()) {
-        Finish();
-        if (size > buffer_.size())
-            buffer_.resize(size);
-    }
-    return buffer_.data() + used_;
+void JsonWriter::Spill(std::size_t size) {
+    Finish();
+    if (size > buffer_.size())
+        buffer_.resize(size);
 }
 
 void JsonWriter::Append(std::string_view text) {
@@ -87,9 +143,7 @@ void JsonWriter::BeforeValue() {
     char* at = Room(2 + indent);
     if (filled_.back() != 0)
         *at++ = ',';
-    *at++ = '\n';
-    std::memset(at, ' ', indent);
-    used_ = static_cast<std::size_t>(at + indent - buffer_.data());
+    Wrote(PutBreak(at, indent));
     filled_.back() = 1;
 }
 
@@ -98,13 +152,10 @@ void JsonWriter::Close(char bracket) {
     filled_.pop_back();
     const std::size_t indent = kIndentWidth * filled_.size();
     char* at = Room(2 + indent);
-    if (filled) {
-        *at++ = '\n';
-        std::memset(at, ' ', indent);
-        at += indent;
-    }
+    if (filled)
+        at = PutBreak(at, indent);
     *at++ = bracket;
-    used_ = static_cast<std::size_t>(at - buffer_.data());
+    Wrote(at);
 }
 
 void JsonWriter::BeginObject() {
@@ -129,15 +180,40 @@ void JsonWriter::EndArray() {
 
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    AppendQuoted(key);
-    Append(": ");
+    char* at = Room(key.size() + 4);
+    *at++ = '"';
+    std::memcpy(at, key.data(), key.size());
+    at += key.size();
+    std::memcpy(at, "\": ", 3);
+    Wrote(at + 3);
     afterKey_ = true;
 }
 
 void JsonWriter::Number(std::int64_t value) {
     BeforeValue();
-    char* at = Room(24);
-    used_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - buffer_.data());
+    Wrote(PutNumber(Room(24), value));
+}
+
+// One reservation and one loop for the whole array: these arrays are most
+// of a dump's text.
+void JsonWriter::Numbers(std::span<const std::uint8_t> values) {
+    BeginArray();
+    if (values.empty()) {
+        EndArray();
+        return;
+    }
+    const std::size_t indent = kIndentWidth * filled_.size();
+    constexpr std::size_t kDigits = 3;
+    char* at = Room(values.size() * (2 + indent + kDigits));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            *at++ = ',';
+        at = PutBreak(at, indent);
+        at = PutNumber(at, values[i]);
+    }
+    Wrote(at);
+    filled_.back() = 1;
+    EndArray();
 }
 
 void JsonWriter::Null() {
@@ -150,6 +226,12 @@ void JsonWriter::String(std::string_view text) {
     AppendQuoted(text);
 }
 
+void JsonWriter::String(std::u16string_view text) {
+    converted_.clear();
+    platform::AppendUtf16AsUtf8(converted_, text);
+    String(std::string_view(converted_));
+}
+
 // Quote, backslash and the control characters escaped as nlohmann escapes
 // them (\b \f \n \r \t, else \u00xx); every other byte as it is.
 void JsonWriter::AppendQuoted(std::string_view text) {
@@ -157,7 +239,7 @@ void JsonWriter::AppendQuoted(std::string_view text) {
     *at++ = '"';
     for (const char c : text) {
         const char* escape = kEscapes.text[static_cast<unsigned char>(c)];
-        if (escape[0] == 0) {
+        if (escape[0] == 0) [[likely]] {
             *at++ = c;
         } else {
             for (; *escape != 0; ++escape)
@@ -165,7 +247,7 @@ void JsonWriter::AppendQuoted(std::string_view text) {
         }
     }
     *at++ = '"';
-    used_ = static_cast<std::size_t>(at - buffer_.data());
+    Wrote(at);
 }
 
 }  // namespace cli

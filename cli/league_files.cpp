@@ -4,7 +4,7 @@
 
 #include "cli/file_check.h"
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace cli {
 namespace {
@@ -25,11 +25,11 @@ std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& 
 std::optional<std::vector<std::uint8_t>> ReadInputBytes(const std::string& path,
                                                         std::ostream& err) {
     std::string error;
-    auto bytes =
-        path == "-" ? platform::ReadStandardInput(kMaxEditsBytes, error)
-                    : platform::ReadRegularFile(platform::Utf8ToUtf16(path), kMaxEditsBytes, error);
+    auto bytes = path == "-" ? platform::ReadStandardInput(kMaxEditsBytes, error)
+                             : platform::ReadRegularFile(platform::PathFromNative(path),
+                                                         kMaxEditsBytes, error);
     if (!bytes) {
-        err << (path == "-" ? "standard input" : path) << ": " << error
+        err << (path == "-" ? "standard input" : platform::ShownNativePath(path)) << ": " << error
             << "\nNothing was written.\n";
         return std::nullopt;
     }
@@ -38,15 +38,16 @@ std::optional<std::vector<std::uint8_t>> ReadInputBytes(const std::string& path,
 
 bool LockLeague(platform::FolderLock& lock, const std::string& editPath, const std::string& mlPath,
                 const std::string& editOut, const std::string& mlOut, std::ostream& err) {
-    const std::u16string paths[] = {platform::Utf8ToUtf16(editPath), platform::Utf8ToUtf16(mlPath),
-                                    platform::Utf8ToUtf16(editOut), platform::Utf8ToUtf16(mlOut)};
+    const std::u16string paths[] = {
+        platform::PathFromNative(editPath), platform::PathFromNative(mlPath),
+        platform::PathFromNative(editOut), platform::PathFromNative(mlOut)};
     if (lock.Acquire(paths)) {
         if (lock.Warning().IsSet())
             err << "warning: " << lock.Warning().Message() << '\n';
         return true;
     }
     if (lock.HeldElsewhere())
-        err << editPath << " and " << mlPath
+        err << platform::ShownNativePath(editPath) << " and " << platform::ShownNativePath(mlPath)
             << ": in use: another gaffer-cli run or the editor is working on the files in "
             << lock.Error().path << "; try again when it has finished.\n";
     else
@@ -56,9 +57,12 @@ bool LockLeague(platform::FolderLock& lock, const std::string& editPath, const s
 }
 
 bool SaveLeague(CSaveData& data, std::ostream& out, std::ostream& err) {
-    const bool saved = data.SaveBoth() != 0;
+    return ReportSave(data, data.SaveBoth() != 0, out, err);
+}
+
+bool ReportSave(const CSaveData& data, bool saved, std::ostream& out, std::ostream& err) {
     for (const auto& backup : data.GetBackupsMade())
-        out << "backup made: " << platform::Utf16ToUtf8(backup) << '\n';
+        out << "backup made: " << platform::ShownPathUtf8(backup) << '\n';
     if (!saved) {
         err << data.GetSaveMessage() << '\n';
         return false;
@@ -83,7 +87,7 @@ bool LoadLeague(CSaveData& data, const std::string& editPath, const std::string&
             err << verdict.line << '\n';
             ok = false;
         } else if (verdict.readOnly && access == Access::kReadOnly) {
-            err << path << ": " << kReadOnlyNote << '\n';
+            err << platform::ShownNativePath(path) << ": " << kReadOnlyNote << '\n';
         }
     }
     if (ok)

@@ -35,5 +35,8 @@ bool LockLeague(platform::FolderLock& lock, const std::string& editPath, const s
 // Saves both files as one unit at the paths data holds, then names on out
 // the backups the save made; what went wrong, or a warning, goes to err.
 bool SaveLeague(CSaveData& data, std::ostream& out, std::ostream& err);
+// After a save (of both files or one): names on out the backups it made,
+// and on err what went wrong or a warning; saved as the save returned.
+bool ReportSave(const CSaveData& data, bool saved, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

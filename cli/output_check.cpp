@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace cli {
 namespace {
@@ -14,27 +14,32 @@ struct Role {
 };
 
 bool Same(const std::string& a, const std::string& b) {
-    return platform::SameFile(platform::Utf8ToUtf16(a), platform::Utf8ToUtf16(b));
+    return platform::SameFile(platform::PathFromNative(a), platform::PathFromNative(b));
 }
 
 std::string OutputRole(const std::optional<std::string>& out, const char* option,
                        const char* kind) {
-    return out ? std::string(option) + " " + *out : std::string(kind) + " (saved in place)";
+    return out ? std::string(option) + " " + platform::ShownNativePath(*out)
+               : std::string(kind) + " (saved in place)";
 }
 
 }  // namespace
 
 std::string CheckApplyFiles(const ApplyOptions& options) {
     if (Same(options.editPath, options.mlPath))
-        return "EDIT.bin and the Master League save are the same file (" + options.editPath + ")";
+        return "EDIT.bin and the Master League save are the same file (" +
+               platform::ShownNativePath(options.editPath) + ")";
 
     const Role editOut{options.outEdit.value_or(options.editPath),
                        OutputRole(options.outEdit, "--out-edit", "EDIT.bin")};
     const Role mlOut{options.outML.value_or(options.mlPath),
                      OutputRole(options.outML, "--out-ml", "the Master League save")};
-    const Role editIn{options.editPath, "the EDIT.bin being read (" + options.editPath + ")"};
-    const Role mlIn{options.mlPath, "the Master League save being read (" + options.mlPath + ")"};
-    const Role edits{options.editsPath, "the edits file (" + options.editsPath + ")"};
+    const Role editIn{options.editPath, "the EDIT.bin being read (" +
+                                            platform::ShownNativePath(options.editPath) + ")"};
+    const Role mlIn{options.mlPath, "the Master League save being read (" +
+                                        platform::ShownNativePath(options.mlPath) + ")"};
+    const Role edits{options.editsPath,
+                     "the edits file (" + platform::ShownNativePath(options.editsPath) + ")"};
 
     // Each output against every file it must not be written over: the input
     // of the other kind, the other output, and the edits.
@@ -43,7 +48,7 @@ std::string CheckApplyFiles(const ApplyOptions& options) {
         std::vector<const Role*> others;
     } checks[] = {{mlOut, {&editIn, &edits}}, {editOut, {&mlIn, &mlOut, &edits}}};
     for (const auto& check : checks) {
-        const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(check.output.path));
+        const auto probe = platform::ProbeFile(platform::PathFromNative(check.output.path));
         if (probe.exists && !probe.regular)
             return check.output.what + " is " + probe.type +
                    ", not a regular file: only a regular file is replaced by a save";

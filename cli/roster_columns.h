@@ -1,8 +1,10 @@
 #pragma once
 // The columns of a roster as gaffer-cli exports, imports and compares it:
-// who the player is, then every value the editor changes, each under a
-// stable English name. One table, so export, import and diff can never
-// disagree on a column's name, its place or how its value is written.
+// who the player is, then one column per value of the catalogue of player
+// values, in its order and under its key, then the state of the files. The
+// values are written as the window shows them (form 1 to 8, injury C, B or
+// A), so export, import, diff and the reports can never disagree on a
+// column's name, its place or how its value reads.
 
 #include <cstdint>
 #include <optional>
@@ -11,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "savedata/attributes.h"
 #include "savedata/savedata.h"
+#include "savedata/value_catalogue.h"
 
 namespace cli {
 
@@ -22,22 +24,24 @@ enum class ColumnKind {
     kTeamId,    // read-only
     kTeamName,  // read-only
     kName,
-    kValue,        // a number
-    kAttackLevel,  // Attack, Balance, Defence, or empty for none
-    kTraining,     // a number, empty for a player without a training record
-    kSaveState,    // which state of the pair the roster was made from, read-only
+    kValue,      // a value of the catalogue, in its shown form
+    kSaveState,  // which state of the pair the roster was made from, read-only
 };
 
 struct RosterColumn {
     std::string_view name;
-    ColumnKind kind;
-    savedata::AttributeGroup group = savedata::AttributeGroup::kBasics;
-    std::uint8_t index = 0;
+    ColumnKind kind = ColumnKind::kIndex;
+    const savedata::ValueRow* value = nullptr;  // kValue: the value's row
 };
 
-// Names, as opposed to numbers and the attack level's fixed words.
+// Names, as opposed to numbers and the fixed words of values.
 constexpr bool IsTextColumn(ColumnKind kind) {
     return kind == ColumnKind::kName || kind == ColumnKind::kTeamName;
+}
+
+// A training level: empty for a player without a training record.
+constexpr bool IsTrainingColumn(const RosterColumn& column) {
+    return column.value != nullptr && column.value->group == savedata::AttributeGroup::kTraining;
 }
 
 std::span<const RosterColumn> RosterColumns();
@@ -66,16 +70,21 @@ constexpr bool IsIdentityColumn(ColumnKind kind) {
            kind == ColumnKind::kSaveState;
 }
 
-// The cell's text, unquoted.
+// The stored value of a value column.
+std::uint8_t StoredValue(const RosterColumn& column, const CPlayerView& view);
+
+// The cell's text, unquoted: a value as the window shows it ("8" for a
+// stored form of 7, "A", "none"), empty for a training level the player
+// does not have.
 void AppendCellText(std::string& out, const RosterColumn& column, const RosterRow& row);
 std::string CellText(const RosterColumn& column, const RosterRow& row);
 
+// The cell as a number where it is one (ids and the values shown as
+// numbers); none for texts, letters, words and a missing training level.
+std::optional<long long> CellNumber(const RosterColumn& column, const RosterRow& row);
+
 // A cell's text as a change shows it: an empty cell is "none".
 std::string ShownCell(const std::string& text);
-
-std::string_view AttackLevelText(std::uint8_t level);
-// Attack, Balance, Defence (any case) or empty: the value, else none.
-std::optional<std::uint8_t> ParseAttackLevel(std::string_view text);
 
 // Which players a roster lists.
 struct RosterSelection {

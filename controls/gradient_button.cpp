@@ -96,12 +96,12 @@ void CGradientButton::DrawItem(LPDRAWITEMSTRUCT drawItem) {
     } else {
         dc.GradientFill(normal_, 2, &gradientRect_, 1, GRADIENT_FILL_RECT_V);
         // Later outlines cover earlier ones: hovering wins over focus.
-        if (focused || hover_ != 0) {
+        if (focused || hover_.IsHovered()) {
             Outline(dc, accentPen_, innerFrame_);
             if (focused) {
                 Outline(dc, focusPen_, outerFrame_);
             }
-            if (hover_ != 0) {
+            if (hover_.IsHovered()) {
                 Outline(dc, accentPen_, outerFrame_);
                 Outline(dc, hoverPen_, innerFrame_);
             }
@@ -144,21 +144,13 @@ void CGradientButton::Redraw() {
 
 void CGradientButton::OnMouseMove(UINT flags, CPoint point) {
     CButton::OnMouseMove(flags, point);
-    // Only entering repaints; moves inside the button cost nothing.
-    if (hover_ != 0) {
-        return;
+    if (hover_.OnMouseMove(*this)) {
+        Redraw();
     }
-    hover_ = 1;
-    Redraw();
-    TRACKMOUSEEVENT request;
-    request.dwFlags = TME_LEAVE;
-    request.hwndTrack = GetSafeHwnd();
-    TrackMouseEvent(&request);
 }
 
 LRESULT CGradientButton::OnMouseLeave(WPARAM, LPARAM) {
-    if (hover_ == 1) {
-        hover_ = 0;
+    if (hover_.OnMouseLeave()) {
         Redraw();
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/hover_tracker.h"
 #include "platform/ui/button.h"
 
 class CGradientButton : public CButton {
@@ -35,7 +36,7 @@ class CGradientButton : public CButton {
   private:
     void Outline(CDC& dc, CPen& pen, const CRect& rect);
 
-    int hover_ = 0;
+    CHoverTracker hover_;
     std::u16string text_;
     CRect innerFrame_;
     CRect outerFrame_;

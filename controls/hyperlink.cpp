@@ -168,7 +168,7 @@ void CHyperLink::DrawItem(LPDRAWITEMSTRUCT drawItem) {
     dc.SetBkMode(TRANSPARENT);
     dc.FillRect(client_, &backgroundBrush_);
     CFont* previousFont = nullptr;
-    if (hover_ != 0) {
+    if (hover_.IsHovered()) {
         previousFont = dc.SelectObject(&underlinedFont_);
         dc.SetTextColor(hoverColor_);
     } else {
@@ -192,20 +192,13 @@ bool CHyperLink::OnClicked() {
 void CHyperLink::OnMouseMove(UINT flags, CPoint point) {
     CStatic::OnMouseMove(flags, point);
     SetCursor(cursor_);
-    if (hover_ != 0) {
-        return;
+    if (hover_.OnMouseMove(*this)) {
+        Invalidate(1);
     }
-    hover_ = 1;
-    Invalidate(1);
-    TRACKMOUSEEVENT request;
-    request.dwFlags = TME_LEAVE;
-    request.hwndTrack = GetSafeHwnd();
-    TrackMouseEvent(&request);
 }
 
 LRESULT CHyperLink::OnMouseLeave(WPARAM, LPARAM) {
-    if (hover_ == 1) {
-        hover_ = 0;
+    if (hover_.OnMouseLeave()) {
         Invalidate(1);
     }
     return 0;

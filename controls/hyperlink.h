@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/hover_tracker.h"
 #include "platform/ui/static.h"
 
 class CHyperLink : public CStatic {
@@ -44,7 +45,7 @@ class CHyperLink : public CStatic {
     COLORREF linkColor_ = RGB(0, 0, 255);
     COLORREF hoverColor_ = RGB(255, 0, 0);
     HCURSOR cursor_ = nullptr;
-    int hover_ = 0;
+    CHoverTracker hover_;
     int fitToText_ = 0;
     std::u16string url_;
     int horizontalPlacement_ = 0;

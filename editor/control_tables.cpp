@@ -82,7 +82,6 @@ constexpr ControlTable<kStatEditCount> StatEdits{{
 constexpr ControlTable<1> AgeEdits{{{kAgeControl, player::kBasicAge}, {0, 0}}};
 constexpr ControlTable<1> WillRetireChecks{
     {{kWillRetireControl, player::kBasicWillRetire}, {0, 0}}};
-static_assert(kAgeControl == ids::kAge && kWillRetireControl == ids::kWillRetire);
 
 constexpr ControlTable<kBasicComboCount> BasicCombos{{
     {Id(ids::kAttackLevel), player::kBasicAttackLevel},

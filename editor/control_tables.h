@@ -13,6 +13,7 @@
 
 #include "platform/ui/color.h"
 #include "platform/ui/control_kind.h"
+#include "resources/control_ids.h"
 #include "savedata/attributes.h"
 
 namespace editor {
@@ -60,8 +61,10 @@ struct PanelTable {
 inline constexpr std::size_t kPanelTableCount = 8;
 extern const std::array<PanelTable, kPanelTableCount> PanelTables;
 
-inline constexpr std::uint16_t kAgeControl = 1201;         // basics 0, an edit field
-inline constexpr std::uint16_t kWillRetireControl = 1067;  // basics 6, a check box
+// Basics 0, an edit field, and basics 6, a check box: the two basics that are
+// not drop-down lists.
+inline constexpr std::uint16_t kAgeControl = resources::ids::kAge;
+inline constexpr std::uint16_t kWillRetireControl = resources::ids::kWillRetire;
 
 // The push buttons that become gradient buttons, in binding order.
 inline constexpr std::size_t kSkinnedButtonCount = 12;

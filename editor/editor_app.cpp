@@ -8,6 +8,7 @@
 
 #include "editor/editor_dlg.h"
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/text.h"
 #include "platform/ui/command_line.h"
 #include "platform/ui/prompter.h"
@@ -24,11 +25,6 @@ namespace {
 
 using platform::ui::FileDialogRequest;
 using platform::ui::Prompter;
-
-const char* Text(const std::u16string& text, std::string& storage) {
-    storage = platform::Utf16ToUtf8(text);
-    return storage.c_str();
-}
 
 // Stands in for the user at one open dialog: it confirms the given file.
 // Everything else goes to the prompter it replaces.
@@ -228,8 +224,7 @@ int CEditorApp::ExitInstance() {
 int CEditorApp::RunScreenshot(CEditorDlg& dialog) {
     editor::UnattendedPrompter unattended;
     platform::ui::ScopedPrompter scope(unattended);
-    std::string path;
-    editor::Text(*options_.screenshot, path);
+    const std::string path = platform::ShownPathUtf8(*options_.screenshot);
     dialog.Create();
     if (dialog.GetEndResult()) {
         std::fprintf(stderr, "gaffer: the window could not start; no screenshot written\n");

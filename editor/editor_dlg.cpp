@@ -19,9 +19,6 @@ namespace {
 namespace ids = resources::ids;
 
 constexpr std::uint16_t kDialogId = static_cast<std::uint16_t>(ids::kEditorDialog);
-constexpr int kStepLimit = 2;
-constexpr int kAbilityLimit = 2;
-constexpr int kNameLimit = 40;
 constexpr UINT kInitialStep = 1;
 
 // The link label fits itself to its text, keeps its left edge (0) and
@@ -153,18 +150,18 @@ int CEditorDlg::InitControls() {
     ResolveControls();
 
     if (auto* step = GetDlgItemAs<CEdit>(ids::kStep)) {
-        step->LimitText(kStepLimit);
+        step->LimitText(resources::kStepLimit);
     }
     SetDlgItemInt(ids::kStep, kInitialStep, 0);
 
     for (const editor::ControlAttr* row = editor::StatEdits.data(); row->controlId != 0; ++row) {
         if (auto* ability = GetDlgItemAs<CEdit>(row->controlId)) {
-            ability->LimitText(kAbilityLimit);
+            ability->LimitText(resources::kAbilityLimit);
         }
     }
 
     if (nameEdit_ != nullptr) {
-        nameEdit_->LimitText(kNameLimit);
+        nameEdit_->LimitText(resources::kNameLimit);
     }
     SetDlgItemText(ids::kEditPath, u"");
     SetDlgItemText(ids::kMLPath, u"");

@@ -11,6 +11,7 @@
 #include "editor/editor_dlg.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/text.h"
 #include "savedata/load_refusal.h"
 #include "savedata/savedata.h"
@@ -34,7 +35,7 @@ std::u16string RefusedMessage(std::u16string_view first, const CSaveData& data) 
     const savedata::LoadRefusal& refusal = data.GetLoadRefusal();
     std::u16string text(first);
     text += u"\n";
-    text += refusal.path;
+    text += platform::ShownPath(refusal.path);
     text += u": ";
     text += platform::Utf8ToUtf16(savedata::DescribeLoadRefusal(refusal));
     return text;
@@ -59,7 +60,8 @@ std::optional<std::u16string> MismatchNotice(const CSaveData& data) {
     return Count(coverage.unnamedPlayers) + u" of the save's " + Count(coverage.players) +
            u" players and " + Count(coverage.unnamedTeams) + u" of its " + Count(coverage.teams) +
            u" teams have no name in this EDIT.bin.\n" +
-           u"This EDIT.bin may not be the one from the save's folder (" + FolderOf(*ml) + u").";
+           u"This EDIT.bin may not be the one from the save's folder (" +
+           platform::ShownPath(FolderOf(*ml)) + u").";
 }
 
 std::u16string Wide(const std::string& text) {
@@ -82,7 +84,7 @@ std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSav
     }
     platform::FolderLock lock;
     if (!lock.Acquire(std::span(path, 1))) {
-        const std::string file = platform::Utf16ToUtf8(*path);
+        const std::string file = platform::ShownPathUtf8(*path);
         return Wide(lock.HeldElsewhere()
                         ? file +
                               ": in use: another gaffer-cli run or the editor is working on "
@@ -101,10 +103,10 @@ std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSav
     if (!data.GetSaveMessage().empty())
         text += u"\n" + Wide(data.GetSaveMessage());
     for (const auto& change : data.GetOutsideChanges())
-        text += u"\n" + change.target +
+        text += u"\n" + platform::ShownPath(change.target) +
                 u" had been changed by another program since this window opened or saved it; "
                 u"that version is kept in the backup " +
-                change.backup + u".";
+                platform::ShownPath(change.backup) + u".";
     return text;
 }
 
@@ -125,7 +127,7 @@ void CEditorDlg::OnOpenEdit() {
     }
     unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_);
     if (editPathLine_ != nullptr) {
-        editPathLine_->SetWindowText(*saveData_->GetEditPath());
+        editPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetEditPath()));
     }
     if (saveData_->GetMLPath() != nullptr) {
         saveData_->RebuildIndex();
@@ -142,8 +144,8 @@ void CEditorDlg::OnSaveEdit() {
         return;
     }
     bool saved = false;
-    const std::u16string text = SaveLocked(*saveData_, saveData_->GetEditPath(), &CSaveData::SaveEdit,
-                                           kEditSaved, saved);
+    const std::u16string text =
+        SaveLocked(*saveData_, saveData_->GetEditPath(), &CSaveData::SaveEdit, kEditSaved, saved);
     if (saved) {
         unsaved_.Saved(editor::LeagueFile::kEdit, *saveData_);
     }
@@ -172,7 +174,7 @@ void CEditorDlg::OnOpenML() {
     unsaved_.Loaded(editor::LeagueFile::kML, *saveData_);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
-        mlPathLine_->SetWindowText(*saveData_->GetMLPath());
+        mlPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetMLPath()));
     }
     if (saveTitle_ != nullptr) {
         saveTitle_->SetWindowText(saveData_->GetMLTitle().value_or(std::u16string()));
@@ -200,8 +202,8 @@ void CEditorDlg::OnSaveML() {
         return;
     }
     bool saved = false;
-    const std::u16string text = SaveLocked(*saveData_, saveData_->GetMLPath(), &CSaveData::SaveML,
-                                           kMLSaved, saved);
+    const std::u16string text =
+        SaveLocked(*saveData_, saveData_->GetMLPath(), &CSaveData::SaveML, kMLSaved, saved);
     if (saved) {
         unsaved_.Saved(editor::LeagueFile::kML, *saveData_);
     }

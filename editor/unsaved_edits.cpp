@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/state_folder.h"
 #include "platform/text.h"
 #include "platform/ui/app.h"
@@ -19,7 +20,6 @@ namespace {
 
 using nlohmann::ordered_json;
 using platform::Utf16ToUtf8;
-using platform::Utf8ToUtf16;
 using savedata::AttributeGroup;
 
 constexpr std::string_view kEditsSuffix = ".json";
@@ -39,14 +39,23 @@ bool IsTraining(const savedata::Setting& s) {
     return s.group == AttributeGroup::kTraining;
 }
 
-// Ready to paste into a shell.
+// Ready to paste into a shell; a byte of a name that is not UTF-8 as
+// $'\xHH', which bash and zsh read back as that byte.
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
-    for (const char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
+    for (std::size_t i = 0; i < text.size();) {
+        const platform::Utf8Step step = platform::DecodeUtf8Step(std::string_view(text).substr(i));
+        if (!step.valid) {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "'$'\\x%02X''",
+                          static_cast<unsigned char>(text[i]));
+            quoted += escape;
+            ++i;
+            continue;
+        }
+        const std::string_view character(text.data() + i, step.length);
+        quoted += character == "'" ? std::string_view("'\\''") : character;
+        i += step.length;
     }
     return quoted + "'";
 }
@@ -56,7 +65,7 @@ std::string ApplyCommand(const std::string& edit, const std::string& ml, const s
 }
 
 std::string FileStem(const std::u16string& path) {
-    std::string name = Utf16ToUtf8(path);
+    std::string name = platform::NativePath(path);
     name = name.substr(name.find_last_of('/') + 1);
     if (name.size() > 4 && std::string_view(name).substr(name.size() - 4) == ".bin")
         name.resize(name.size() - 4);
@@ -96,7 +105,8 @@ std::optional<std::string> CreateEditsFile(const std::u16string& folder, const s
     for (int counter = 0; counter < kMaxCounter; ++counter) {
         const std::string stem = counter == 0 ? base : base + "-" + std::to_string(counter);
         switch (platform::CreateNewPrivateFile(
-            folder, Utf8ToUtf16(stem + std::string(kEditsSuffix)), Bytes(text), error)) {
+            folder, platform::PathFromNative(stem + std::string(kEditsSuffix)), Bytes(text),
+            error)) {
             case platform::NewFileResult::kCreated:
                 return stem;
             case platform::NewFileResult::kExists:
@@ -105,7 +115,8 @@ std::optional<std::string> CreateEditsFile(const std::u16string& folder, const s
                 return std::nullopt;
         }
     }
-    error = Utf16ToUtf8(folder) + ": cannot create: every name for this second is taken";
+    error =
+        platform::ShownPathUtf8(folder) + ": cannot create: every name for this second is taken";
     return std::nullopt;
 }
 
@@ -119,7 +130,7 @@ struct KeptFile {
 std::optional<KeptFile> ReadPair(const std::string& folder, const std::string& stem) {
     std::string error;
     const auto bytes = platform::ReadRegularFile(
-        Utf8ToUtf16(folder + "/" + stem + std::string(kPairSuffix)), 1 << 16, error);
+        platform::PathFromNative(folder + "/" + stem + std::string(kPairSuffix)), 1 << 16, error);
     if (!bytes)
         return std::nullopt;
     KeptFile kept{folder + "/" + stem + std::string(kEditsSuffix), {}, {}};
@@ -157,7 +168,9 @@ std::u16string NoticeText(const std::string& folder, const std::vector<KeptFile>
         text += "\nand " + std::to_string(files.size() - kMaxListed) + " more";
     text += "\n\ngaffer-cli apply EDIT ML FILE stores them in that pair of files, for example:\n" +
             ApplyCommand(files.front().editPath, files.front().mlPath, files.front().path);
-    return Utf8ToUtf16(text);
+    // Our own words and paths: the bytes of a name that are not UTF-8 are
+    // shown as the paths' \xHH.
+    return platform::ShownPath(platform::PathFromNative(text));
 }
 
 }  // namespace
@@ -248,22 +261,24 @@ std::string UnsavedEdits::EditsText() const {
 void UnsavedEdits::Keep(const char* when) const {
     if (!HasUnsavedWork())
         return;
-    const std::string edit = Utf16ToUtf8(editPath_);
-    const std::string ml = Utf16ToUtf8(mlPath_);
+    const std::string edit = platform::NativePath(editPath_);
+    const std::string ml = platform::NativePath(mlPath_);
     std::string error = "no folder for them is known (set XDG_STATE_HOME or HOME)";
     const auto folder = UnsavedEditsFolder();
     if (folder && platform::MakePrivateFolders(*folder, error)) {
         const std::string base = UtcStamp(std::time(nullptr)) + "-" + FileStem(mlPath_);
         if (const auto stem = CreateEditsFile(*folder, base, EditsText(), error)) {
-            const std::string at = Utf16ToUtf8(*folder) + "/" + *stem;
+            const std::string at = platform::NativePath(*folder) + "/" + *stem;
             const std::string path = at + std::string(kEditsSuffix);
             std::string ignored;
-            platform::CreateNewPrivateFile(*folder, Utf8ToUtf16(*stem + std::string(kPairSuffix)),
-                                           Bytes(PairNote(when, edit, ml, path)), ignored);
-            platform::CreateNewPrivateFile(*folder, Utf8ToUtf16(*stem + std::string(kUntoldSuffix)),
-                                           {}, ignored);
+            platform::CreateNewPrivateFile(
+                *folder, platform::PathFromNative(*stem + std::string(kPairSuffix)),
+                Bytes(PairNote(when, edit, ml, path)), ignored);
+            platform::CreateNewPrivateFile(
+                *folder, platform::PathFromNative(*stem + std::string(kUntoldSuffix)), {}, ignored);
             std::fprintf(stderr, "gaffer: commits not saved are kept in %s\n  %s stores them\n",
-                         path.c_str(), ApplyCommand(edit, ml, path).c_str());
+                         platform::ShownNativePath(path).c_str(),
+                         ApplyCommand(edit, ml, path).c_str());
             RemoveOldUnsavedEdits(*folder, std::chrono::system_clock::now());
             return;
         }
@@ -281,7 +296,7 @@ std::optional<std::u16string> UnsavedEditsFolder() {
 void RemoveOldUnsavedEdits(const std::u16string& folder,
                            std::chrono::system_clock::time_point now) {
     for (const platform::DatedFile& file : platform::ListDatedFiles(folder))
-        if (now - file.written > kUnsavedEditsKept && IsOurName(Utf16ToUtf8(file.name)))
+        if (now - file.written > kUnsavedEditsKept && IsOurName(platform::NativePath(file.name)))
             platform::RemoveFile(folder + u"/" + file.name);
 }
 
@@ -290,23 +305,25 @@ void TellOfUnsavedEdits(CWnd& owner) {
     if (!folder)
         return;
     RemoveOldUnsavedEdits(*folder, std::chrono::system_clock::now());
-    const std::string at = Utf16ToUtf8(*folder);
+    const std::string at = platform::NativePath(*folder);
     std::vector<std::string> untold;
     for (const platform::DatedFile& file : platform::ListDatedFiles(*folder)) {
-        const std::string name = Utf16ToUtf8(file.name);
+        const std::string name = platform::NativePath(file.name);
         if (IsOurName(name) && name.ends_with(kUntoldSuffix))
             untold.push_back(name.substr(0, name.size() - kUntoldSuffix.size()));
     }
     std::sort(untold.begin(), untold.end());
     std::vector<KeptFile> files;
     for (const std::string& stem : untold)
-        if (platform::FileExists(Utf8ToUtf16(at + "/" + stem + std::string(kEditsSuffix))))
+        if (platform::FileExists(
+                platform::PathFromNative(at + "/" + stem + std::string(kEditsSuffix))))
             if (auto kept = ReadPair(at, stem))
                 files.push_back(std::move(*kept));
     if (!files.empty())
         owner.MessageBox(NoticeText(at, files), AfxGetAppName(), MB_OK);
     for (const std::string& stem : untold)
-        platform::RemoveFile(Utf8ToUtf16(at + "/" + stem + std::string(kUntoldSuffix)));
+        platform::RemoveFile(
+            platform::PathFromNative(at + "/" + stem + std::string(kUntoldSuffix)));
 }
 
 }  // namespace editor

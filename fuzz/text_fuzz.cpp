@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/native_path.h"
 #include "platform/text.h"
 
 namespace {
@@ -164,5 +165,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string back = ReferenceUtf8ToUtf16(encoded, again);
     Check(!again, "the UTF-8 made from UTF-16 is not well-formed");
     Check(platform::Utf8ToUtf16(encoded) == back, "UTF-16 round trip differs from the reference");
+
+    // A file name of any bytes reaches the system whole, and well-formed
+    // UTF-8 reads as text does.
+    const std::u16string path = platform::PathFromNative(utf8);
+    Check(platform::NativePath(path) == utf8, "a name's bytes changed in a round trip as a path");
+    if (!malformed)
+        Check(path == decoded, "a well-formed name reads otherwise as a path than as text");
     return 0;
 }

@@ -93,8 +93,10 @@ struct EntryFacts {
     bool regular = false;  // a regular file, not a link
     bool ours = false;     // owned by the user this program runs as
     std::uint64_t size = 0;
-    // When it was made: its birth time where the file system records one,
-    // else its last modification.
+    // When it was made, as far as can be told: the later of its birth time
+    // (else its last modification) and its last status change, so a file
+    // given a second name counts from that link, not from when the file
+    // was first written.
     std::int64_t madeNs = 0;
 };
 std::optional<EntryFacts> ExamineEntry(const std::u16string& path);

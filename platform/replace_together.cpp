@@ -9,9 +9,9 @@
 
 #include "platform/files.h"
 #include "platform/files_fault.h"
+#include "platform/native_path.h"
 #include "platform/replace_steps.h"
 #include "platform/replacement.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -43,20 +43,12 @@ void SetReplaceSeam(ReplaceSeam seam) {
 
 namespace {
 
-bool SameFolder(const std::u16string& a, const std::u16string& b) {
-    const auto folder = [](const std::u16string& path) {
-        const std::u16string absolute = AbsolutePath(path);
-        return absolute.substr(0, absolute.find_last_of(kPathSeparators));
-    };
-    return folder(a) == folder(b);
-}
-
 std::string ListOf(std::span<const ReplaceTarget> targets) {
     std::string list;
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (i > 0)
             list += i + 1 == targets.size() ? " and " : ", ";
-        list += Utf16ToUtf8(targets[i].path);
+        list += ShownPathUtf8(targets[i].path);
     }
     return list;
 }
@@ -101,21 +93,23 @@ CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16stri
 }
 
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit) {
+                               const std::function<std::string()>& beforeCommit,
+                               const AfterCommit& afterCommit) {
     // One file saved twice would end up holding only the last data.
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
             if (SameFile(targets[i].path, targets[j].path))
                 return {false,
-                        Utf16ToUtf8(targets[j].path) + ": cannot write: is the same file as " +
-                            Utf16ToUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
+                        ShownPathUtf8(targets[j].path) + ": cannot write: is the same file as " +
+                            ShownPathUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
     std::vector<PreparedReplacement> prepared(targets.size());
     const auto failed = [&](const PreparedReplacement& p) {
         return ReplaceOutcome{false, p.Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
     };
     // All written before any is synced: the disk writes them out together.
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const bool keepOld = i + 1 < targets.size();  // the last one is never put back
+        // The last one is put back only when afterCommit fails.
+        const bool keepOld = i + 1 < targets.size() || afterCommit;
         if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld))
             return failed(prepared[i]);
     }
@@ -129,12 +123,10 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     // A Ctrl-C between two renames would leave a half-saved pair; it is
     // delivered once both are in place or both are back.
     const SignalsHeld held;
-    for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (prepared[i].Commit())
-            continue;
-        std::string message = prepared[i].Error().Message();
+    // Puts back the first count targets after why.
+    const auto putBack = [&](std::size_t count, std::string message) {
         std::vector<std::string> stuck;
-        for (std::size_t j = i; j-- > 0;)
+        for (std::size_t j = count; j-- > 0;)
             if (!prepared[j].Rollback())
                 stuck.push_back(prepared[j].Error().Message());
         if (stuck.empty()) {
@@ -144,12 +136,18 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
                 message += "\n" + line;
             message += "\nThe files no longer belong together: restore them from a backup.";
         }
-        return {false, message};
-    }
+        return ReplaceOutcome{false, message};
+    };
+    for (std::size_t i = 0; i < prepared.size(); ++i)
+        if (!prepared[i].Commit())
+            return putBack(i, prepared[i].Error().Message());
+    if (afterCommit)
+        if (std::string why = afterCommit(prepared); !why.empty())
+            return putBack(prepared.size(), std::move(why));
     // Only now the folders: a sync between the renames would hold the pair
     // half saved for as long as it takes.
     for (std::size_t i = 0; i < prepared.size(); ++i)
-        if (i == 0 || !SameFolder(targets[i].path, targets[0].path))
+        if (i == 0 || !detail::SameFolder(targets[i].path, targets[0].path))
             prepared[i].SyncFolder();
     ReplaceOutcome outcome{true, {}};
     for (const auto& p : prepared)

@@ -69,6 +69,13 @@ class PreparedReplacement {
     // After Commit: puts the replaced file back (or removes a file that did
     // not exist before). Needs keepOld when there was an old file.
     bool Rollback();
+    // After Commit with keepOld: gives the replaced file one more name at
+    // path, never over a name taken (exists is then set), so it can be kept
+    // without a copy. Refused while the replaced file has a name besides the
+    // kept one: a file still reachable elsewhere may be written there.
+    bool LinkKeptOld(const std::u16string& path, bool& exists);
+    // The replaced file's second name while it is kept; empty when none.
+    std::u16string KeptOldPath() const;
 
     const FileError& Error() const { return error_; }
     // Set when the new file is in place but the folder could not be synced.
@@ -118,9 +125,23 @@ struct ReplaceOutcome {
 // prepared first, then committed in order with interrupting signals held
 // back; when a commit fails, the ones before it are put back. beforeCommit
 // runs once all are prepared and before any is committed; a reason it
-// returns stops the save with every target as it was.
+// returns stops the save with every target as it was. afterCommit, when
+// given, runs once all are committed, with every replaced file kept (one
+// prepared replacement per target, in order); a reason it returns puts
+// every target back.
+using AfterCommit = std::function<std::string(std::span<PreparedReplacement> committed)>;
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit = {});
+                               const std::function<std::string()>& beforeCommit = {},
+                               const AfterCommit& afterCommit = {});
+
+// Syncs the folder that holds path, so a name made there survives a crash;
+// a folder that cannot be synced is no error here.
+void SyncFolderHolding(const std::u16string& path);
+
+// Whether a file, once replaced, could be kept in folder under a second
+// name instead of a copy: the same file system, the user's own file, and
+// no permission bit that a file newly made there would not get.
+bool LinkableInto(const std::u16string& file, const std::u16string& folder);
 
 // "A and B were left as they were", for a message about a failed save.
 std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets);

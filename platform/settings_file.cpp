@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/settings_replace.h"
 #include "platform/text.h"
 
@@ -187,7 +188,7 @@ bool WriteProfileString(const std::u16string& file, std::u16string_view section,
 
     // Checked before anything is read: a link (whatever it names) or a
     // special file is left as it is.
-    const std::string native = Utf16ToUtf8(file);
+    const std::string native = NativePath(file);
     const PathKind kind = KindOf(native);
     if (kind == PathKind::kOther)
         return false;

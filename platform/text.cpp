@@ -67,55 +67,53 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+Utf8Step DecodeUtf8Step(std::string_view utf8) {
+    const auto lead = static_cast<std::uint8_t>(utf8[0]);
+    const LeadByte kind = Classify(lead);
+    if (kind.length == 0)
+        return {0, 1, false};
+    if (kind.length == 1)
+        return {lead, 1, true};
+    char32_t cp = lead & (0x7F >> kind.length);
+    std::size_t taken = 1;
+    for (; taken < static_cast<std::size_t>(kind.length); ++taken) {
+        if (taken >= utf8.size())
+            return {0, taken, false};
+        const auto b = static_cast<std::uint8_t>(utf8[taken]);
+        const std::uint8_t lo = taken == 1 ? kind.secondLo : 0x80;
+        const std::uint8_t hi = taken == 1 ? kind.secondHi : 0xBF;
+        if (b < lo || b > hi)
+            return {0, taken, false};
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return {cp, taken, true};
+}
+
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<std::uint8_t>(utf8[i]);
-        const LeadByte kind = Classify(lead);
-        if (kind.length == 0) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        if (kind.length == 1) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        char32_t cp = lead & (0x7F >> kind.length);
-        std::size_t taken = 1;
-        bool complete = true;
-        for (; taken < static_cast<std::size_t>(kind.length); ++taken) {
-            if (i + taken >= utf8.size()) {
-                complete = false;
-                break;
-            }
-            const auto b = static_cast<std::uint8_t>(utf8[i + taken]);
-            const std::uint8_t lo = taken == 1 ? kind.secondLo : 0x80;
-            const std::uint8_t hi = taken == 1 ? kind.secondHi : 0xBF;
-            if (b < lo || b > hi) {
-                complete = false;
-                break;
-            }
-            cp = (cp << 6) | (b & 0x3F);
-        }
         // A broken sequence yields one replacement for its maximal subpart;
         // the byte that broke it starts the next sequence.
-        if (complete) {
-            AppendCodePoint(out, cp);
-        } else {
+        const Utf8Step step = DecodeUtf8Step(utf8.substr(i));
+        if (step.valid)
+            AppendCodePoint(out, step.scalar);
+        else
             out.push_back(kReplacement);
-        }
-        i += taken;
+        i += step.length;
     }
     return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
     std::string out;
-    out.reserve(utf16.size() * 3);
+    AppendUtf16AsUtf8(out, utf16);
+    return out;
+}
+
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16) {
+    out.reserve(out.size() + utf16.size() * 3);
     for (std::size_t i = 0; i < utf16.size(); ++i) {
         const char16_t u = utf16[i];
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
@@ -130,7 +128,6 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
             AppendUtf8(out, u);
         }
     }
-    return out;
 }
 
 }  // namespace platform

@@ -2,10 +2,21 @@
 // UTF-8 <-> UTF-16 on std::u16string. File text is always UTF-16 code units,
 // never wchar_t, which is 32 bits wide on Linux.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// One step of decoding at the start of non-empty utf8: the scalar value and
+// the bytes it took, or, for an ill-formed sequence, valid false and the
+// length of its maximal subpart (at least 1).
+struct Utf8Step {
+    char32_t scalar;
+    std::size_t length;
+    bool valid;
+};
+Utf8Step DecodeUtf8Step(std::string_view utf8);
 
 // Malformed sequences become U+FFFD, one per maximal subpart (as the Unicode
 // standard recommends and as Windows' MultiByteToWideChar does).
@@ -13,5 +24,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 
 // An unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// The same conversion, added to the end of out (whose capacity a caller
+// converting many strings keeps).
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16);
 
 }  // namespace platform

@@ -15,10 +15,6 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kControlEx = WS_EX_TRANSPARENT;
 constexpr DWORD kEnabled = 0;
 
-constexpr int kNameLimit = 40;
-constexpr int kAbilityLimit = 2;
-constexpr int kStepLimit = 2;
-
 constexpr std::u16string_view kDigits1To8[] = {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8"};
 constexpr std::u16string_view kDigits0To6[] = {u"0", u"1", u"2", u"3", u"4", u"5", u"6"};
 constexpr std::u16string_view kInjuryGrades[] = {u"C", u"B", u"A"};

@@ -11,6 +11,12 @@ namespace resources {
 
 const platform::ui::DialogTemplate& Dialog129();
 
+// The most characters the user may type into the name field, an ability
+// field and the step field.
+inline constexpr int kNameLimit = 40;
+inline constexpr int kAbilityLimit = 2;
+inline constexpr int kStepLimit = 2;
+
 // The address control 1001 shows and opens until the project has a home page.
 inline constexpr std::u16string_view kLinkAddress = u"https://example.org/gaffer";
 

@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 #include "savedata/crc32.h"
 
 namespace savedata {
@@ -91,12 +91,12 @@ bool IsCounter(std::string_view text) {
 }
 
 std::u16string Join(const std::u16string& folder, const std::string& name) {
-    return folder + platform::kPathSeparator + platform::Utf8ToUtf16(name);
+    return folder + platform::kPathSeparator + platform::PathFromNative(name);
 }
 
 std::string FileNameOf(const std::u16string& path) {
     const auto slash = path.find_last_of(platform::kPathSeparators);
-    return platform::Utf16ToUtf8(slash == std::u16string::npos ? path : path.substr(slash + 1));
+    return platform::NativePath(slash == std::u16string::npos ? path : path.substr(slash + 1));
 }
 
 std::u16string FolderOf(const std::u16string& path) {
@@ -130,7 +130,7 @@ void PruneBesides(const std::u16string& made, std::span<const std::u16string> sp
     std::vector<Candidate> candidates;
     std::size_t sparedHere = 0;
     for (const auto& entry : *entries) {
-        const std::string fileName = platform::Utf16ToUtf8(entry.name);
+        const std::string fileName = platform::NativePath(entry.name);
         auto parsed = ParseBackupName(fileName);
         if (!parsed || parsed->stem != name->stem)
             continue;
@@ -193,7 +193,7 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
     }
     auto bytes = platform::ReadWholeFile(target.path);
     if (!bytes) {
-        error = platform::Utf16ToUtf8(target.path) + ": cannot read it to back it up";
+        error = platform::ShownPathUtf8(target.path) + ": cannot read it to back it up";
         return std::nullopt;
     }
     if (std::equal(bytes->begin(), bytes->end(), target.data.begin(), target.data.end()))
@@ -212,14 +212,18 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
 
 // One backup under way: written and on its way to the disk, named once it
 // is synced, so the backups of a save and its new files reach the disk
-// together.
+// together. Or, byLink, made only once its target is replaced: the replaced
+// file, kept by the save under a second name anyway, then gets a name in
+// the backup folder, which costs no copy and shares no file with a target.
 struct Pending {
+    std::size_t index = 0;  // of the target
     std::u16string target;
     std::u16string folder;
     Keep keep;
     BackupName name;
     std::u16string path;
     std::unique_ptr<platform::PreparedReplacement> file;
+    bool byLink = false;
 };
 
 // Starts the backup at the first free name from pending.name on; a name
@@ -235,7 +239,7 @@ bool StartAtAFreeName(Pending& pending, std::string& error) {
         error = pending.file->Error().Message();
         return false;
     }
-    error = platform::Utf16ToUtf8(pending.folder) +
+    error = platform::ShownPathUtf8(pending.folder) +
             ": cannot create: every name for this second is taken";
     return false;
 }
@@ -260,11 +264,37 @@ bool FinishBackup(Pending& pending, std::string& error) {
     }
 }
 
+// Keeps the replaced target of pending by a second name at the first free
+// name from pending.name on; where no such name can be made, copies it from
+// the name the save keeps it by.
+bool KeepReplaced(Pending& pending, platform::PreparedReplacement& replaced, std::string& error) {
+    for (; pending.name.counter < kMaxCounter; ++pending.name.counter) {
+        pending.path = Join(pending.folder, pending.name.FileName());
+        bool exists = false;
+        if (replaced.LinkKeptOld(pending.path, exists))
+            return true;
+        if (!exists)
+            break;
+    }
+    const std::u16string kept = replaced.KeptOldPath();
+    const auto identity = platform::IdentityOf(kept);
+    if (kept.empty() || !identity) {
+        error = "the replaced file is no longer kept";
+        return false;
+    }
+    pending.keep.start = [kept, expected = *identity](platform::PreparedReplacement& file,
+                                                      const std::u16string& path) {
+        return platform::StartCopyOf(file, path, kept, expected);
+    };
+    return StartAtAFreeName(pending, error) && FinishBackup(pending, error);
+}
+
 class BackupsUnderWay {
   public:
-    // Empty, or why a backup cannot be made.
+    // Empty, or why a backup cannot be made. byLinkWhereItCan leaves the
+    // backups that can be made by a link to AfterCommit.
     std::string Start(std::span<const platform::ReplaceTarget> targets,
-                      std::span<const std::uint32_t> crcs) {
+                      std::span<const std::uint32_t> crcs, bool byLinkWhereItCan) {
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const auto& target = targets[i];
             std::string error;
@@ -273,45 +303,84 @@ class BackupsUnderWay {
                 return error;
             if (!keep)
                 continue;
-            const std::string shown = platform::Utf16ToUtf8(target.path);
+            const std::string shown = platform::ShownPathUtf8(target.path);
             const auto folder = BackupFolder();
             if (!folder)
                 return shown +
                        ": cannot back it up: no folder for backups is known "
                        "(set GAFFER_BACKUP_DIR or HOME)";
             if (!platform::CreateFolders(*folder, error))
-                return shown + ": cannot back it up: " + platform::Utf16ToUtf8(*folder) +
+                return shown + ": cannot back it up: " + platform::ShownPathUtf8(*folder) +
                        ": cannot make the folder: " + error;
             auto& pending = pending_.emplace_back(
-                Pending{target.path,
+                Pending{i,
+                        target.path,
                         *folder,
                         std::move(*keep),
                         BackupName{BackupStemOf(FileNameOf(target.path)), UtcTimeNow(), 0},
                         {},
-                        {}});
-            if (!StartAtAFreeName(pending, error))
+                        {},
+                        byLinkWhereItCan && platform::LinkableInto(target.path, *folder)});
+            if (!pending.byLink && !StartAtAFreeName(pending, error))
                 return shown + ": cannot back it up: " + error;
         }
         return {};
     }
-    // Empty once every backup is on disk under its name, or why not.
+    bool AnyByLink() const {
+        return std::any_of(pending_.begin(), pending_.end(),
+                           [](const Pending& p) { return p.byLink; });
+    }
+    // Empty once every backup not made by a link is on disk under its name,
+    // or why not.
     std::string Finish(BackupOutcome& outcome) {
+        std::vector<Pending*> named;
         for (auto& pending : pending_) {
+            if (pending.byLink)
+                continue;
             std::string error;
             if (!FinishBackup(pending, error))
-                return platform::Utf16ToUtf8(pending.target) + ": cannot back it up: " + error;
-            outcome.made.push_back(pending.path);
-            Remember(pending.keep.key, pending.keep.state);
-            if (pending.keep.outside)
-                outcome.outside.push_back({pending.target, pending.path});
+                return platform::ShownPathUtf8(pending.target) + ": cannot back it up: " + error;
+            named.push_back(&pending);
         }
-        // Every backup lies in the one backup folder: one sync names them all.
-        if (!pending_.empty())
-            pending_.back().file->SyncFolder();
+        Record(named, outcome);
+        return {};
+    }
+    // Once every target is replaced: empty once the backups left for now
+    // are on disk under their names, or why not. On failure, the targets
+    // are to be put back, which makes the replaced files live again: none
+    // of these backups is left, so none can share a file with a target.
+    std::string AfterCommit(std::span<platform::PreparedReplacement> committed,
+                            BackupOutcome& outcome) {
+        std::vector<Pending*> named;
+        for (auto& pending : pending_) {
+            if (!pending.byLink)
+                continue;
+            std::string error;
+            if (!KeepReplaced(pending, committed[pending.index], error)) {
+                for (const Pending* made : named)
+                    platform::RemoveFile(made->path);
+                return platform::ShownPathUtf8(pending.target) + ": cannot back it up: " + error;
+            }
+            named.push_back(&pending);
+        }
+        Record(named, outcome);
         return {};
     }
 
   private:
+    // Every backup lies in the one backup folder: one sync names them all.
+    static void Record(const std::vector<Pending*>& named, BackupOutcome& outcome) {
+        if (named.empty())
+            return;
+        platform::SyncFolderHolding(named.back()->path);
+        for (const Pending* pending : named) {
+            outcome.made.push_back(pending->path);
+            Remember(pending->keep.key, pending->keep.state);
+            if (pending->keep.outside)
+                outcome.outside.push_back({pending->target, pending->path});
+        }
+    }
+
     std::vector<Pending> pending_;
 };
 
@@ -328,7 +397,7 @@ void RememberRead(const std::u16string& path, const platform::FileIdentity& iden
 
 std::optional<std::u16string> BackupFolder() {
     if (const char* env = std::getenv("GAFFER_BACKUP_DIR"); env != nullptr && *env != '\0')
-        return platform::Utf8ToUtf16(env);
+        return platform::PathFromNative(env);
     const auto data = platform::DataHomeFolder();
     if (!data)
         return std::nullopt;
@@ -375,7 +444,7 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
         return std::nullopt;
     std::vector<BackupFile> backups;
     for (const auto& entry : *entries) {
-        const std::string fileName = platform::Utf16ToUtf8(entry.name);
+        const std::string fileName = platform::NativePath(entry.name);
         auto name = ParseBackupName(fileName);
         if (!entry.regular || !name || (!stem.empty() && name->stem != stem))
             continue;
@@ -394,7 +463,7 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
 BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> targets) {
     BackupOutcome outcome;
     BackupsUnderWay backups;
-    std::string why = backups.Start(targets, FingerprintsOf(targets));
+    std::string why = backups.Start(targets, FingerprintsOf(targets), false);
     if (why.empty())
         why = backups.Finish(outcome);
     if (!why.empty()) {
@@ -417,15 +486,21 @@ SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool b
     BackupsUnderWay backups;
     const auto crcs = FingerprintsOf(targets);
     if (backUp) {
-        if (const std::string why = backups.Start(targets, crcs); !why.empty()) {
+        if (const std::string why = backups.Start(targets, crcs, true); !why.empty()) {
             result.outcome = {false, why + "\n" + platform::LeftAsTheyWere(targets) + "."};
             return result;
         }
     }
-    // The backups are named once the new files are ready and before any
-    // target is replaced.
+    // The copies are named once the new files are ready and before any
+    // target is replaced; the links once every target is replaced.
     BackupOutcome made;
-    result.outcome = platform::ReplaceTogether(targets, [&] { return backups.Finish(made); });
+    platform::AfterCommit afterCommit;
+    if (backups.AnyByLink())
+        afterCommit = [&](std::span<platform::PreparedReplacement> committed) {
+            return backups.AfterCommit(committed, made);
+        };
+    result.outcome = platform::ReplaceTogether(
+        targets, [&] { return backups.Finish(made); }, afterCommit);
     result.made = std::move(made.made);
     result.outside = std::move(made.outside);
     if (!result.outcome.ok)

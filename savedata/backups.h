@@ -1,8 +1,9 @@
 #pragma once
 // Automatic backups: before a save replaces a file whose bytes differ from
-// what is about to be written, the file as it is on disk is copied into the
+// what is about to be written, the file as it is on disk is kept in the
 // backup folder, unless those bytes are what this run itself last wrote
-// there. So the first save of a loaded file keeps the state the user
+// there: once replaced, the old file itself under a second name where that
+// is safe, else a copy. So the first save of a loaded file keeps the state the user
 // started from, a second save of the run's own file makes none, and a file
 // another program changed since this run read or wrote it is always kept.
 // The newest kBackupsKept backups of each file name stay; older ones go
@@ -86,6 +87,8 @@ struct SaveResult {
 };
 // Backs up (unless told not to), replaces every target as one unit, and
 // only when that succeeded prunes, sparing keep (a backup being restored).
+// A backup made from a replaced file that cannot be made puts every target
+// back, and no backup of that save is left.
 SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
                         std::span<const std::u16string> keep = {});
 

@@ -12,7 +12,7 @@ namespace savedata {
 struct LoadRefusal {
     enum class Reason {
         kNone,        // the last load succeeded (or none ran)
-        kNotReady,    // the data manager has no store or no CRC table
+        kNotReady,    // the data manager has no store
         kNoPath,      // no file was named
         kCannotOpen,  // detail: the system's reason, or what the path names
         kCannotOpenForWriting,

@@ -11,7 +11,6 @@
 #include "platform/replacement.h"
 #include "savedata/backups.h"
 #include "savedata/bytes.h"
-#include "savedata/crc32.h"
 #include "savedata/filestore.h"
 #include "savedata/load_refusal.h"
 #include "savedata/name_lookup.h"
@@ -173,7 +172,6 @@ class CSaveData {
     LoadedFile ml_;
     LoadedFile edit_;
     std::u16string defaultFolder_;
-    std::unique_ptr<CCrc32> crc_;
     std::unique_ptr<CFileStore> mlStore_;
     std::unique_ptr<CFileStore> editStore_;
     std::string saveMessage_;

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/replacement.h"
 #include "savedata/backups.h"
+#include "savedata/checksum.h"
 #include "savedata/checksum_layout.h"
 #include "savedata/edit_layout.h"
 #include "savedata/ml_layout.h"
@@ -28,7 +29,6 @@ void CSaveData::ReleaseFiles() {
     ml_.buffer = nullptr;
     edit_.buffer = nullptr;
     ForgetNames();
-    crc_.reset();
 }
 
 int CSaveData::Init() {
@@ -36,7 +36,6 @@ int CSaveData::Init() {
                                             CFileStore::kDefaultMaxFileSize);
     editStore_ = std::make_unique<CFileStore>(std::u16string(), CFileStore::kDefaultMaxBuffers,
                                               CFileStore::kDefaultMaxFileSize);
-    crc_ = std::make_unique<CCrc32>();
     if (mlStore_->Init() == 0 || editStore_->Init() == 0) {
         ReleaseFiles();
         return 0;
@@ -185,20 +184,19 @@ bool CSaveData::StartLoad(const LoadedFile& file, const CFileStore* store,
     lastRefusal_ = savedata::LoadRefusal{};
     lastRefusal_.path = file.path;
     lastRefusal_.expectedSize = expectedSize;
-    if (!crc_ || store == nullptr)
+    if (store == nullptr)
         lastRefusal_.reason = savedata::LoadRefusal::Reason::kNotReady;
     else if (file.path.empty())
         lastRefusal_.reason = savedata::LoadRefusal::Reason::kNoPath;
-    return crc_ && store != nullptr;
+    return store != nullptr;
 }
 
 // Checks the checksum of a fresh image and, when it matches, makes it the
-// file's buffer. The checksum is computed once here and kept.
+// file's buffer, its checksum field cleared until a save stamps it again.
+// The checksum is computed once here and kept.
 int CSaveData::Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh, bool storeOwnsIt) {
-    const std::uint32_t stored = savedata::LoadU32(fresh, savedata::kChecksumOffset);
-    savedata::StoreU32(fresh, savedata::kChecksumOffset, 0);
-    const std::uint32_t computed =
-        crc_->Compute(fresh.data(), fresh.size(), savedata::kChecksumRangeStart);
+    const std::uint32_t stored = savedata::StoredChecksum(fresh);
+    const std::uint32_t computed = savedata::ComputeChecksum(fresh);
     lastCheck_ = ChecksumCheck{stored, computed};
     if (computed != stored) {
         lastRefusal_.reason = savedata::LoadRefusal::Reason::kChecksumMismatch;
@@ -207,10 +205,9 @@ int CSaveData::Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh,
         // The previous buffer and everything built from it stay.
         if (storeOwnsIt)
             store.FreeBuffer(fresh.data());
-        else
-            savedata::StoreU32(fresh, savedata::kChecksumOffset, stored);
         return 0;
     }
+    savedata::StoreU32(fresh, savedata::kChecksumOffset, 0);
     // A buffer the store does not own (an image lent in place) is left alone.
     if (file.buffer != nullptr)
         store.FreeBuffer(file.buffer);
@@ -226,12 +223,11 @@ int CSaveData::Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh,
 }
 
 bool CSaveData::StampChecksum(LoadedFile& file, std::uint32_t expectedSize) {
-    if (!file.IsLoaded() || !crc_ || file.size != expectedSize)
+    if (!file.IsLoaded() || file.size != expectedSize)
         return false;
     const savedata::Bytes bytes(file.buffer, file.size);
-    savedata::StoreU32(bytes, savedata::kChecksumOffset, 0);
-    file.checksum = crc_->Compute(file.buffer, expectedSize, savedata::kChecksumRangeStart);
-    savedata::StoreU32(bytes, savedata::kChecksumOffset, file.checksum);
+    savedata::FixChecksum(bytes);
+    file.checksum = savedata::StoredChecksum(bytes);
     return true;
 }
 

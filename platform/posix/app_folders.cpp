@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "platform/native_path.h"
 #include "platform/posix/posix_paths.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -40,14 +40,14 @@ std::optional<std::u16string> ConfigFolder() {
             return std::nullopt;
         base = home + "/.config";
     }
-    return Utf8ToUtf16(base + "/" + kProgramFolder);
+    return PathFromNative(base + "/" + kProgramFolder);
 }
 
 std::optional<std::u16string> ExecutableFolder() {
     const auto exe = Executable();
     if (!exe)
         return std::nullopt;
-    return Utf8ToUtf16(posix::ParentOf(*exe));
+    return PathFromNative(posix::ParentOf(*exe));
 }
 
 std::optional<std::u16string> InstalledDataFolder() {
@@ -55,7 +55,7 @@ std::optional<std::u16string> InstalledDataFolder() {
     if (!exe)
         return std::nullopt;
     const std::string prefix = posix::ParentOf(posix::ParentOf(*exe));
-    return Utf8ToUtf16((prefix == "/" ? "" : prefix) + "/share/" + kProgramFolder);
+    return PathFromNative((prefix == "/" ? "" : prefix) + "/share/" + kProgramFolder);
 }
 
 }  // namespace platform

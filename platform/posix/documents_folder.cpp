@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace platform {
 namespace {
@@ -111,37 +111,37 @@ std::optional<std::string> XdgDocuments(const std::string& home) {
 std::optional<std::u16string> DocumentsFolder() {
     const std::string home = Home();
     if (auto wine = WineDocuments(home))
-        return Utf8ToUtf16(*wine);
+        return PathFromNative(*wine);
     if (auto xdg = XdgDocuments(home))
-        return Utf8ToUtf16(*xdg);
+        return PathFromNative(*xdg);
     if (home.empty())
         return std::nullopt;
-    return Utf8ToUtf16(home + "/Documents");
+    return PathFromNative(home + "/Documents");
 }
 
 std::optional<std::u16string> DialogStartFolder(const std::u16string& preferred) {
-    if (!preferred.empty() && IsFolder(fs::path(Utf16ToUtf8(preferred))))
+    if (!preferred.empty() && IsFolder(fs::path(NativePath(preferred))))
         return preferred;
     std::vector<std::string> candidates;
     if (const auto documents = DocumentsFolder()) {
-        const std::string folder = Utf16ToUtf8(*documents);
+        const std::string folder = NativePath(*documents);
         candidates = {folder + "/KONAMI", folder};
     }
     candidates.push_back(Home());
     for (const std::string& folder : candidates) {
         if (!folder.empty() && IsFolder(folder))
-            return Utf8ToUtf16(folder);
+            return PathFromNative(folder);
     }
     return std::nullopt;
 }
 
 std::optional<std::u16string> DataHomeFolder() {
     if (const char* env = std::getenv("XDG_DATA_HOME"); env != nullptr && env[0] == '/')
-        return Utf8ToUtf16(env);
+        return PathFromNative(env);
     const std::string home = Home();
     if (home.empty())
         return std::nullopt;
-    return Utf8ToUtf16(home + "/.local/share");
+    return PathFromNative(home + "/.local/share");
 }
 
 }  // namespace platform

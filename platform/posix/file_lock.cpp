@@ -9,15 +9,15 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/native_path.h"
 #include "platform/posix/posix_paths.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
 
 // The folder as the message names it: "a/b/.." says less than its real path.
 std::string RealFolderOf(const std::u16string& path) {
-    const std::string folder = posix::ParentOf(posix::ResolveLinks(Utf16ToUtf8(path)));
+    const std::string folder = posix::ParentOf(posix::ResolveLinks(NativePath(path)));
     return posix::RealPath(folder).value_or(folder);
 }
 
@@ -43,7 +43,7 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
         const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         struct stat st {};
         if (fd < 0 || fstat(fd, &st) != 0) {
-            error_ = {folder, "cannot lock the folder", posix::Reason(errno)};
+            error_ = {ShownNativePath(folder), "cannot lock the folder", posix::Reason(errno)};
             if (fd >= 0)
                 close(fd);
             Release();
@@ -63,13 +63,13 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
             // Refusing every run there would make the tool useless on such a
             // system; going on unlocked is what it did before locks existed.
             warning_ = {
-                folder, "cannot be locked on this file system",
+                ShownNativePath(folder), "cannot be locked on this file system",
                 posix::Reason(error) + "; another run at the same time would not be noticed"};
             continue;
         }
         heldElsewhere_ = error == EWOULDBLOCK;
         error_ = {
-            folder, "cannot lock the folder",
+            ShownNativePath(folder), "cannot lock the folder",
             heldElsewhere_ ? "another program is working on its files" : posix::Reason(error)};
         Release();
         return false;

@@ -13,15 +13,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/native_path.h"
 #include "platform/posix/posix_paths.h"
 #include "platform/replacement.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
 
 std::string Native(const std::u16string& path) {
-    return Utf16ToUtf8(path);
+    return NativePath(path);
 }
 
 // The absolute path a file has or would have: a missing file is placed in
@@ -90,9 +90,12 @@ std::optional<EntryFacts> ExamineEntry(const std::u16string& path) {
     if (statx(AT_FDCWD, Native(path).c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
               &st) != 0)
         return std::nullopt;
-    const auto& made = (st.stx_mask & STATX_BTIME) != 0 ? st.stx_btime : st.stx_mtime;
+    const auto ns = [](const struct statx_timestamp& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    const std::int64_t born = ns((st.stx_mask & STATX_BTIME) != 0 ? st.stx_btime : st.stx_mtime);
     return EntryFacts{S_ISREG(st.stx_mode), st.stx_uid == geteuid(), st.stx_size,
-                      static_cast<std::int64_t>(made.tv_sec) * 1'000'000'000 + made.tv_nsec};
+                      std::max(born, ns(st.stx_ctime))};
 }
 
 bool NameTaken(const std::u16string& path) {
@@ -125,7 +128,7 @@ bool SameFile(const std::u16string& a, const std::u16string& b) {
 }
 
 std::u16string AbsolutePath(const std::u16string& path) {
-    return Utf8ToUtf16(Resolved(Native(path)));
+    return PathFromNative(Resolved(Native(path)));
 }
 
 bool CanSaveInPlace(const std::u16string& path) {
@@ -192,7 +195,7 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        FolderEntry e{Utf8ToUtf16(name), false, 0};
+        FolderEntry e{PathFromNative(name), false, 0};
         struct stat st {};
         if (stat((native + "/" + name).c_str(), &st) == 0) {
             e.regular = S_ISREG(st.st_mode);
@@ -285,7 +288,7 @@ std::optional<std::u16string> WorkingDirectory() {
     std::array<char, PATH_MAX> buffer{};
     if (getcwd(buffer.data(), buffer.size()) == nullptr)
         return std::nullopt;
-    return Utf8ToUtf16(buffer.data());
+    return PathFromNative(buffer.data());
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -14,9 +15,9 @@
 
 #include "platform/files.h"
 #include "platform/files_fault.h"
+#include "platform/native_path.h"
 #include "platform/posix/posix_paths.h"
 #include "platform/replace_steps.h"
-#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -192,14 +193,15 @@ bool PreparedReplacement::StartCopy(const std::u16string& path, int source, std:
 
 bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
                                     const std::function<bool(int)>& fill) {
-    shownPath_ = Utf16ToUtf8(path);
+    shownPath_ = ShownPathUtf8(path);
     keepOld_ = keepOld;
     if (path.empty())
         return Fail("cannot write", "no path given");
-    target_ = posix::ResolveLinks(shownPath_);
+    const std::string native = NativePath(path);
+    target_ = posix::ResolveLinks(native);
 
     struct stat old {};
-    const bool throughLink = target_ != shownPath_;
+    const bool throughLink = target_ != native;
     if (stat(target_.c_str(), &old) == 0) {
         // Replacing a device node or a FIFO with a regular file would break
         // the system; a folder cannot be replaced at all.
@@ -289,11 +291,11 @@ bool PreparedReplacement::KeepOldFile() {
                  [&] { return link(target_.c_str(), oldName_.c_str()) == 0; });
     if (e == EPERM || e == EXDEV || e == EOPNOTSUPP || e == EMLINK) {
         PreparedReplacement copy;
-        const auto bytes = ReadWholeFile(Utf8ToUtf16(target_));
+        const auto bytes = ReadWholeFile(PathFromNative(target_));
         e = EIO;
         struct stat old {};
         if (bytes && stat(target_.c_str(), &old) == 0 &&
-            copy.Prepare(Utf8ToUtf16(oldName_), *bytes, false) && copy.Commit()) {
+            copy.Prepare(PathFromNative(oldName_), *bytes, false) && copy.Commit()) {
             e = 0;
             (void)chown(oldName_.c_str(), old.st_uid, old.st_gid);
             (void)chmod(oldName_.c_str(), old.st_mode & 07777);
@@ -387,8 +389,8 @@ bool PreparedReplacement::CreateInPlace(bool& exists) {
 bool PreparedReplacement::Rename(const std::u16string& path) {
     if (committed_ || existed_)
         return Fail("cannot create", "only a new file not yet named can take another name");
-    shownPath_ = Utf16ToUtf8(path);
-    target_ = shownPath_;
+    shownPath_ = ShownPathUtf8(path);
+    target_ = NativePath(path);
     return true;
 }
 
@@ -406,6 +408,29 @@ bool PreparedReplacement::CommitAsNew(bool& exists, bool syncFolder) {
 void PreparedReplacement::SyncFolder() {
     if (committed_)
         SyncFolderOf(target_, warning_, shownPath_);
+}
+
+bool PreparedReplacement::LinkKeptOld(const std::u16string& path, bool& exists) {
+    exists = false;
+    const std::string name = NativePath(path);
+    const std::string shown = ShownPathUtf8(path);
+    if (!committed_ || oldName_.empty())
+        return Refuse(shown, "cannot create", "no replaced file is kept");
+    struct stat old {};
+    if (lstat(oldName_.c_str(), &old) != 0)
+        return Refuse(shown, "cannot create", Reason(errno));
+    if (old.st_nlink != 1)
+        return Refuse(shown, "cannot create", "the replaced file still has another name");
+    const int e = Step(ReplaceStep::kLinkKeptOld, name,
+                       [&] { return link(oldName_.c_str(), name.c_str()) == 0; });
+    if (e == 0)
+        return true;
+    exists = e == EEXIST;
+    return Refuse(shown, "cannot create", Reason(e));
+}
+
+std::u16string PreparedReplacement::KeptOldPath() const {
+    return PathFromNative(oldName_);
 }
 
 bool PreparedReplacement::Rollback() {
@@ -429,10 +454,37 @@ bool PreparedReplacement::Rollback() {
     return true;
 }
 
+namespace {
+
+// The permission bits a file newly made gets: 0666 less the umask, which
+// is read rather than set and set back, as that would race other threads.
+mode_t NewFileMode() {
+    unsigned mask = 077;  // not known: as strict as any
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "Umask: %o", &mask) == 1)
+                break;
+        std::fclose(status);
+    }
+    return 0666 & ~static_cast<mode_t>(mask);
+}
+
+}  // namespace
+
+namespace detail {
+
+bool SameFolder(const std::u16string& a, const std::u16string& b) {
+    return posix::ParentOf(posix::ResolveLinks(NativePath(a))) ==
+           posix::ParentOf(posix::ResolveLinks(NativePath(b)));
+}
+
+}  // namespace detail
+
 bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
                  const std::u16string& source, const FileIdentity& expected) {
-    const std::string shown = Utf16ToUtf8(source);
-    const int fd = open(shown.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string shown = ShownPathUtf8(source);
+    const int fd = open(NativePath(source).c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0) {
         const int e = errno;
@@ -449,6 +501,25 @@ bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
             : file.Refuse(shown, "cannot back it up", "it changed while it was being read");
     close(fd);
     return started;
+}
+
+void SyncFolderHolding(const std::u16string& path) {
+    FileError ignored;
+    SyncFolderOf(NativePath(path), ignored, ShownPathUtf8(path));
+}
+
+bool LinkableInto(const std::u16string& file, const std::u16string& folder) {
+    const std::string path = posix::ResolveLinks(NativePath(file));
+    const std::string into = NativePath(folder);
+    struct stat st {};
+    struct stat dir {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || stat(into.c_str(), &dir) != 0 ||
+        !S_ISDIR(dir.st_mode) || Injected(ReplaceStep::kLinkKeptOld, into) != 0)
+        return false;
+    // Another user's file would stay theirs to change, and wider bits than
+    // a copy gets would show a backup to whoever the user keeps out.
+    return st.st_dev == dir.st_dev && st.st_uid == geteuid() &&
+           (st.st_mode & 07777 & ~NewFileMode()) == 0;
 }
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace platform {
 namespace {
@@ -111,19 +111,19 @@ NewFileResult CreateNamed(int folder, const std::string& name, std::span<const s
 
 std::optional<std::u16string> StateHomeFolder() {
     if (const char* env = std::getenv("XDG_STATE_HOME"); env != nullptr && env[0] == '/')
-        return Utf8ToUtf16(env);
+        return PathFromNative(env);
     const std::string home = HomeFolder();
     if (home.empty())
         return std::nullopt;
-    return Utf8ToUtf16(home + "/.local/state");
+    return PathFromNative(home + "/.local/state");
 }
 
 bool MakePrivateFolders(const std::u16string& folder, std::string& error) {
-    const std::string path = Utf16ToUtf8(folder);
+    const std::string path = NativePath(folder);
     for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
         const std::string part = path.substr(0, end);
         if (!part.empty() && mkdir(part.c_str(), kPrivateFolder) != 0 && errno != EEXIST) {
-            error = part + ": cannot make the folder: " + Reason(errno);
+            error = ShownNativePath(part) + ": cannot make the folder: " + Reason(errno);
             return false;
         }
         if (end == std::string::npos)
@@ -131,7 +131,7 @@ bool MakePrivateFolders(const std::u16string& folder, std::string& error) {
     }
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        error = path + ": is not a folder";
+        error = ShownNativePath(path) + ": is not a folder";
         return false;
     }
     return true;
@@ -139,16 +139,16 @@ bool MakePrivateFolders(const std::u16string& folder, std::string& error) {
 
 NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16string& name,
                                    std::span<const std::uint8_t> data, std::string& error) {
-    const std::string folderPath = Utf16ToUtf8(folder);
-    const std::string fileName = Utf16ToUtf8(name);
-    const std::string shown = folderPath + "/" + fileName;
+    const std::string folderPath = NativePath(folder);
+    const std::string fileName = NativePath(name);
+    const std::string shown = ShownNativePath(folderPath + "/" + fileName);
     if (fileName.empty() || fileName.find('/') != std::string::npos) {
         error = shown + ": not a file name";
         return NewFileResult::kFailed;
     }
     const Descriptor dir(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0) {
-        error = folderPath + ": cannot open the folder: " + Reason(errno);
+        error = ShownNativePath(folderPath) + ": cannot open the folder: " + Reason(errno);
         return NewFileResult::kFailed;
     }
     bool unsupported = false;
@@ -167,7 +167,7 @@ NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16s
 
 std::vector<DatedFile> ListDatedFiles(const std::u16string& folder) {
     std::vector<DatedFile> files;
-    const std::string path = Utf16ToUtf8(folder);
+    const std::string path = NativePath(folder);
     DIR* dir = opendir(path.c_str());
     if (dir == nullptr)
         return files;
@@ -179,7 +179,7 @@ std::vector<DatedFile> ListDatedFiles(const std::u16string& folder) {
         const auto written = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) +
                              std::chrono::duration_cast<std::chrono::system_clock::duration>(
                                  std::chrono::nanoseconds(info.st_mtim.tv_nsec));
-        files.push_back({Utf8ToUtf16(entry->d_name), written});
+        files.push_back({PathFromNative(entry->d_name), written});
     }
     closedir(dir);
     return files;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/native_path.h"
 #include "platform/text.h"
 #include "platform/ui/qt_convert.h"
 
@@ -51,8 +52,10 @@ ParsedCommandLine ParseCommandLine(std::span<const CommandLineOption> options,
     }
     // The parser skips its first argument, the program's name.
     QStringList line{QStringLiteral("gaffer")};
+    // File names are bytes that need not be UTF-8; they are taken as paths
+    // (which any UTF-8 text also is) so that each byte reaches the open.
     for (const char* argument : arguments)
-        line << FromUtf8(argument);
+        line << ToQString(platform::PathFromNative(argument));
 
     ParsedCommandLine parsed;
     parsed.ok = parser.parse(line);

@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
@@ -38,12 +37,10 @@ int MulDiv(int a, int b, int c) {
 
 // Paints the dialog's background through its colour query.
 void PaintDialogBackground(CDialog* dialog, WindowHandle& handle, QWidget* widget) {
-    QPainter painter(widget);
-    CDC dc(&painter);
-    dc.SelectObject(handle.font);
-    CBrush* brush = dialog->OnCtlColor(&dc, dialog, CTLCOLOR_DLG);
+    platform::ui::HostPaint paint(handle, widget);
+    CBrush* brush = dialog->OnCtlColor(&paint.dc, dialog, CTLCOLOR_DLG);
     if (brush != nullptr) {
-        dc.FillRect(CRect(0, 0, widget->width(), widget->height()), brush);
+        paint.dc.FillRect(CRect(0, 0, widget->width(), widget->height()), brush);
     }
 }
 

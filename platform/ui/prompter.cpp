@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/native_path.h"
 #include "platform/ui/app.h"
 #include "platform/ui/qt_convert.h"
 #include "platform/ui/wnd.h"
@@ -105,7 +107,8 @@ class QtPrompter : public Prompter {
         for (const FileFilter& f : ParseFileFilter(request.filter)) {
             filters << QStringLiteral("%1 (%2)").arg(ToQString(f.display), ToQString(f.pattern));
         }
-        const QString initial = ToQString(request.initialPath);
+        const QString initial =
+            QFile::decodeName(QByteArray::fromStdString(NativePath(request.initialPath)));
         const qsizetype cut = std::max(initial.lastIndexOf(u'/'), initial.lastIndexOf(u'\\'));
         const QString folder = cut >= 0 ? initial.left(cut) : QString();
         const QString name = cut >= 0 ? initial.mid(cut + 1) : initial;
@@ -124,7 +127,7 @@ class QtPrompter : public Prompter {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
-        return FromQString(dialog.selectedFiles().front());
+        return PathFromNative(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
     }
 
     bool OpenAddress(CWnd* /*owner*/, std::u16string_view address) override {

@@ -44,6 +44,15 @@ void RunSoon(std::function<void()> work);
 
 // A dialog's whole client area, also where it is scrolled out of view.
 Image Grab(CWnd& wnd);
+// The part of the image inside rect, cut to the image's bounds.
+Image Crop(const Image& image, const CRect& rect);
+// The control's window rectangle in the dialog's client coordinates.
+CRect PlaceInDialog(const CWnd& dialog, const CWnd& control);
+// The control's pixels as the dialog shows them, with whatever lies beneath
+// it, once pending repaints have run.
+Image GrabInDialog(CWnd& dialog, const CWnd& control);
+// How many pixels of the image have exactly this colour.
+int CountColor(const Image& image, COLORREF color);
 
 // The floor of a window's screenshot: a bare toolkit window of the image's
 // size showing its pixels, shown, grabbed and written as PNG the way

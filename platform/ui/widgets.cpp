@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -33,6 +32,15 @@ class HostWidget : public Base, public Host {
     }
 
   protected:
+    // How each paint of a control that may be owner-drawn opens: an
+    // owner-drawn one is painted by its handler alone. True when it was.
+    bool PaintAsOwnerDraw() {
+        if (!IsOwnerDraw(*handle())) {
+            return false;
+        }
+        PaintOwnerDraw(handle(), this);
+        return true;
+    }
     void mouseMoveEvent(QMouseEvent* event) override {
         Base::mouseMoveEvent(event);
         DeliverMouseMove(*handle(), event);
@@ -78,8 +86,7 @@ class ButtonWidget : public HostWidget<QPushButton> {
 
   protected:
     void paintEvent(QPaintEvent* event) override {
-        if (IsOwnerDraw(*handle())) {
-            PaintOwnerDraw(handle(), this);
+        if (PaintAsOwnerDraw()) {
             return;
         }
         ApplyColourQuery(handle(), this, nullptr);
@@ -96,8 +103,7 @@ class CheckWidget : public HostWidget<QCheckBox> {
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        if (IsOwnerDraw(*handle())) {
-            PaintOwnerDraw(handle(), this);
+        if (PaintAsOwnerDraw()) {
             return;
         }
         ApplyColourQuery(handle(), this, this);
@@ -125,9 +131,7 @@ class StaticWidget : public HostWidget<QWidget> {
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        if (IsOwnerDraw(*handle())) {
-            PaintOwnerDraw(handle(), this);
-        } else {
+        if (!PaintAsOwnerDraw()) {
             PaintStatic(handle(), this);
         }
     }
@@ -341,97 +345,6 @@ QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WindowHandl
     }
     ApplyStyle(*handle);
     return widget;
-}
-
-UINT StaticTextFormat(DWORD style) {
-    UINT format = 0;
-    switch (style & SS_TYPEMASK) {
-        case SS_CENTER:
-            format = DT_CENTER | DT_WORDBREAK;
-            break;
-        case SS_RIGHT:
-            format = DT_RIGHT | DT_WORDBREAK;
-            break;
-        case SS_LEFTNOWORDWRAP:
-            format = DT_LEFT;
-            break;
-        default:
-            format = DT_LEFT | DT_WORDBREAK;
-            break;
-    }
-    if (style & SS_NOPREFIX) {
-        format |= DT_NOPREFIX;
-    }
-    if (style & SS_CENTERIMAGE) {
-        format |= DT_SINGLELINE | DT_VCENTER;
-    }
-    if (style & SS_PATHELLIPSIS) {
-        format |= DT_SINGLELINE | DT_PATH_ELLIPSIS;
-    }
-    return format;
-}
-
-void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
-    QPainter painter(widget);
-    CDC dc(&painter);
-    dc.SelectObject(handle->font);
-    CBrush* brush = nullptr;
-    if (CWnd* parent = HandlerOf(widget->parentWidget()); parent != nullptr && handle->handler) {
-        brush = parent->OnCtlColor(&dc, handle->handler, CTLCOLOR_STATIC);
-    }
-    const CRect client(0, 0, widget->width(), widget->height());
-    if (brush != nullptr) {
-        dc.FillRect(client, brush);
-    } else {
-        dc.SetTextColor(FromQColor(widget->palette().color(QPalette::WindowText)));
-        dc.SetBkMode(TRANSPARENT);
-    }
-    if (!widget->isEnabled()) {
-        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
-    }
-    const UINT format = StaticTextFormat(handle->style);
-    CRect area = client;
-    dc.DrawText(handle->text, &area, format);
-}
-
-void PaintGroupBox(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
-    QPainter painter(widget);
-    CDC dc(&painter);
-    dc.SelectObject(handle->font);
-    CBrush* brush = nullptr;
-    if (CWnd* parent = HandlerOf(widget->parentWidget()); parent != nullptr && handle->handler) {
-        brush = parent->OnCtlColor(&dc, handle->handler, CTLCOLOR_STATIC);
-    }
-    if (brush == nullptr) {
-        dc.SetTextColor(FromQColor(widget->palette().color(QPalette::WindowText)));
-        dc.SetBkMode(TRANSPARENT);
-    }
-    // The frame runs through the middle of the first text line, text or not.
-    const LONG lineHeight = dc.GetTextExtent(u"0").cy;
-    const LONG top = lineHeight / 2;
-    const LONG w = widget->width();
-    const LONG h = widget->height();
-    CPen shadow(PS_SOLID, 0, GetSysColor(COLOR_BTNSHADOW));
-    CPen highlight(PS_SOLID, 0, GetSysColor(COLOR_BTNHIGHLIGHT));
-    dc.SelectStockObject(NULL_BRUSH);
-    CPen* old = dc.SelectObject(&shadow);
-    dc.Rectangle(0, top, w - 1, h - 1);
-    dc.SelectObject(&highlight);
-    dc.Rectangle(1, top + 1, w, h);
-    dc.SelectObject(old);
-    if (!handle->text.empty()) {
-        CRect measure(0, 0, 0, 0);
-        dc.DrawText(handle->text, &measure, DT_SINGLELINE | DT_CALCRECT);
-        CRect textArea(9, 0, 9 + measure.Width() + 2, lineHeight);
-        if (brush != nullptr) {
-            dc.FillRect(textArea, brush);
-        }
-        if (!widget->isEnabled()) {
-            dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
-        }
-        textArea.left += 1;
-        dc.DrawText(handle->text, &textArea, DT_SINGLELINE | DT_LEFT);
-    }
 }
 
 }  // namespace platform::ui

@@ -73,8 +73,6 @@ class CWnd {
     // the control comes here. 0 when there is no such control, or this object
     // is already bound.
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
-    // Gives the control back to the handler it had before.
-    void UnsubclassWindow();
 
     int GetDlgCtrlID() const;
     CWnd* GetParent() const;
@@ -108,14 +106,11 @@ class CWnd {
     BOOL IsWindowVisible() const;
 
     void Invalidate(BOOL erase = 1);
-    void UpdateWindow();
 
     void GetClientRect(LPRECT rect) const;
     void GetWindowRect(LPRECT rect) const;  // screen coordinates, frame included
     void ScreenToClient(LPRECT rect) const;
     void ScreenToClient(CPoint* point) const;
-    void ClientToScreen(LPRECT rect) const;
-    void ClientToScreen(CPoint* point) const;
     // In the parent's client coordinates (screen coordinates for a top-level window).
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = 1);
     void MoveWindow(const CRect& rect, BOOL repaint = 1);
@@ -124,7 +119,6 @@ class CWnd {
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
-    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
 
     void SetFont(CFont* font, BOOL redraw = 1);
     CFont* GetFont() const;  // null when the control uses the system font

@@ -4,6 +4,7 @@
 // current handler.
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -64,6 +65,9 @@ std::shared_ptr<WindowHandle> HandleOf(const QWidget* widget);
 // The handler of a widget of the layer, or null.
 CWnd* HandlerOf(const QWidget* widget);
 
+// Who answers the window's colour query: its parent's handler (a dialog
+// answers its own); null without one.
+CWnd* ParentHandler(const WindowHandle& handle);
 bool IsOwnerDraw(const WindowHandle& handle);
 UINT CtlColorKind(const WindowHandle& handle);
 
@@ -79,6 +83,23 @@ void DeliverMouseMove(WindowHandle& handle, QMouseEvent* event);
 void DeliverMouseButton(WindowHandle& handle, QMouseEvent* event, bool down);
 void DeliverLeave(WindowHandle& handle);
 void DeliverResize(WindowHandle& handle, int width, int height);
+// A drawing context with the window's font selected, on painter (null: one
+// that only measures).
+class HostDC : public CDC {
+  public:
+    HostDC(QPainter* painter, const WindowHandle& handle);
+};
+// How each paint the layer makes itself opens: a painter on the widget and a
+// context over it with the window's font. For painting inside paintEvent.
+struct HostPaint {
+    HostPaint(const WindowHandle& handle, QWidget* widget);
+    QPainter painter;
+    HostDC dc;
+};
+// The window's colour query asked of ParentHandler with dc, which takes the
+// answer's text settings; the brush answered, or null (no answer, no one to ask).
+CBrush* AskParentColour(const WindowHandle& handle, CDC& dc);
+
 // Owner drawing: erase, colour query, DrawItem. For painting inside paintEvent.
 void PaintOwnerDraw(const std::shared_ptr<WindowHandle>& handle, QWidget* widget);
 // Asks the parent's colour query and applies its answer to the widget's

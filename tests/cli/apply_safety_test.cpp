@@ -172,6 +172,60 @@ TEST_F(ApplySafety, ASecondRunIsRefusedAtOnceWhileTheFirstCompletes) {
     EXPECT_EQ(data->GetPlayerView(0)->GetStat(0), 80) << "the first run's edit is saved whole";
 }
 
+// apply, import and restore run one course: their outputs are checked before
+// their input is read (here the inputs do not even exist), and none of them
+// goes on while another run holds the files.
+int RunLine(std::vector<const char*> args, std::string& out, std::string& err);
+
+TEST_F(ApplySafety, EveryWriteCommandChecksItsOutputsFirstAndWaitsItsTurn) {
+    const std::string missing = dir.File("missing.input").string();
+    const struct {
+        std::vector<const char*> args;
+        std::string message;
+    } refused[] = {
+        {{"apply", edit.c_str(), ml.c_str(), missing.c_str(), "--out-ml", edit.c_str()},
+         "gaffer-cli apply: --out-ml " + edit + " is the same file as the EDIT.bin being read"},
+        {{"import", edit.c_str(), ml.c_str(), missing.c_str(), "--out-edit", ml.c_str()},
+         "gaffer-cli import: --out-edit " + ml + " is the same file as the Master League save"},
+        {{"restore", missing.c_str(), missing.c_str()},
+         "gaffer-cli restore: " + missing + " is the backup itself"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args.front());
+        std::string o, e;
+        EXPECT_EQ(RunLine(c.args, o, e), cli::kExitFailed);
+        EXPECT_EQ(e.find(c.message), 0u) << e;
+        EXPECT_NE(e.find(".\nNothing was written.\n"), std::string::npos) << e;
+    }
+
+    testsupport::TempDir elsewhere;
+    const std::string backup = elsewhere.File("ML-backup.bin").string();
+    fs::copy_file(ml, backup);
+    std::ofstream(dir.File("roster.csv")) << "index,player_id,save_checksum\r\n";
+    const std::string roster = dir.File("roster.csv").string();
+    testsupport::BlockedChild first(ReplaceStep::kSync, kMLFileName, [&] {
+        std::ostringstream o, e;
+        return cli::RunApply({edit, ml, editsPath, {}, {}}, o, e);
+    });
+    ASSERT_TRUE(first.WaitUntilBlocked());
+    const std::vector<const char*> waiting[] = {
+        {"import", edit.c_str(), ml.c_str(), roster.c_str(), "--force"},
+        {"restore", backup.c_str(), ml.c_str()},
+    };
+    for (const auto& args : waiting) {
+        SCOPED_TRACE(args.front());
+        std::string o, e;
+        EXPECT_EQ(RunLine(args, o, e), cli::kExitFailed);
+        EXPECT_NE(e.find("another"), std::string::npos) << e;  // "… is working on …"
+        EXPECT_NE(e.find("Nothing was written."), std::string::npos) << e;
+        ExpectFilesUntouched();
+    }
+    first.Release();
+    const int status = first.Wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), cli::kExitOk);
+}
+
 TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsAndAnApplyToOtherOutputsOnly) {
     fs::permissions(ml, fs::perms(0444));
     if (geteuid() == 0) {
@@ -286,7 +340,8 @@ TEST(CommandLine, ExplainsItself) {
         {{"bogus"},
          cli::kExitUsage,
          "",
-         "gaffer-cli: unknown subcommand 'bogus'\nSubcommands: verify, dump, info, apply, export, "
+         "gaffer-cli: unknown subcommand 'bogus'\nSubcommands: verify, dump, info, teams, apply, "
+         "export, "
          "import, diff, backups, restore, demo, help.\n"},
         {{"Verify", "x.bin"},
          cli::kExitUsage,

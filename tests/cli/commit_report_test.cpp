@@ -97,7 +97,7 @@ TEST_F(CommitReport, ApplyPrintsWhatTheSaveModelStoresAndADryRunWritesNothing) {
         {"one value on a player over the card limit",
          R"([{"players": [0], "set": {"stats": {"0": 80}}}])",
          {"0 (Over Limit): age 14 -> 15 (age kept within 15-46)\n",
-          "0 (Over Limit): injury 3 -> 0 (injury 3 is stored as 0)\n",
+          "0 (Over Limit): injury 3 -> C (injury 3 is stored as C)\n",
           "0 (Over Limit): attack 50 -> 80\n", "0 (Over Limit): p12_enforcer 1 -> 0 (card limit)\n",
           "0 (Over Limit): s01_marauding 1 -> 0 (card limit)\n"},
          "5 change(s) to 1 player(s)\n"},

@@ -87,6 +87,33 @@ TEST(CsvReader, RefusesMalformedTextWithItsPlace) {
     }
 }
 
+TEST(CsvReader, TellsOtherKindsOfTableByTheirHeader) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        const char* kind;  // the start of what is said; empty: taken as CSV
+    } cases[] = {
+        {"index,player_id\r\n0,1\r\n", ""},
+        {"index\r\n0\r\n", ""},
+        {"index,name\r\n0,\"a;b\tc\"\r\n", ""},  // separators inside a row are text
+        {"index,team;name\r\n", ""},             // a comma makes it CSV: the header's fault
+        {"", ""},
+        {"index;player_id\r\n0;1\r\n", "the fields are separated by semicolons"},
+        {"\xEF\xBB\xBFindex;player_id\n", "the fields are separated by semicolons"},
+        {"index\tplayer_id\n0\t1\n", "the fields are separated by tabs"},
+        {"\xFF\xFEi\0n\0"s, "the file is UTF-16 text"},
+        {"\xFE\xFF\0i\0n"s, "the file is UTF-16 text"},
+        {"i\0n\0d\0"s, "the file is UTF-16 text"},
+        {"\0i\0n\0d"s, "the file is UTF-16 text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string said = cli::OtherTableFormat(c.text);
+        EXPECT_EQ(said.substr(0, std::string_view(c.kind).size()), c.kind);
+        EXPECT_EQ(said.empty(), std::string_view(c.kind).empty()) << said;
+    }
+}
+
 TEST(CsvWriter, QuotesOnlyWhatNeedsIt) {
     std::string out;
     for (const char* field : {"plain", "a,b", "say \"hi\"", "two\nlines", ""}) {

@@ -60,7 +60,7 @@ class Diff : public ::testing::Test {
 TEST_F(Diff, TwoSavesOneApplyApartListExactlyTheAppliedChanges) {
     std::ofstream(a.File("edits.json")) << R"([
         {"players": [0, 2], "set": {"stats": {"0": 80}, "basics": {"5": 255}}},
-        {"players": [1], "set": {"name": "Bryn Coles", "positions": {"11": 1}}},
+        {"players": [1], "set": {"name": "Bryn Coles", "positions": {"11": 1}, "form": 8}},
         {"players": [2], "set": {"training": {"3": 7}, "skillCards": {"22": 1}}}])";
     const auto editOut = a.File("EDIT_B.bin").string(), mlOut = a.File("ML_B.bin").string();
     std::ostringstream o, e;
@@ -75,22 +75,30 @@ TEST_F(Diff, TwoSavesOneApplyApartListExactlyTheAppliedChanges) {
               "Aled Ashdown (100): attack_level Balance -> none\n"
               "Aled Ashdown (100): attack 50 -> 80\n"
               "Bryn Cole (101): name Bryn Cole -> Bryn Coles\n"
+              "Bryn Cole (101): form 6 -> 8\n"
               "Bryn Cole (101): position_cf 0 -> 1\n"
               "Cai Dunn (102): attack_level Balance -> none\n"
               "Cai Dunn (102): attack 50 -> 80\n"
               "Cai Dunn (102): s23_super_sub 0 -> 1\n"
               "Cai Dunn (102): training_defence 4 -> 7\n"
-              "8 difference(s) in 3 player(s); 0 player(s) only in A, 0 only in B\n");
+              "9 difference(s) in 3 player(s); 0 player(s) only in A, 0 only in B\n");
 
     EXPECT_EQ(Run(editOut, mlOut, true), 1);
     const auto document = nlohmann::json::parse(out.str());
-    EXPECT_EQ(document["differences"], 8);
+    EXPECT_EQ(document["differences"], 9);
+    // Numbers as numbers, as the window shows them; words as strings.
     EXPECT_EQ(document["players"][1],
               (nlohmann::json{{"playerId", 101},
+                              {"indexA", 1},
+                              {"indexB", 1},
                               {"name", "Bryn Cole"},
                               {"changes",
                                {{{"field", "name"}, {"old", "Bryn Cole"}, {"new", "Bryn Coles"}},
-                                {{"field", "position_cf"}, {"old", "0"}, {"new", "1"}}}}}));
+                                {{"field", "form"}, {"old", 6}, {"new", 8}},
+                                {{"field", "position_cf"}, {"old", 0}, {"new", 1}}}}}));
+    EXPECT_EQ(document["players"][0]["changes"][0],
+              (nlohmann::json{{"field", "attack_level"}, {"old", "Balance"}, {"new", "none"}}));
+    EXPECT_EQ(document["players"][2]["indexA"], 2);
 }
 
 TEST_F(Diff, SameLeaguesExit0PlayersInOneAreListedAndAFileThatDoesNotLoadIs2) {

@@ -191,6 +191,64 @@ TEST_F(ModelCommands, DumpIsTheDocumentsTextByteForByte) {
     EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
 }
 
+// A full-size league (7,500 players): the text runs through many spills of
+// the writer's buffer, so every kind of name and value meets a boundary.
+// Names cycle through every escape, malformed UTF-8, text outside ASCII and
+// 46 bytes of control characters (the longest escaped name); values span
+// one to three digits.
+TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
+    constexpr std::size_t kPlayers = 7'500;
+    constexpr std::size_t kTeams = 40;
+    const std::string names[] = {
+        "Plain Name",
+        "Quote \" and \\ back",
+        "Line\nFeed\rReturn\tTab\b\f",
+        "\x01\x02\x1E\x1F\x7F",
+        "Bad \xC3 UTF-8 \xFF\xE7\x8E",
+        "\xE7\x8E\x8B\xE4\xBC\x9F \xF0\x9F\x98\x80 \xC3\x91\xC3\xBA",
+        std::string(43, '\x01'),  // 46 bytes with the number after it
+        "",
+    };
+    LeagueBuilder league(7u);
+    league.SetTitle(u"Full \"size\"").SetClubId(10);
+    league.SetGroupSizes({kTeams / 2, kTeams / 2});
+    for (std::size_t t = 0; t < kTeams; ++t) {
+        const auto id = static_cast<std::uint16_t>(10 + t);
+        league.PutSlot(t, id, static_cast<std::uint16_t>(1 + t));
+        league.PutTeamRecord(t, static_cast<std::uint16_t>(1 + t), names[t % std::size(names)]);
+    }
+    savedata::PlayerValues values;
+    for (std::size_t i = 0; i < kPlayers; ++i) {
+        const auto id = static_cast<std::uint32_t>(1'000 + i);
+        for (std::size_t s = 0; s < values.stats.size(); ++s)
+            values.stats[s] = static_cast<std::uint8_t>((i * 7 + s) % 100);
+        values.basics = {static_cast<std::uint8_t>(15 + i % 32),
+                         1,
+                         3,
+                         4,
+                         5,
+                         static_cast<std::uint8_t>(i % 4 == 3 ? 255 : i % 3),
+                         0};
+        values.positions.fill(0);
+        values.positions[i % values.positions.size()] = 1;
+        league.PutPlayer(i, id, static_cast<std::uint16_t>(10 + i % kTeams), values);
+        league.PutEditPlayer(i, id, names[i % std::size(names)] + std::to_string(i % 1'000));
+        if (i % 5 != 0)
+            league.AddTraining(static_cast<std::uint16_t>(i),
+                               {static_cast<std::uint8_t>(i % 8), 1, 2, 3, 4, 5, 6, 7});
+    }
+    testsupport::TempDir full;
+    testsupport::WriteLeague(league, full);
+    const auto data = testsupport::LoadWrittenLeague(full);
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->GetViewCount(), kPlayers);
+    ASSERT_EQ(
+        cli::RunDump(full.File(kEditFileName).string(), full.File(kMLFileName).string(), out, err),
+        cli::kExitOk)
+        << err.str();
+    EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
+}
+
 // Offsets of the bytes an edit of stat 0 may touch: the stat's byte and the
 // checksum field of the file.
 std::vector<std::size_t> Differences(const std::vector<std::uint8_t>& a,
@@ -249,7 +307,7 @@ TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
         const char* edits;
         const char* message;
     } cases[] = {
-        {R"([{"players": [0], "set": {"speed": {"0": 1}}}])", "set.speed: unknown group"},
+        {R"([{"players": [0], "set": {"speed": {"0": 1}}}])", "set.speed: unknown key"},
         {R"([{"players": [0], "set": {"stats": {"26": 1}}}])", "set.stats.26: index out of range"},
         {R"([{"players": [0], "set": {"stats": {"x": 1}}}])", "set.stats.x: index out of range"},
         {R"([{"players": [0], "set": {"stats": {"0": 100}}}])", "set.stats.0: 100 is out of range"},
@@ -270,10 +328,37 @@ TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
         {R"([{"players": [0], "set": {"stats": {"0": "80"}}}])",
          R"(set.stats.0: "80" is a string, not a number (0 to 99))"},
         {R"([{"players": [0], "set": {"basics": {"5": 1.5}}}])",
-         "set.basics.5: 1.5 is not a whole number (0 to 2, or 255)"},
+         "set.basics.5: 1.5 is not a whole number (0 to 2, or 255; the raw form takes stored "
+         "values: \"attack_level\" takes Attack, Balance, Defence or none)"},
         {R"([{"players": [0], "set": {"positions": {"0": true}}}])",
          "set.positions.0: true is a boolean, not a number (0 to 1)"},
         {R"([{"players": ["0"], "set": {}}])", R"(players: "0" is a string, not a view index)"},
+        // Values by name take what the window shows.
+        {R"([{"players": [0], "set": {"form": 9}}])", "set.form: 9 is out of range (1 to 8)"},
+        {R"([{"players": [0], "set": {"weak_foot_accuracy": 0}}])",
+         "set.weak_foot_accuracy: 0 is out of range (1 to 8)"},
+        {R"([{"players": [0], "set": {"injury": 2}}])",
+         "set.injury: 2 is a number, not one of C, B or A"},
+        {R"([{"players": [0], "set": {"injury": "D"}}])",
+         R"(set.injury: "D" is not one of C, B or A)"},
+        {R"([{"players": [0], "set": {"attack_level": "Forward"}}])",
+         R"(set.attack_level: "Forward" is not one of Attack, Balance, Defence or none)"},
+        {R"([{"players": [0], "set": {"attack": "80"}}])",
+         R"(set.attack: "80" is a string, not a number (0 to 99))"},
+        {R"([{"players": [0], "set": {"position_gk": true}}])",
+         "set.position_gk: true is a boolean, not a number (0 or 1)"},
+        {R"([{"players": [0], "set": {"attack": 18446744073709551615}}])",
+         "set.attack: 18446744073709551615 is out of range (0 to 99)"},
+        {R"([{"players": [0], "set": {"attack": 80, "stats": {"0": 81}}}])",
+         "set.stats.0: is the same value as set.attack; give it once"},
+        {R"([{"players": [3], "set": {"training_pass": 3}}])",
+         "set.training: player 3 has no training record"},
+        {R"([{"players": [0], "set": {"stats": {"attack": 80}}}])",
+         R"(set.stats.attack: a value's name, not an index: give it in "set" itself, as the )"
+         "window shows it, or here as index 0 with the stored value"},
+        {R"([{"players": [0], "set": {"basics": {"4": 8}}}])",
+         R"(set.basics.4: 8 is out of range (0 to 7; the raw form takes stored values: "form" )"
+         "takes 1 to 8)"},
         // Found by fuzzing: the parser threw past the caller.
         {R"([{"players": [0], "set": {"stats": {"0": 1e400}}}])",
          "not valid JSON: number overflow parsing '1e400'"},
@@ -286,6 +371,51 @@ TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
     }
     EXPECT_EQ(testsupport::ReadBytes(ml), mlBefore);
     EXPECT_EQ(testsupport::ReadBytes(edit), editBefore);
+}
+
+TEST_F(ModelCommands, ValuesByNameInTheShownFormWriteWhatTheRawFormWrites) {
+    // Stored before: age 25, injury 1 (B), weak foot 3 and 4, form 5,
+    // attack level 1 (Balance); shown form 8 is stored 7, and so on.
+    const char* named = R"([
+        {"players": [0, 2], "set": {"attack": 80, "form": 8, "injury": "A", "age": 31,
+                                    "attack_level": "none", "weak_foot_frequency": 1,
+                                    "will_retire": 1, "position_gk": 1, "s05_1_touch_play": 0,
+                                    "training_goalkeeper": 5}},
+        {"players": [1], "set": {"name": "Zo\u00eb", "p19_fox_in_the_box": 1,
+                                 "attack_level": "defence", "stats": {"1": 66}}}])";
+    const char* raw = R"([
+        {"players": [0, 2], "set": {"stats": {"0": 80},
+                                    "basics": {"4": 7, "1": 2, "0": 31, "5": 255, "3": 0, "6": 1},
+                                    "positions": {"0": 1}, "skillCards": {"4": 0},
+                                    "training": {"7": 5}}},
+        {"players": [1], "set": {"name": "Zo\u00eb", "styleCards": {"18": 1},
+                                 "basics": {"5": 2}, "stats": {"1": 66}}}])";
+    std::vector<std::vector<std::uint8_t>> written;
+    std::vector<std::string> reports;
+    for (const char* edits : {named, raw}) {
+        const auto path = dir.File("edits.json");
+        std::ofstream(path) << edits;
+        const auto outEdit = dir.File("out-EDIT.bin").string();
+        const auto outML = dir.File("out-ML.bin").string();
+        out.str("");
+        err.str("");
+        ASSERT_EQ(cli::RunApply({edit, ml, path.string(), outEdit, outML}, out, err), cli::kExitOk)
+            << err.str();
+        written.push_back(testsupport::ReadBytes(outML));
+        written.push_back(testsupport::ReadBytes(outEdit));
+        reports.push_back(out.str());
+    }
+    EXPECT_NE(written[0], mlBefore);
+    EXPECT_NE(written[1], editBefore) << "the name";
+    EXPECT_TRUE(written[0] == written[2]) << "the saves differ";
+    EXPECT_TRUE(written[1] == written[3]) << "the EDIT.bin files differ";
+    EXPECT_EQ(reports[0], reports[1]);
+    // The report reads as the window shows the values, whichever form asked.
+    for (const char* line : {"0 (Aled Ashdown): injury B -> A\n", "0 (Aled Ashdown): form 6 -> 8\n",
+                             "0 (Aled Ashdown): weak_foot_frequency 5 -> 1\n",
+                             "0 (Aled Ashdown): attack_level Balance -> none\n",
+                             "1 (Aled Ashdown): attack_level Balance -> Defence\n"})
+        EXPECT_NE(reports[0].find(line), std::string::npos) << line << reports[0];
 }
 
 TEST_F(ModelCommands, ApplyWritesToTheOutPathsAndLeavesTheInputs) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -137,8 +138,11 @@ TEST_F(Roster, ExportListsTeamsInOrderThenThePlayersOfNoTeam) {
     EXPECT_EQ(order, (std::vector<std::string>{"0", "2", "3", "1", "4"}));
     EXPECT_EQ(table.front().size(), 101u);
     EXPECT_EQ(table.front().back(), "save_checksum");
-    EXPECT_EQ(exported.substr(0, 48), "index,player_id,team_id,team_name,name,age,injur");
-    EXPECT_NE(exported.find("\r\n2,102,10,Caskerry Town,\"Ko, \"\"Kid\"\" Lee\",25,1,3,4,5,"
+    EXPECT_EQ(exported.substr(0, 51),
+              "\xEF\xBB\xBFindex,player_id,team_id,team_name,name,age,injur")
+        << "a byte-order mark, so that a spreadsheet reads UTF-8";
+    // Stored injury 1, weak foot 3 and 4, form 5: shown B, 4, 5 and 6.
+    EXPECT_NE(exported.find("\r\n2,102,10,Caskerry Town,\"Ko, \"\"Kid\"\" Lee\",25,B,4,5,6,"
                             "Balance,0,68,50,"),
               std::string::npos)
         << exported;
@@ -206,6 +210,178 @@ TEST_F(Roster, OneCellChangedOnThreeRowsChangesExactlyThoseBits) {
     EXPECT_EQ(backups.Names().size(), 1u) << "the save was backed up, EDIT.bin had no change";
 }
 
+TEST_F(Roster, ASpreadsheetEditInTheShownFormImportsAsExactlyTheChangesMade) {
+    // As a person reads the window: form 6 -> 8, injury B -> A, weak foot
+    // 4 -> 1, attack level by its word or an empty cell for none.
+    const struct {
+        std::uint16_t player;
+        const char* column;
+        const char* cell;
+    } edits[] = {
+        {0, "injury", "A"},
+        {0, "weak_foot_accuracy", "1"},
+        {0, "form", "8"},
+        {0, "attack_level", "defence"},
+        {2, "position_gk", "1"},
+        {2, "s05_1_touch_play", "1"},
+        {2, "training_pass", "6"},
+        {1, "attack_level", ""},
+        // Other spellings of what a cell already shows change nothing.
+        {4, "injury", "b"},
+        {4, "form", "06"},
+        {4, "attack_level", "BALANCE"},
+    };
+    Table edited = table;
+    for (const auto& e : edits)
+        Cell(edited, e.player, e.column) = e.cell;
+    // Saved as a spreadsheet on Linux may: no byte-order mark, LF line ends.
+    ASSERT_EQ(Import(ToCsv(edited, "\n"), true), cli::kExitOk) << err.str();
+    EXPECT_EQ(out.str(),
+              "0 (Aled Ashdown): injury B -> A\n"
+              "0 (Aled Ashdown): weak_foot_accuracy 4 -> 1\n"
+              "0 (Aled Ashdown): form 6 -> 8\n"
+              "0 (Aled Ashdown): attack_level Balance -> Defence\n"
+              "2 (Ko, \"Kid\" Lee): position_gk 0 -> 1\n"
+              "2 (Ko, \"Kid\" Lee): s05_1_touch_play 0 -> 1\n"
+              "2 (Ko, \"Kid\" Lee): training_pass 2 -> 6\n"
+              "1 (Bryn Cole): attack_level Balance -> none\n"
+              "8 change(s) to 3 player(s)\n"
+              "dry run: nothing was written\n");
+    ASSERT_EQ(Import(ToCsv(edited, "\n")), cli::kExitOk) << err.str();
+
+    auto data = testsupport::LoadWrittenLeague(dir);
+    ASSERT_TRUE(data);
+    namespace player = savedata::player;
+    const CPlayerView& first = *data->GetPlayerView(0);
+    EXPECT_EQ(first.GetBasic(player::kBasicInjury), 2);
+    EXPECT_EQ(first.GetBasic(player::kBasicWeakFootAcc), 0);
+    EXPECT_EQ(first.GetBasic(player::kBasicForm), 7);
+    EXPECT_EQ(first.GetBasic(player::kBasicAttackLevel), 2);
+    EXPECT_EQ(data->GetPlayerView(1)->GetBasic(player::kBasicAttackLevel),
+              player::kAttackLevelNone);
+
+    // Exported again, the roster differs from the first in the cells edited
+    // (none in its word now) and the state it was made from, nothing else.
+    Table again = ExportAgain();
+    ASSERT_EQ(again.size(), table.size());
+    Table expected = edited;
+    Cell(expected, 0, "attack_level") = "Defence";
+    Cell(expected, 1, "attack_level") = "none";
+    Cell(expected, 4, "injury") = "B";
+    Cell(expected, 4, "form") = "6";
+    Cell(expected, 4, "attack_level") = "Balance";
+    for (std::size_t r = 1; r < again.size(); ++r) {
+        again[r].pop_back();
+        expected[r].pop_back();
+    }
+    EXPECT_EQ(again, expected);
+}
+
+TEST_F(Roster, ColumnsInAnotherOrderReadAsTheExportsOwn) {
+    // Rows left as exported are read in one pass of their own; a file whose
+    // columns a spreadsheet moved is read cell by cell, to the same effect.
+    Table edited = table;
+    Cell(edited, 2, "form") = "8";
+    Cell(edited, 1, "injury") = "c";
+    Table reversed = edited;
+    for (auto& row : reversed)
+        std::reverse(row.begin(), row.end());
+    std::string said[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_EQ(Import(ToCsv(pass == 0 ? edited : reversed), true), cli::kExitOk) << err.str();
+        said[pass] = out.str();
+    }
+    EXPECT_EQ(said[0],
+              "2 (Ko, \"Kid\" Lee): form 6 -> 8\n1 (Bryn Cole): injury B -> C\n"
+              "2 change(s) to 2 player(s)\ndry run: nothing was written\n");
+    EXPECT_EQ(said[1], said[0]);
+    reversed.push_back(reversed[1]);
+    EXPECT_EQ(Import(ToCsv(reversed), true), cli::kExitFailed);
+    EXPECT_EQ(err.str(), CsvPath() +
+                             ": line 7, column 101 (index): player 0 is on line 2 "
+                             "already\nNothing was written.\n");
+}
+
+TEST_F(Roster, ARowReadInOnePassSaysWhatACellByCellReadSays) {
+    // Odd spellings in every kind of column, five cells a file (one a row),
+    // read once in the export's column order (rows left as exported take
+    // the one-pass read) and once with the columns reversed (cell by cell).
+    const char* columns[] = {"index",         "player_id",    "team_id",     "team_name",
+                             "name",          "age",          "injury",      "form",
+                             "attack_level",  "attack",       "will_retire", "position_gk",
+                             "training_pass", "save_checksum"};
+    const char* spellings[] = {"", "0", "007", "1000", "-0", "b", "none", "5 ", "6", "Nomad"};
+    const std::uint16_t rows[] = {0, 2, 3, 1, 4};
+    std::vector<std::pair<const char*, const char*>> cells;
+    for (const char* column : columns)
+        for (const char* spelling : spellings)
+            cells.push_back({column, spelling});
+    // Fault lines without the column's number, which the order changes.
+    const auto faults = [](const std::string& said) {
+        std::vector<std::string> lines;
+        std::istringstream in(said);
+        for (std::string line; std::getline(in, line);) {
+            const auto column = line.find(", column ");
+            if (column != std::string::npos)
+                line.erase(column, line.find(' ', column + 9) - column);
+            lines.push_back(line);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    for (std::size_t from = 0; from < cells.size(); from += std::size(rows)) {
+        Table edited = table;
+        std::string what;
+        for (std::size_t k = 0; k < std::size(rows) && from + k < cells.size(); ++k) {
+            Cell(edited, rows[k], cells[from + k].first) = cells[from + k].second;
+            what += std::string(cells[from + k].first) + "=" + cells[from + k].second + "; ";
+        }
+        SCOPED_TRACE(what);
+        Table reversed = edited;
+        for (auto& row : reversed)
+            std::reverse(row.begin(), row.end());
+        const int status = Import(ToCsv(edited), true);
+        const std::string said = out.str(), errors = err.str();
+        EXPECT_EQ(Import(ToCsv(reversed), true), status);
+        EXPECT_EQ(out.str(), said);
+        EXPECT_EQ(faults(err.str()), faults(errors));
+    }
+}
+
+TEST_F(Roster, AnotherKindOfTableIsNamedWithWhatToDo) {
+    std::string utf16;
+    for (const char c : exported.substr(3))
+        utf16 += std::string{c, '\0'};
+    const auto separated = [&](char by) {
+        std::string text = exported;
+        std::replace(text.begin(), text.end(), ',', by);
+        return text;
+    };
+    const std::string saveAs =
+        ": save it as CSV with commas in UTF-8 (Excel: \"CSV UTF-8 (Comma delimited)\"; "
+        "LibreOffice: \"Text CSV\", character set \"Unicode (UTF-8)\", field delimiter \",\")";
+    const struct {
+        const char* what;
+        std::string text;
+        std::string said;
+    } cases[] = {
+        {"semicolons", separated(';'),
+         "the fields are separated by semicolons, not commas (as spreadsheets set to a language "
+         "that writes decimal commas save CSV)"},
+        {"tabs", separated('\t'),
+         "the fields are separated by tabs, not commas (a spreadsheet's tab-separated text)"},
+        {"UTF-16 with its byte-order mark", "\xFF\xFE" + utf16,
+         "the file is UTF-16 text (what a spreadsheet saves as \"Unicode Text\"), not UTF-8 CSV"},
+        {"UTF-16 without one", utf16,
+         "the file is UTF-16 text (what a spreadsheet saves as \"Unicode Text\"), not UTF-8 CSV"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Import(c.text, true), cli::kExitFailed);
+        EXPECT_EQ(err.str(), CsvPath() + ": " + c.said + saveAs + "\nNothing was written.\n");
+    }
+}
+
 TEST_F(Roster, EveryBadCellIsNamedByLineAndColumnAndNothingIsWritten) {
     // Rows: view 0 on line 2, 2 on 3, 3 on 4, 1 on 5, 4 on 6.
     const struct {
@@ -217,18 +393,27 @@ TEST_F(Roster, EveryBadCellIsNamedByLineAndColumnAndNothingIsWritten) {
     } cases[] = {
         {0, 2, "attack", "120", "120 is out of range (0 to 99)"},
         {0, 2, "age", "14", "14 is out of range (15 to 46)"},
-        {0, 2, "form", "x", "\"x\" is not a whole number (0 to 7)"},
-        {0, 2, "position_gk", "2", "2 is out of range (0 to 1)"},
+        {0, 2, "form", "x", "\"x\" is not a whole number (1 to 8)"},
+        {0, 2, "form", "0", "0 is out of range (1 to 8)"},
+        {0, 2, "weak_foot_accuracy", "99999999999999999999",
+         "99999999999999999999 is out of range (1 to 8)"},
+        {0, 2, "position_gk", "2", "2 is out of range (0 or 1)"},
         {0, 2, "training_pass", "", "is empty, not a whole number (0 to 7)"},
-        {0, 2, "attack_level", "Attak",
-         "\"Attak\" is not an attack level (Attack, Balance, Defence, or empty for none)"},
+        {0, 2, "attack_level", "Attak", "\"Attak\" is not one of Attack, Balance, Defence or none"},
+        {0, 2, "injury", "2", "\"2\" is not one of C, B or A"},
+        {0, 2, "injury", "", "is empty, not one of C, B or A"},
         {1, 5, "training_pass", "3",
+         "player 1 has no training record (only the players of the user's club train)"},
+        // A level typed for him is refused even when it is what his view holds.
+        {1, 5, "training_shoot", "0",
          "player 1 has no training record (only the players of the user's club train)"},
         {3, 4, "name", "New Name",
          "player 3 has no name record of his own (he shows the first record's name), so a new "
          "name cannot be written"},
         {0, 2, "name", "A<NUL>B", "holds a zero character"},  // NUL put in below
-        {0, 2, "name", "\xC3(", "is not valid UTF-8 text"},
+        {0, 2, "name", "\xC3(",
+         "is not valid UTF-8 text (a file saved in another character set has such names: save "
+         "it as CSV in UTF-8)"},
         {1, 5, "team_id", "10",
          "is read-only: the player's team is not changed by import (it is \"11\")"},
         {1, 5, "team_name", "Elsewhere",

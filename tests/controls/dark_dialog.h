@@ -4,7 +4,6 @@
 // paint themselves, everything else white text on dark grey), and the pixels
 // of one control as they appear in its dialog.
 
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -47,33 +46,9 @@ class DarkDialog : public CDialog {
     CBrush hollow_;
 };
 
-// The control's window rectangle in the dialog's client coordinates.
-inline CRect PlaceInDialog(const CDialog& dialog, const CWnd& control) {
-    CRect r;
-    control.GetWindowRect(&r);
-    dialog.ScreenToClient(&r);
-    return r;
-}
-
-// The control's pixels as the dialog shows them, with whatever lies beneath it.
-inline uit::Image GrabInDialog(CDialog& dialog, const CWnd& control) {
-    uit::ProcessEvents();
-    const uit::Image all = uit::Grab(dialog);
-    const CRect r = PlaceInDialog(dialog, control);
-    uit::Image part;
-    part.width = std::max(0, std::min<int>(r.right, all.width) - std::max<int>(r.left, 0));
-    part.height = std::max(0, std::min<int>(r.bottom, all.height) - std::max<int>(r.top, 0));
-    for (int y = 0; y < part.height; ++y) {
-        for (int x = 0; x < part.width; ++x) {
-            part.pixels.push_back(all.At(r.left + x, r.top + y));
-        }
-    }
-    return part;
-}
-
-inline int CountColor(const uit::Image& image, COLORREF color) {
-    return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), color));
-}
+using uit::CountColor;
+using uit::GrabInDialog;
+using uit::PlaceInDialog;
 
 // Every channel within tolerance.
 inline bool Near(COLORREF a, COLORREF b, int tolerance) {

@@ -418,4 +418,37 @@ TEST_F(WindowSaveTest, AVersionAnotherProgramWroteIsBackedUpAndNamed) {
     EXPECT_EQ(backups.Names().size(), 2u);
 }
 
+// Files whose names are not UTF-8, chosen in the dialogs: they load and save
+// under exactly those names, and the status lines show the odd bytes as
+// \xHH instead of lone surrogates the font cannot draw.
+TEST_F(FileCommandsTest, FilesNamedInBytesThatAreNotUtf8LoadAndSave) {
+    const savedata::LeagueBuilder league = editortest::KnownLeague();
+    const std::string editName = "ED\xFFIT.bin", mlName = "ML\xC0\xAF\xED\xA0\x80.bin";
+    testsupport::WriteBytes(dir.File(editName), league.FinishEdit());
+    testsupport::WriteBytes(dir.File(mlName), league.FinishML());
+    testsupport::BackupFolder backups;
+    OpenEdit(dir.Wide(editName));
+    OpenML(dir.Wide(mlName));
+    EXPECT_EQ(TakeMessages(), std::vector<std::u16string>{});
+    EXPECT_EQ(Text(ids::kName), u"Eli East");
+    EXPECT_EQ(Text(ids::kEditPath), dir.Wide("ED") + u"\\xFFIT.bin");
+    EXPECT_EQ(Text(ids::kMLPath), dir.Wide("ML") + u"\\xC0\\xAF\\xED\\xA0\\x80.bin");
+
+    const auto before = testsupport::ReadBytes(dir.File(mlName));
+    dialog->GetSaveData()->MLBuffer()[6000] ^= 0x01;
+    prompter.QueueFile(dir.Wide(mlName));
+    Click(ids::kSaveML);
+    EXPECT_EQ(TakeMessages(), std::vector<std::u16string>{u" Save Master League Bin OK! \t"});
+    const auto after = testsupport::ReadBytes(dir.File(mlName));
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NE(after, before);
+
+    const std::string copyName = "copy-\xE9.bin";
+    prompter.QueueFile(dir.Wide(copyName));
+    Click(ids::kSaveEdit);
+    EXPECT_EQ(TakeMessages(), std::vector<std::u16string>{u" Save EDIT Bin OK! \t"});
+    EXPECT_EQ(testsupport::ReadBytes(dir.File(copyName)),
+              testsupport::ReadBytes(dir.File(editName)));
+}
+
 }  // namespace

@@ -161,6 +161,11 @@ TEST(CommandLineTest, OptionsFilesAndMistakes) {
         {{"--screenshot", "w.png", "E.bin"}, Action::kRun, {u"E.bin"}, u"w.png"},
         {{"E.bin", "--screenshot=w.png"}, Action::kRun, {u"E.bin"}, u"w.png"},
         {{"--", "-odd.bin"}, Action::kRun, {u"-odd.bin"}, std::nullopt},
+        // Names are bytes: each byte that is not UTF-8 is kept as its escape.
+        {{"ED\xFFIT.bin", "--screenshot", "w\xC0.png"},
+         Action::kRun,
+         {u"ED\xDCFFIT.bin"},
+         u"w\xDCC0.png"},
         {{"--version"}, Action::kVersion, {}, std::nullopt},
         {{"E.bin", "--help"}, Action::kHelp, {}, std::nullopt},
         {{"-h"}, Action::kHelp, {}, std::nullopt},

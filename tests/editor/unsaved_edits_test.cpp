@@ -265,6 +265,38 @@ TEST_F(UnsavedEditsTest, TheNextStartTellsOnceWhereTheyAreAndHowToStoreThem) {
     EXPECT_EQ(Kept().size(), 1u);
 }
 
+// A pair whose names are not UTF-8: the note beside the kept file names the
+// files by their bytes, and the notice shows those bytes as \xHH with a
+// command a shell reads back as the very names.
+TEST_F(UnsavedEditsTest, PairsNamedInBytesThatAreNotUtf8AreNamedSoTheyCanBeFound) {
+    const savedata::LeagueBuilder league = LeagueWithAnUntrainedClubPlayer();
+    testsupport::WriteBytes(dir.File("ED\xFFIT.bin"), league.FinishEdit());
+    testsupport::WriteBytes(dir.File("ML\xC0.bin"), league.FinishML());
+    OpenEdit(dir.Wide("ED\xFFIT.bin"));
+    OpenML(dir.Wide("ML\xC0.bin"));
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    CloseWithEscape();
+    const auto kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    fs::path note = kept[0];
+    note.replace_extension(".txt");
+    const auto bytes = ReadBytes(note);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find(": " + dir.File("ED\xFFIT.bin").string() + "\n"), std::string::npos)
+        << text;
+
+    ASSERT_TRUE(StartWindow());
+    prompter.ClearCalls();
+    editor::TellOfUnsavedEdits(*dialog);
+    ASSERT_EQ(prompter.Calls().size(), 1u);
+    const std::string shown = platform::Utf16ToUtf8(prompter.Calls()[0].text);
+    for (const std::string& part :
+         {dir.File("ED").string() + "\\xFFIT.bin", dir.File("ML").string() + "\\xC0.bin",
+          "'" + dir.File("ED").string() + "'$'\\xFF''IT.bin'"})
+        EXPECT_NE(shown.find(part), std::string::npos) << part << " not in:\n" << shown;
+    EXPECT_EQ(shown.find("\uFFFD"), std::string::npos) << shown;
+}
+
 TEST_F(UnsavedEditsTest, FilesOlderThanThirtyDaysAreRemovedAndOnlyOurs) {
     fs::create_directories(Folder());
     const auto now = std::chrono::system_clock::now();

@@ -4,10 +4,15 @@
 #include "savedata/backups.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <functional>
 #include <thread>
+#include <tuple>
 
 #include "platform/files_fault.h"
 #include "platform/text.h"
@@ -27,6 +32,30 @@ std::vector<std::uint8_t> Image(FileKind kind, std::uint32_t seed) {
     savedata::ImageWriter writer(kind);
     writer.FillNoise(seed);
     return writer.Finish();
+}
+
+struct stat StatOf(const std::filesystem::path& path) {
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// As the game writes its saves: over the old bytes, in the same file.
+void RewriteInPlace(const std::filesystem::path& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const std::string noise(4096, '\x5a');
+    file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+}
+
+// A seam that fails step with error wherever the path holds part.
+platform::ReplaceSeam FailAt(
+    std::vector<std::tuple<platform::ReplaceStep, std::string, int>> faults) {
+    return [faults](platform::ReplaceStep step, const std::string& target) {
+        for (const auto& [s, part, error] : faults)
+            if (s == step && testsupport::Slashed(target).find(part) != std::string::npos)
+                return error;
+        return 0;
+    };
 }
 
 class Backups : public ::testing::Test {
@@ -86,14 +115,11 @@ TEST_F(Backups, NoneForIdenticalBytesOrANewFileOrWhenTurnedOff) {
 TEST_F(Backups, APairSaveMakesBothBackupsBeforeReplacingEither) {
     data.MLBuffer()[5000] ^= 0x01;
     data.EditBuffer()[5000] ^= 0x01;
-    // The second backup fails: no target has been touched, and the first
-    // backup, which only gets its name once both are on disk, is not left.
-    platform::SetReplaceSeam([](platform::ReplaceStep step, const std::string& target) {
-        return step == platform::ReplaceStep::kWrite &&
-                       testsupport::Slashed(target).find("/backups/EDIT-") != std::string::npos
-                   ? ENOSPC
-                   : 0;
-    });
+    // On another file system the backups are copies. The second fails: no
+    // target has been touched, and the first backup, which only gets its
+    // name once both are on disk, is not left.
+    platform::SetReplaceSeam(FailAt({{platform::ReplaceStep::kLinkKeptOld, "/backups", EXDEV},
+                                     {platform::ReplaceStep::kWrite, "/backups/EDIT-", ENOSPC}}));
     EXPECT_EQ(data.SaveBoth(), 0);
     EXPECT_NE(data.GetSaveMessage().find("EDIT.bin: cannot back it up: "), std::string::npos)
         << data.GetSaveMessage();
@@ -214,15 +240,43 @@ TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
                    : 0;
     });
     ASSERT_EQ(data.SaveML(), 0);
-    EXPECT_EQ(backups.Names().size(), 22u) << "nothing pruned after a failed save";
+    EXPECT_EQ(backups.Names().size(), 21u)
+        << "nothing pruned after a failed save, and no backup of it left";
 
     platform::SetReplaceSeam({});
     savedata::ForgetBackupsOfThisRun();  // the next run tries again
     ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
     EXPECT_TRUE(std::filesystem::exists(planted.front())) << "the backup being restored";
-    for (std::size_t i = 1; i <= 3; ++i)
-        EXPECT_FALSE(std::filesystem::exists(planted[i])) << planted[i];
+    for (std::size_t i = 1; i < planted.size(); ++i)
+        EXPECT_EQ(std::filesystem::exists(planted[i]), i > 2) << planted[i];
     EXPECT_EQ(backups.Names().size(), savedata::kBackupsKept);
+}
+
+// A backup by link is the old file itself, written long before the save
+// that kept it: it counts as made by that save, so pruning takes older
+// backups first.
+TEST_F(Backups, ABackupByLinkCountsFromTheSaveThatMadeIt) {
+    std::filesystem::create_directories(backups.Path());
+    std::vector<std::filesystem::path> planted;
+    for (int day = 1; day <= 20; ++day) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        char name[64];
+        std::snprintf(name, sizeof name, "ML_01-202001%02dT120000Z.bin", day);
+        planted.push_back(backups.Path() / name);
+        WriteBytes(planted.back(), mlBefore);
+    }
+    data.MLBuffer()[5000] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+    const auto first = data.GetBackupsMade()[0];
+    ASSERT_EQ(StatOf(platform::Utf16ToUtf8(first)).st_nlink, 1u);
+
+    savedata::ForgetBackupsOfThisRun();  // the next run backs up again
+    data.MLBuffer()[5001] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    EXPECT_TRUE(std::filesystem::exists(platform::Utf16ToUtf8(first)));
+    for (std::size_t i = 0; i < planted.size(); ++i)
+        EXPECT_EQ(std::filesystem::exists(planted[i]), i >= 2) << planted[i];
 }
 
 // A link planted under the next backup's name is never followed: the backup
@@ -256,7 +310,8 @@ TEST_F(Backups, ANameTakenWhileTheBackupIsWrittenIsPassedOver) {
     std::vector<std::uint8_t> other(mlBefore.size(), 9);
     std::string taken;
     platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
-        if (step == platform::ReplaceStep::kRename &&
+        if ((step == platform::ReplaceStep::kRename ||
+             step == platform::ReplaceStep::kLinkKeptOld) &&
             testsupport::Slashed(target).find("/backups/ML_01-") != std::string::npos &&
             taken.empty()) {
             taken = target;
@@ -300,6 +355,122 @@ TEST_F(Backups, AVersionAnotherProgramWroteIsKeptAndNamed) {
     ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
     EXPECT_TRUE(data.GetBackupsMade().empty());
     EXPECT_TRUE(data.GetOutsideChanges().empty());
+}
+
+// A backup costs no copy where the replaced file can simply keep a name in
+// the backup folder: once the save has replaced it, it is no target's file
+// any more. Where it could be written through another name, would stay
+// another user's, would show more than a copy, or lies on another file
+// system, the backup is a copy. Either way it holds the old bytes, is not
+// the target's file, and the game rewriting its save in place leaves it be.
+TEST_F(Backups, ABackupIsTheReplacedFileOrACopyButNeverALiveFile) {
+    using platform::ReplaceStep;
+    const mode_t savedMask = umask(022);
+    const struct {
+        const char* name;
+        std::function<void()> setUp;
+        platform::ReplaceSeam seam;
+        bool byLink;
+    } cases[] = {
+        {"the replaced file itself", [] {}, {}, true},
+        {"another file system", [] {}, FailAt({{ReplaceStep::kLinkKeptOld, "/backups", EXDEV}}),
+         false},
+        {"a link refused once the target is replaced", [] {},
+         FailAt({{ReplaceStep::kLinkKeptOld, "/backups/ML_01-", EMLINK}}), false},
+        {"a save with a second name",
+         [&] { std::filesystem::create_hard_link(dir.File("ML_01.bin"), dir.File("other.bin")); },
+         {},
+         false},
+        {"a save anyone may write", [&] { chmod(dir.File("ML_01.bin").c_str(), 0666); }, {}, false},
+        {"another user's save",
+         [&] {
+             if (geteuid() == 0) {
+                 EXPECT_EQ(chown(dir.File("ML_01.bin").c_str(), 4242, 4242), 0);
+             }
+         },
+         {},
+         geteuid() != 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(backups.Path());
+        std::filesystem::remove(dir.File("other.bin"));
+        savedata::ForgetBackupsOfThisRun();
+        WriteBytes(dir.File("ML_01.bin"), mlBefore);
+        chmod(dir.File("ML_01.bin").c_str(), 0644);
+        ASSERT_EQ(data.LoadML(), 1);
+        c.setUp();
+        const ino_t old = StatOf(dir.File("ML_01.bin")).st_ino;
+        platform::SetReplaceSeam(c.seam);
+        data.MLBuffer()[5000] ^= 0x01;
+        ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+        platform::SetReplaceSeam({});
+        ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+        const std::filesystem::path made(platform::Utf16ToUtf8(data.GetBackupsMade()[0]));
+        const struct stat backup = StatOf(made);
+        EXPECT_EQ(backup.st_ino == old, c.byLink);
+        EXPECT_NE(backup.st_ino, StatOf(dir.File("ML_01.bin")).st_ino);
+        EXPECT_EQ(backup.st_nlink, 1u) << "no name of the save's own is left on it";
+        EXPECT_EQ(backup.st_mode & 0022, 0u);
+        EXPECT_EQ(backup.st_uid, geteuid()) << "the backups stay the user's to prune";
+        RewriteInPlace(dir.File("ML_01.bin"));
+        if (std::filesystem::exists(dir.File("other.bin")))
+            RewriteInPlace(dir.File("other.bin"));
+        EXPECT_EQ(ReadBytes(made), mlBefore);
+    }
+    umask(savedMask);
+}
+
+// A save put back after its targets were replaced (a rename refused, or a
+// backup that could be neither linked nor copied) leaves no backup at all:
+// the replaced files are the targets again, and a backup by link would be
+// the live file. The files are as they were, and the next save backs them up.
+TEST_F(Backups, ASavePutBackLeavesNoBackupSharingATarget) {
+    using platform::ReplaceStep;
+    const struct {
+        const char* name;
+        platform::ReplaceSeam seam;
+        const char* said;
+    } cases[] = {
+        {"the second rename refused", FailAt({{ReplaceStep::kRename, "/EDIT.bin", EROFS}}),
+         "Read-only file system"},
+        {"the first backup can be neither linked nor copied",
+         FailAt({{ReplaceStep::kLinkKeptOld, "/backups/ML_01-", EMLINK},
+                 {ReplaceStep::kWrite, "/backups/ML_01-", ENOSPC}}),
+         "ML_01.bin: cannot back it up: "},
+        {"the second backup can be neither linked nor copied",
+         FailAt({{ReplaceStep::kLinkKeptOld, "/backups/EDIT-", EMLINK},
+                 {ReplaceStep::kWrite, "/backups/EDIT-", ENOSPC}}),
+         "EDIT.bin: cannot back it up: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(backups.Path());
+        savedata::ForgetBackupsOfThisRun();
+        WriteBytes(dir.File("ML_01.bin"), mlBefore);
+        WriteBytes(dir.File("EDIT.bin"), editBefore);
+        ASSERT_EQ(data.LoadML(), 1);
+        ASSERT_EQ(data.LoadEdit(), 1);
+        const ino_t inodes[] = {StatOf(dir.File("ML_01.bin")).st_ino,
+                                StatOf(dir.File("EDIT.bin")).st_ino};
+        data.MLBuffer()[5000] ^= 0x01;
+        data.EditBuffer()[5000] ^= 0x01;
+        platform::SetReplaceSeam(c.seam);
+        EXPECT_EQ(data.SaveBoth(), 0);
+        platform::SetReplaceSeam({});
+        EXPECT_NE(data.GetSaveMessage().find(c.said), std::string::npos) << data.GetSaveMessage();
+        EXPECT_NE(data.GetSaveMessage().find("were left as they were."), std::string::npos);
+        EXPECT_EQ(ReadBytes(dir.File("ML_01.bin")), mlBefore);
+        EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
+        EXPECT_EQ(StatOf(dir.File("ML_01.bin")).st_ino, inodes[0]);
+        EXPECT_EQ(StatOf(dir.File("EDIT.bin")).st_ino, inodes[1]);
+        EXPECT_TRUE(backups.Names().empty());
+        EXPECT_TRUE(data.GetBackupsMade().empty());
+
+        ASSERT_EQ(data.SaveBoth(), 1) << data.GetSaveMessage();
+        EXPECT_EQ(OnlyBackupOf("EDIT"), editBefore);
+        EXPECT_EQ(OnlyBackupOf("ML_01"), mlBefore);
+    }
 }
 
 TEST(BackupNames, AreReadBackFromTheEnd) {

@@ -147,25 +147,8 @@ CWnd& EditorWindowTest::Item(int id) const {
     return *item;
 }
 
-int CountColor(const uit::Image& image, COLORREF color) {
-    return static_cast<int>(std::count(image.pixels.begin(), image.pixels.end(), color));
-}
-
 uit::Image EditorWindowTest::GrabControl(int id) const {
-    uit::ProcessEvents();
-    const uit::Image all = uit::Grab(*dialog);
-    CRect r;
-    Item(id).GetWindowRect(&r);
-    dialog->ScreenToClient(&r);
-    uit::Image part;
-    part.width = std::max(0, std::min<int>(r.right, all.width) - std::max<int>(r.left, 0));
-    part.height = std::max(0, std::min<int>(r.bottom, all.height) - std::max<int>(r.top, 0));
-    for (int y = 0; y < part.height; ++y) {
-        for (int x = 0; x < part.width; ++x) {
-            part.pixels.push_back(all.At(r.left + x, r.top + y));
-        }
-    }
-    return part;
+    return uit::GrabInDialog(*dialog, Item(id));
 }
 
 std::vector<std::u16string> EditorWindowTest::TakeMessages() {

@@ -23,8 +23,7 @@ namespace editortest {
 namespace uit = platform::ui::testing;
 using Kind = platform::ui::ScriptedPrompter::Kind;
 
-// How many pixels of the image have exactly this colour.
-int CountColor(const uit::Image& image, COLORREF color);
+using uit::CountColor;
 
 // Two groups. Group 1: "Ashby Town" (players 0, 1) and "Brent United" (2).
 // Group 2: "Carrow Rovers" (3, 8), "Dunmore City", the user's club (4 to 7,

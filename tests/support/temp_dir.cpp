@@ -6,7 +6,7 @@
 #include <iterator>
 #include <random>
 
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace testsupport {
 
@@ -34,7 +34,7 @@ TempDir::~TempDir() {
 }
 
 std::u16string TempDir::Wide(const std::string& name) const {
-    return platform::Utf8ToUtf16(File(name).string());
+    return platform::PathFromNative(File(name).string());
 }
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {

@@ -17,7 +17,7 @@ class TempDir {
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path File(const std::string& name) const { return path_ / name; }
-    // The file's path as the model's wide text.
+    // The file's path in the form the model and the platform calls take.
     std::u16string Wide(const std::string& name) const;
 
   private:

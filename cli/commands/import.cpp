@@ -8,6 +8,7 @@
 #include <ostream>
 #include <unordered_map>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/commit_save.h"
 #include "cli/csv.h"
@@ -15,11 +16,14 @@
 #include "cli/league_files.h"
 #include "cli/output_check.h"
 #include "cli/roster_columns.h"
+#include "cli/roster_help.h"
 #include "cli/terminal_text.h"
+#include "platform/native_path.h"
 #include "platform/text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/name_field.h"
-#include "savedata/value_domains.h"
+#include "savedata/player_record_layout.h"
+#include "savedata/value_catalogue.h"
 
 namespace cli {
 namespace {
@@ -28,12 +32,14 @@ namespace {
 constexpr std::size_t kFaultsShown = 20;
 
 struct Fault {
-    std::size_t line = 0;
+    std::size_t line = 0;    // 0 for the whole file
     std::size_t column = 0;  // 1-based field number; 0 for the whole line
     std::string columnName;
     std::string what;
 
     std::string Message(const std::string& file) const {
+        if (line == 0)
+            return file + ": " + what;
         std::string where = file + ": line " + std::to_string(line);
         if (column != 0)
             where += ", column " + std::to_string(column) + " (" + EchoText(columnName) + ")";
@@ -92,12 +98,26 @@ std::optional<long long> WholeNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string NotAWholeNumber(std::string_view text, const RosterColumn& column) {
-    const std::string range = RangeText(column.group, column.index);
-    if (text.empty())
-        return "is empty, not a whole number (" + range + ")";
-    return "\"" + EchoText(text) + "\" is not a whole number (" + range + ")";
+// Whether a cell shows the stored value, as export wrote it or in another
+// spelling of the same shown value ("050", "b"). A stored value the window
+// has no name for (an injury of 3) shows as its number.
+bool ShowsStored(const savedata::ValueRow& row, std::uint8_t stored, std::string_view cell) {
+    if (row.form == savedata::ShownForm::kNumber || row.form == savedata::ShownForm::kFlag)
+        return WholeNumber(cell) == savedata::ShownNumber(row, stored);
+    if (cell.empty())
+        return row.domain.allowsNone && stored == savedata::player::kAttackLevelNone;
+    const savedata::ParsedValue parsed = savedata::ParseShown(row, cell);
+    return parsed.stored ? *parsed.stored == stored : cell == savedata::ShownText(row, stored);
 }
+
+// ReadUnchangedLine reads a shown number of at most three digits.
+constexpr bool ShownBelowAThousand() {
+    for (const savedata::ValueRow& row : savedata::kValueCatalogue)
+        if (row.domain.high + row.offset >= 1000)
+            return false;
+    return true;
+}
+static_assert(ShownBelowAThousand());
 
 class Importer {
   public:
@@ -105,6 +125,12 @@ class Importer {
         : data_(data), warnings_(warnings), force_(force), saveState_(SaveStateText(data)) {}
 
     void Read(std::string_view text) {
+        // A spreadsheet's other kinds of table would fail at some quote or
+        // read as one unknown column; what the file is says more.
+        if (const auto other = OtherTableFormat(text); !other.empty()) {
+            faults_.Add({0, 0, "", other});
+            return;
+        }
         // A header longer than the table has unknown or repeated columns
         // past that point, each a fault; those are counted, not kept.
         CsvReader reader(text, RosterColumns().size() + kFaultsShown);
@@ -122,8 +148,16 @@ class Importer {
         // One field more than the header is enough to tell a long row.
         reader = CsvReader(text, columns_.size() + 1);
         reader.Next(record, fieldCount);
-        while (!stale_ && reader.Next(record, fieldCount))
+        while (!stale_) {
+            if (const auto line = reader.PlainLine();
+                line && ReadUnchangedLine(*line, reader.Line())) {
+                reader.SkipLine();
+                continue;
+            }
+            if (!reader.Next(record, fieldCount))
+                break;
             ReadRow(record, fieldCount);
+        }
         syntaxError_ = reader.Error();
     }
 
@@ -145,7 +179,7 @@ class Importer {
                      "the column is given twice (also column " + std::to_string(at->second + 1) +
                          ")");
             columns_.push_back(column);
-            valueAt_.push_back(column == nullptr ? 0 : ValueAt(*column));
+            forms_.push_back(FormOf(column));
         }
         for (const auto* needed : {"index", "player_id"})
             if (seen.count(needed) == 0)
@@ -163,6 +197,7 @@ class Importer {
             return false;
         indexColumn_ = seen["index"];
         idColumn_ = seen["player_id"];
+        lineOfPlayer_.assign(data_.GetViewCount(), 0);
         return true;
     }
 
@@ -190,13 +225,134 @@ class Importer {
                      ", not \"" + EchoText(idText) + "\": the file was made from another save");
             return std::nullopt;
         }
-        if (const auto [at, fresh] = rowOfPlayer_.emplace(view, record.line); !fresh) {
+        if (lineOfPlayer_[view] != 0) {
             Fail(record, indexColumn_, "index",
-                 "player " + std::to_string(view) + " is on line " + std::to_string(at->second) +
-                     " already");
+                 "player " + std::to_string(view) + " is on line " +
+                     std::to_string(lineOfPlayer_[view]) + " already");
             return std::nullopt;
         }
+        lineOfPlayer_[view] = record.line;
         return view;
+    }
+
+    // A row read and checked in one pass, field by field as it is split:
+    // true when it is a row left as exported, every cell showing what the
+    // player holds in the spelling export writes, so that it changes nothing
+    // and has no fault. Anything else (a change, a fault, another spelling,
+    // columns in another order than export's) is false, and the row is read
+    // again by Next and ReadRow, which say what it is. Nearly every row of a
+    // roster is such a row.
+    bool ReadUnchangedLine(std::string_view line, std::size_t lineNumber) {
+        if (indexColumn_ != 0 || idColumn_ != 1)
+            return false;
+        std::size_t pos = 0;
+        // The next field, up to the comma that ends it (pos stays on it).
+        const auto next = [&] {
+            const std::size_t comma = std::min(line.find(',', pos), line.size());
+            const std::string_view field = line.substr(pos, comma - pos);
+            pos = comma;
+            return field;
+        };
+        const CPlayerView* view = nullptr;
+        std::uint16_t index = 0;
+        const std::uint8_t* values = nullptr;
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (c > 0 && (pos >= line.size() || line[pos++] != ','))
+                return false;
+            if (const CellForm& form = forms_[c]; form.number) {
+                int shown = 0;
+                std::size_t digits = 0;
+                // At most three digits: every shown value is below 1000.
+                for (; pos < line.size() && IsDigit(line[pos]); ++pos, ++digits) {
+                    if (digits == 3)
+                        return false;
+                    shown = shown * 10 + (line[pos] - '0');
+                }
+                if (pos < line.size() && line[pos] != ',')
+                    return false;
+                if (form.training && !view->HasTrainingRecord()) {
+                    if (digits != 0)
+                        return false;
+                    continue;
+                }
+                const std::uint8_t stored = values[form.at];
+                if (digits == 0 || shown != (form.flag ? int{stored != 0} : stored + form.offset))
+                    return false;
+                continue;
+            }
+            const std::string_view cell = next();
+            switch (columns_[c]->kind) {
+                case ColumnKind::kIndex: {
+                    const auto number = SmallNumber(cell);
+                    if (!number || *number >= data_.GetViewCount())
+                        return false;
+                    index = static_cast<std::uint16_t>(*number);
+                    view = data_.GetPlayerView(index);
+                    values = ValueBytes(*view);
+                    if (lineOfPlayer_[index] != 0)
+                        return false;
+                    break;
+                }
+                case ColumnKind::kPlayerId:
+                    if (SmallNumber(cell) != view->GetPlayerId())
+                        return false;
+                    break;
+                case ColumnKind::kTeamId:
+                    if (SmallNumber(cell) != view->GetTeamId())
+                        return false;
+                    break;
+                case ColumnKind::kTeamName:
+                    if (UnprotectFromFormula(cell) !=
+                        TeamName(data_.FindTeamEntry(view->GetTeamId())))
+                        return false;
+                    break;
+                case ColumnKind::kName:
+                    if (!SameText(UnprotectFromFormula(cell), view->GetName()))
+                        return false;
+                    break;
+                case ColumnKind::kSaveState:
+                    if (!force_ && cell != saveState_)
+                        return false;
+                    break;
+                case ColumnKind::kValue:
+                    if (!ShowsStored(*columns_[c]->value, StoredValue(*columns_[c], *view), cell))
+                        return false;
+                    break;
+            }
+        }
+        if (pos != line.size())
+            return false;
+        lineOfPlayer_[index] = lineNumber;
+        return true;
+    }
+
+    // Whether UTF-8 text spells a UTF-16 one; ASCII, as most names are, is
+    // compared unit by unit without a conversion.
+    static bool SameText(std::string_view utf8, std::u16string_view utf16) {
+        if (utf8.size() == utf16.size()) {
+            std::size_t i = 0;
+            while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80 &&
+                   utf16[i] == static_cast<char16_t>(utf8[i]))
+                ++i;
+            if (i == utf8.size())
+                return true;
+        }
+        return std::any_of(utf8.begin(), utf8.end(),
+                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+               utf8 == platform::Utf16ToUtf8(utf16);
+    }
+
+    // Digits only, as export writes a number: its value, or none.
+    static std::optional<std::uint32_t> SmallNumber(std::string_view text) {
+        if (text.empty() || text.size() > 9)
+            return std::nullopt;
+        std::uint32_t value = 0;
+        for (const char d : text) {
+            if (!IsDigit(d))
+                return std::nullopt;
+            value = value * 10 + static_cast<std::uint32_t>(d - '0');
+        }
+        return value;
     }
 
     // A roster made from other bytes than the files hold now would put back
@@ -236,15 +392,10 @@ class Importer {
     // Puts a changed value on the commit. A cell left as it is changes
     // nothing, whatever it holds: stored values may lie outside the ranges
     // the editor offers. False when the rest of the row is not worth reading.
+    // (The rows left as exported, nearly all, are read by ReadUnchangedLine.)
     bool ReadCell(const CsvRow& record, std::size_t c, const RosterColumn& column,
                   const RosterRow& row, Commit& commit) {
         const std::string_view cell = record.fields[c];
-        // Nearly every cell: a value of one or two digits, left as it is.
-        if (column.kind == ColumnKind::kValue && !cell.empty() && cell.size() <= 2 &&
-            IsDigit(cell[0]) && IsDigit(cell.back()) &&
-            (cell.size() == 1 ? cell[0] - '0' : (cell[0] - '0') * 10 + (cell[1] - '0')) ==
-                ValueBytes(*row.view)[valueAt_[c]])
-            return true;
         const auto fail = [&](std::string what) {
             Fail(record, c, column.name, std::move(what));
             return true;
@@ -260,52 +411,50 @@ class Importer {
                     return true;
                 return fail(ReadOnly(column, row));
             case ColumnKind::kTeamName:
-                if (UnprotectFromFormula(cell) == TeamName(row))
+                if (UnprotectFromFormula(cell) == TeamName(row.team))
                     return true;
                 return fail(ReadOnly(column, row));
             case ColumnKind::kName: {
-                auto name = UnprotectFromFormula(cell);
+                const std::string_view name = UnprotectFromFormula(cell);
                 if (name != row.name)
-                    ReadName(row, name, commit, fail);
+                    ReadName(row, std::string(name), commit, fail);
                 return true;
             }
-            case ColumnKind::kAttackLevel: {
-                const auto level = ParseAttackLevel(cell);
-                if (!level)
-                    return fail("\"" + EchoText(cell) +
-                                "\" is not an attack level (Attack, Balance, Defence, or empty "
-                                "for none)");
-                if (*level != row.view->GetBasic(column.index))
-                    commit.settings.push_back({column.group, column.index, *level});
-                return true;
-            }
-            case ColumnKind::kTraining:
-                if (!row.view->HasTrainingRecord())
-                    return cell.empty() || fail(CheckTrainedPlayer(data_, row.index));
-                break;
             case ColumnKind::kValue:
                 break;
         }
-        const auto value = WholeNumber(cell);
-        if (!value)
-            return fail(NotAWholeNumber(cell, column));
-        if (*value == savedata::GroupValues(row.view->Values(), column.group)[column.index])
+        const savedata::ValueRow& value = *column.value;
+        if (IsTrainingColumn(column) && !row.view->HasTrainingRecord())
+            return cell.empty() || fail(CheckTrainedPlayer(data_, row.index));
+        if (ShowsStored(value, StoredValue(column, *row.view), cell))
             return true;
-        if (const auto fault = CheckValue(column.group, column.index, *value, EchoText(cell));
-            !fault.empty())
-            return fail(fault);
-        commit.settings.push_back({column.group, column.index, static_cast<std::uint8_t>(*value)});
+        const savedata::ParsedValue parsed = ParseShownText(value, cell);
+        if (!parsed.stored)
+            return fail(parsed.error);
+        commit.settings.push_back({value.group, value.index, *parsed.stored});
         return true;
     }
 
-    // Where a column's value lies among a view's values, found once per
-    // column so that a cell is compared without a look-up of its group.
-    static std::size_t ValueAt(const RosterColumn& column) {
-        if (column.kind != ColumnKind::kValue)
-            return 0;
+    // How a column's value shows, found once per column so that a cell is
+    // compared without a look-up of its group: where the value lies among a
+    // view's values, and for a value shown as a number, how.
+    struct CellForm {
+        bool number = false;    // shown as a number or a flag
+        bool flag = false;      // any stored value but 0 shows as 1
+        bool training = false;  // empty for a player without a training record
+        int offset = 0;
+        std::size_t at = 0;
+    };
+    static CellForm FormOf(const RosterColumn* column) {
+        if (column == nullptr || column->kind != ColumnKind::kValue)
+            return {};
+        const savedata::ValueRow& row = *column->value;
         savedata::PlayerValues values;
-        return static_cast<std::size_t>(&savedata::GroupValues(values, column.group)[column.index] -
-                                        ValueBytes(values));
+        const auto at = static_cast<std::size_t>(
+            &savedata::GroupValues(values, row.group)[row.index] - ValueBytes(values));
+        const bool flag = row.form == savedata::ShownForm::kFlag;
+        return {flag || row.form == savedata::ShownForm::kNumber, flag, IsTrainingColumn(*column),
+                row.offset, at};
     }
     static const std::uint8_t* ValueBytes(const savedata::PlayerValues& values) {
         return reinterpret_cast<const std::uint8_t*>(&values);
@@ -315,10 +464,15 @@ class Importer {
     }
 
     // Each team's name as a cell holds it, made once per team, not per row.
-    const std::string& TeamName(const RosterRow& row) {
-        auto [at, fresh] = teamNames_.try_emplace(row.team);
-        if (fresh && row.team != nullptr)
-            at->second = platform::Utf16ToUtf8(row.team->Name());
+    const std::string& TeamName(const TeamEntry* team) {
+        // Rows come in team order: most ask for the team of the row before.
+        if (lastTeamName_ != nullptr && team == lastTeam_)
+            return *lastTeamName_;
+        auto [at, fresh] = teamNames_.try_emplace(team);
+        lastTeam_ = team;
+        lastTeamName_ = &at->second;
+        if (fresh && team != nullptr)
+            at->second = platform::Utf16ToUtf8(team->Name());
         return at->second;
     }
 
@@ -332,7 +486,9 @@ class Importer {
     template <typename FailFn>
     void ReadName(const RosterRow& row, const std::string& cell, Commit& commit, FailFn fail) {
         if (!IsWellFormedUtf8(cell)) {
-            fail("is not valid UTF-8 text");
+            fail(
+                "is not valid UTF-8 text (a file saved in another character set has such names: "
+                "save it as CSV in UTF-8)");
             return;
         }
         auto name = platform::Utf8ToUtf16(cell);
@@ -357,10 +513,12 @@ class Importer {
     std::string saveState_;
     bool stale_ = false;
     std::vector<const RosterColumn*> columns_;
-    std::vector<std::size_t> valueAt_;  // by column: the value's byte in PlayerValues
+    std::vector<CellForm> forms_;  // by column
     std::size_t indexColumn_ = 0, idColumn_ = 0;
-    std::unordered_map<std::uint16_t, std::size_t> rowOfPlayer_;
+    std::vector<std::size_t> lineOfPlayer_;  // by view: the line that names him, 0 for none yet
     std::unordered_map<const TeamEntry*, std::string> teamNames_;
+    const TeamEntry* lastTeam_ = nullptr;
+    const std::string* lastTeamName_ = nullptr;  // stays valid: the map's nodes never move
     Faults faults_;
     std::string syntaxError_;
     std::vector<Commit> commits_;
@@ -383,37 +541,36 @@ bool ReportFaults(const Importer& importer, const std::string& file, std::ostrea
 }  // namespace
 
 int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err) {
-    const ApplyOptions files{options.editPath, options.mlPath, options.csvPath,
-                             options.outEdit,  options.outML,  options.noBackup};
-    if (const auto refusal = CheckApplyFiles(files); !refusal.empty()) {
-        err << "gaffer-cli import: " << refusal << ".\nNothing was written.\n";
-        return kExitFailed;
-    }
-    const auto text = ReadInputBytes(options.csvPath, err);
-    if (!text)
-        return kExitFailed;
-    const std::string mlOut = options.outML.value_or(options.mlPath);
-    const std::string editOut = options.outEdit.value_or(options.editPath);
-    // A dry run writes nothing, so it neither locks nor needs files it could save.
-    platform::FolderLock lock;
-    if (!options.dryRun && !LockLeague(lock, options.editPath, options.mlPath, editOut, mlOut, err))
-        return kExitFailed;
-    CSaveData data;
-    if (!LoadLeague(data, options.editPath, options.mlPath, err,
-                    InputAccess(files, options.dryRun)))
-        return kExitFailed;
+    const ApplyOptions files{options.editPath, options.mlPath,   options.csvPath, options.outEdit,
+                             options.outML,    options.noBackup, options.dryRun};
+    const auto readCommits =
+        [&options](std::string_view input, const std::string& inputName, CSaveData& data,
+                   std::ostream& errors) -> std::optional<std::vector<Commit>> {
+        std::vector<std::string> warnings;
+        Importer importer(data, warnings, options.force);
+        importer.Read(input);
+        if (ReportFaults(importer, inputName, errors))
+            return std::nullopt;
+        for (const auto& warning : warnings)
+            errors << inputName << ": warning: " << warning << '\n';
+        return importer.Commits();
+    };
+    return RunWriteCommand({"import", files, readCommits, nullptr}, out, err);
+}
 
-    const std::string csvName = options.csvPath == "-" ? "standard input" : options.csvPath;
-    std::vector<std::string> warnings;
-    Importer importer(data, warnings, options.force);
-    importer.Read(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
-    if (ReportFaults(importer, csvName, err))
-        return kExitFailed;
-    for (const auto& warning : warnings)
-        err << csvName << ": warning: " << warning << '\n';
-    const SaveTargets targets{
-        editOut, mlOut, options.dryRun, options.noBackup, options.outEdit || options.outML, ""};
-    return CommitAndSave(importer.Commits(), data, targets, out, err);
+void SetupImport(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<ImportOptions>();
+    auto* command =
+        AddPairCommand(app, "import", "Commit the values changed in a CSV roster made by export",
+                       options->editPath, options->mlPath);
+    command->add_option("CSV", options->csvPath, "the edited roster; - reads standard input")
+        ->required();
+    AddSaveOptions(*command, options->outEdit, options->outML, options->noBackup, options->dryRun);
+    command->add_flag("--force", options->force,
+                      "import a roster exported from another state of the files, or one "
+                      "without a save_checksum column (it may undo later changes)");
+    command->footer(RosterFormatHelp());
+    RunWhenChosen(*command, run, options, RunImport);
 }
 
 }  // namespace cli

@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/file_check.h"
 
@@ -21,6 +22,13 @@ int RunVerify(const std::vector<std::string>& files, std::ostream& out, std::ost
             status = kExitFailed;
     }
     return status;
+}
+
+void SetupVerify(CLI::App& app, CommandRun& run) {
+    auto files = std::make_shared<std::vector<std::string>>();
+    auto* verify = app.add_subcommand("verify", "Check size and checksum of each file");
+    verify->add_option("FILE", *files, "EDIT.bin or Master League save")->required();
+    RunWhenChosen(*verify, run, files, RunVerify);
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/league_files.h"
 #include "cli/roster_columns.h"
@@ -21,13 +22,25 @@ constexpr int kDiffSame = 0;
 constexpr int kDiffDifferent = 1;
 constexpr int kDiffTrouble = 2;
 
+// A value as JSON: a number where the window shows one, a missing training
+// level null, else the text (names, letters, words).
+json CellJson(const RosterColumn& column, const RosterRow& row, const std::string& text) {
+    if (const auto number = CellNumber(column, row))
+        return *number;
+    if (column.kind == ColumnKind::kValue && text.empty())
+        return nullptr;
+    return text;
+}
+
 struct FieldChange {
     std::string_view field;
-    std::string before, after;
+    std::string before, after;  // as the text shows them
+    json beforeJson, afterJson;
 };
 
 struct PlayerDiff {
     std::uint32_t playerId;
+    std::uint16_t indexA, indexB;
     std::string name;
     std::vector<FieldChange> changes;
 };
@@ -54,7 +67,8 @@ std::vector<FieldChange> Compare(const RosterRow& a, const RosterRow& b) {
         auto before = CellText(column, a);
         auto after = CellText(column, b);
         if (before != after)
-            changes.push_back({column.name, ShownCell(before), ShownCell(after)});
+            changes.push_back({column.name, ShownCell(before), ShownCell(after),
+                               CellJson(column, a, before), CellJson(column, b, after)});
     }
     return changes;
 }
@@ -80,7 +94,7 @@ LeagueDiff DiffLeagues(const CSaveData& a, const CSaveData& b) {
         if (changes.empty())
             continue;
         diff.changeCount += changes.size();
-        diff.players.push_back({id, rowA.name, std::move(changes)});
+        diff.players.push_back({id, rowA.index, rowB.index, rowA.name, std::move(changes)});
     }
     for (std::uint16_t i = 0; i < b.GetViewCount(); ++i) {
         auto& left = unmatchedB[b.GetPlayerView(i)->GetPlayerId()];
@@ -121,8 +135,12 @@ void PrintJson(const LeagueDiff& diff, std::ostream& out) {
     for (const auto& p : diff.players) {
         json changes = json::array();
         for (const auto& c : p.changes)
-            changes.push_back({{"field", c.field}, {"old", c.before}, {"new", c.after}});
-        players.push_back({{"playerId", p.playerId}, {"name", p.name}, {"changes", changes}});
+            changes.push_back({{"field", c.field}, {"old", c.beforeJson}, {"new", c.afterJson}});
+        players.push_back({{"playerId", p.playerId},
+                           {"indexA", p.indexA},
+                           {"indexB", p.indexB},
+                           {"name", p.name},
+                           {"changes", changes}});
     }
     const json document = {{"players", players},
                            {"onlyInA", LonesJson(diff.onlyInA)},
@@ -147,6 +165,18 @@ int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err) {
     if (!FlushOutput(out, "diff", err))
         return kDiffTrouble;
     return diff.Empty() ? kDiffSame : kDiffDifferent;
+}
+
+void SetupDiff(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<DiffOptions>();
+    auto* diff = app.add_subcommand(
+        "diff", "List what differs between two leagues, player by player (exit 1 if anything)");
+    diff->add_option("EDIT_A", options->editA, "EDIT.bin of the first league")->required();
+    diff->add_option("ML_A", options->mlA, "Master League save of the first league")->required();
+    diff->add_option("EDIT_B", options->editB, "EDIT.bin of the second league")->required();
+    diff->add_option("ML_B", options->mlB, "Master League save of the second league")->required();
+    diff->add_flag("--json", options->json, "print the differences as JSON");
+    RunWhenChosen(*diff, run, options, RunDiff);
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/league_files.h"
 #include "cli/terminal_text.h"
@@ -67,6 +68,10 @@ int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream
     out << "Players without a training record: " << untrained.size() << '\n';
     PrintPlayerList("Players named through the fallback record", borrowed, data, out);
     return FlushOutput(out, "info", err) ? kExitOk : kExitFailed;
+}
+
+void SetupInfo(CLI::App& app, CommandRun& run) {
+    SetupPairCommand(app, run, "info", "Summarise the loaded league", RunInfo);
 }
 
 }  // namespace cli

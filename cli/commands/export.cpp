@@ -3,13 +3,15 @@
 
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/file_check.h"
 #include "cli/league_files.h"
 #include "cli/roster_columns.h"
+#include "cli/team_choice.h"
 #include "platform/files.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 
 namespace cli {
 
@@ -19,6 +21,7 @@ std::string ExportRoster(const CSaveData& data, const std::vector<std::uint16_t>
     // About 300 bytes a row; reserved so a full league is built in one block.
     text.reserve((players.size() + 1) * 320);
     std::string cell;
+    text.append(kUtf8ByteOrderMark);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (c > 0)
             text.push_back(',');
@@ -44,14 +47,15 @@ namespace {
 // A roster written over a league file would destroy the file with no
 // backup: an output of a save's or EDIT.bin's size is taken for one.
 std::string LeagueFileRefusal(const std::string& output) {
-    const auto probe = platform::ProbeFile(platform::Utf8ToUtf16(output));
+    const auto probe = platform::ProbeFile(platform::PathFromNative(output));
     if (!probe.exists || !probe.regular)
         return {};
     const Kind kind = KindBySize(probe.size);
     if (kind == Kind::kUnknown)
         return {};
-    return std::string("-o ") + output + " is " + (kind == Kind::kEdit ? "an " : "a ") +
-           KindName(kind) + " by its size (" + std::to_string(probe.size) +
+    return std::string("-o ") + platform::ShownNativePath(output) + " is " +
+           (kind == Kind::kEdit ? "an " : "a ") + KindName(kind) + " by its size (" +
+           std::to_string(probe.size) +
            " bytes), which writing the roster would destroy; give --force to replace it";
 }
 
@@ -60,10 +64,10 @@ std::string LeagueFileRefusal(const std::string& output) {
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     if (options.output) {
         for (const auto* input : {&options.editPath, &options.mlPath})
-            if (platform::SameFile(platform::Utf8ToUtf16(*options.output),
-                                   platform::Utf8ToUtf16(*input))) {
-                err << "gaffer-cli export: -o " << *options.output << " is the same file as "
-                    << *input
+            if (platform::SameFile(platform::PathFromNative(*options.output),
+                                   platform::PathFromNative(*input))) {
+                err << "gaffer-cli export: -o " << platform::ShownNativePath(*options.output)
+                    << " is the same file as " << platform::ShownNativePath(*input)
                     << ", which writing the roster would destroy.\nNothing was written.\n";
                 return kExitFailed;
             }
@@ -77,7 +81,11 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly))
         return kExitFailed;
     std::string error;
-    const auto players = RosterOrder(data, options.selection, error);
+    RosterSelection selection = options.selection;
+    if (options.team)
+        selection.teamId = ChooseTeam(data, *options.team, error);
+    const auto players =
+        error.empty() ? RosterOrder(data, selection, error) : std::vector<std::uint16_t>();
     if (!error.empty()) {
         err << "gaffer-cli export: " << error << ".\n";
         return kExitFailed;
@@ -89,14 +97,35 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     std::string message;
-    if (!platform::ReplaceFileAtomically(platform::Utf8ToUtf16(*options.output), bytes, &message)) {
+    if (!platform::ReplaceFileAtomically(platform::PathFromNative(*options.output), bytes,
+                                         &message)) {
         err << message << '\n';
         return kExitFailed;
     }
     if (!message.empty())
         err << "warning: " << message << '\n';
-    out << "exported " << players.size() << " player(s) to " << *options.output << '\n';
+    out << "exported " << players.size() << " player(s) to "
+        << platform::ShownNativePath(*options.output) << '\n';
     return kExitOk;
+}
+
+void SetupExport(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<ExportOptions>();
+    auto* command = AddPairCommand(
+        app, "export", "Write the players as CSV, one row each with every editable value",
+        options->editPath, options->mlPath);
+    auto* clubFlag =
+        command->add_flag("--club", options->selection.clubOnly, "only the user's club");
+    command
+        ->add_option("--team", options->team,
+                     "only this team: its team id, or its name (any letter case; "
+                     "gaffer-cli teams lists them)")
+        ->type_name("TEAM")
+        ->excludes(clubFlag);
+    command->add_option("-o,--output", options->output, "write here instead of stdout");
+    command->add_flag("--force", options->force,
+                      "let -o replace a file that is an EDIT.bin or a Master League save");
+    RunWhenChosen(*command, run, options, RunExport);
 }
 
 }  // namespace cli

@@ -2,33 +2,34 @@
 
 #include <ostream>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/demo_league.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/native_path.h"
 #include "platform/replacement.h"
-#include "platform/text.h"
 #include "savedata/backups.h"
 
 namespace cli {
 
 int RunDemo(const std::string& folder, bool force, std::ostream& out, std::ostream& err) {
     const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    const std::u16string paths[] = {platform::Utf8ToUtf16(base + "EDIT.bin"),
-                                    platform::Utf8ToUtf16(base + "ML_DEMO.bin")};
+    const std::u16string paths[] = {platform::PathFromNative(base + "EDIT.bin"),
+                                    platform::PathFromNative(base + "ML_DEMO.bin")};
     // A user's own EDIT.bin may well sit in the folder named.
     if (!force) {
         for (const auto& path : paths) {
             if (platform::ProbeFile(path).exists) {
-                err << platform::Utf16ToUtf8(path)
+                err << platform::ShownPathUtf8(path)
                     << ": already exists; nothing was written (--force replaces it)\n";
                 return kExitFailed;
             }
         }
     }
     std::string error;
-    if (!folder.empty() && !platform::CreateFolders(platform::Utf8ToUtf16(folder), error)) {
-        err << folder << ": cannot make the folder: " << error << '\n';
+    if (!folder.empty() && !platform::CreateFolders(platform::PathFromNative(folder), error)) {
+        err << platform::ShownNativePath(folder) << ": cannot make the folder: " << error << '\n';
         return kExitFailed;
     }
     platform::FolderLock lock;
@@ -44,14 +45,30 @@ int RunDemo(const std::string& folder, bool force, std::ostream& out, std::ostre
     // With --force the files replaced may be the user's own: backed up first.
     const auto result = savedata::SaveTogether(targets, true);
     for (const auto& made : result.made)
-        out << "backup made: " << platform::Utf16ToUtf8(made) << '\n';
+        out << "backup made: " << platform::ShownPathUtf8(made) << '\n';
     if (!result.outcome.ok) {
         err << result.outcome.message << '\n';
         return kExitFailed;
     }
     for (const auto& path : paths)
-        out << "wrote " << platform::Utf16ToUtf8(path) << '\n';
+        out << "wrote " << platform::ShownPathUtf8(path) << '\n';
     return kExitOk;
+}
+
+void SetupDemo(CLI::App& app, CommandRun& run) {
+    struct Options {
+        std::string folder;
+        bool force = false;
+    };
+    auto options = std::make_shared<Options>();
+    auto* demo = app.add_subcommand(
+        "demo", "Write a made-up league: DIR/EDIT.bin, DIR/ML_DEMO.bin (DIR is made if missing)");
+    demo->add_option("DIR", options->folder, "folder to write into")->required();
+    demo->add_flag("--force", options->force, "replace EDIT.bin and ML_DEMO.bin when DIR has them");
+    RunWhenChosen(*demo, run, options,
+                  [](const Options& given, std::ostream& out, std::ostream& err) {
+                      return RunDemo(given.folder, given.force, out, err);
+                  });
 }
 
 }  // namespace cli

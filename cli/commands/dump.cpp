@@ -2,9 +2,12 @@
 // Written as it goes; members stand in alphabetical order, as the dump has
 // always written them.
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 #include <span>
 
+#include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/league_files.h"
@@ -13,11 +16,13 @@
 namespace cli {
 namespace {
 
-void FlagsOrValues(JsonWriter& json, std::span<const std::uint8_t> values, bool flags) {
-    json.BeginArray();
-    for (const auto v : values)
-        json.Number(flags ? (v != 0 ? 1 : 0) : v);
-    json.EndArray();
+// A flag is written as 0 or 1, whatever other bits its byte holds.
+template <std::size_t N>
+void Flags(JsonWriter& json, const std::array<std::uint8_t, N>& values) {
+    std::array<std::uint8_t, N> flags;
+    std::transform(values.begin(), values.end(), flags.begin(),
+                   [](std::uint8_t v) { return static_cast<std::uint8_t>(v != 0 ? 1 : 0); });
+    json.Numbers(flags);
 }
 
 void WriteTeam(JsonWriter& json, const TeamEntry& team) {
@@ -25,7 +30,7 @@ void WriteTeam(JsonWriter& json, const TeamEntry& team) {
     json.Key("editTeamId");
     json.Number(team.editTeamId);
     json.Key("name");
-    json.String(platform::Utf16ToUtf8(team.Name()));
+    json.String(team.Name());
     json.Key("players");
     json.BeginArray();
     for (std::size_t i = 0; i < team.playerCount; ++i)
@@ -61,26 +66,26 @@ void WritePlayer(JsonWriter& json, std::uint16_t index, const CPlayerView& view)
     const auto& v = view.Values();
     json.BeginObject();
     json.Key("basics");
-    FlagsOrValues(json, v.basics, false);
+    json.Numbers(v.basics);
     json.Key("index");
     json.Number(index);
     json.Key("name");
-    json.String(platform::Utf16ToUtf8(view.GetName()));
+    json.String(std::u16string_view(view.GetName()));
     json.Key("playerId");
     json.Number(view.GetPlayerId());
     json.Key("positions");
-    FlagsOrValues(json, v.positions, true);
+    Flags(json, v.positions);
     json.Key("skillCards");
-    FlagsOrValues(json, v.skillCards, true);
+    Flags(json, v.skillCards);
     json.Key("stats");
-    FlagsOrValues(json, v.stats, false);
+    json.Numbers(v.stats);
     json.Key("styleCards");
-    FlagsOrValues(json, v.styleCards, true);
+    Flags(json, v.styleCards);
     json.Key("teamId");
     json.Number(view.GetTeamId());
     json.Key("training");
     if (view.HasTrainingRecord())
-        FlagsOrValues(json, v.training, false);
+        json.Numbers(v.training);
     else
         json.Null();
     json.EndObject();
@@ -115,6 +120,10 @@ int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream
     }
     out << '\n';
     return kExitOk;
+}
+
+void SetupDump(CLI::App& app, CommandRun& run) {
+    SetupPairCommand(app, run, "dump", "Print the loaded league as JSON", RunDump);
 }
 
 }  // namespace cli

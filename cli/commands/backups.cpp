@@ -1,0 +1,186 @@
+// gaffer-cli backups and restore: the backups every save makes, listed with
+// their verdict, and one of them put back in place of a file.
+
+#include "savedata/backups.h"
+
+#include <ostream>
+
+#include "cli/command_setup.h"
+#include "cli/commands.h"
+#include "cli/file_check.h"
+#include "cli/league_files.h"
+#include "cli/write_course.h"
+#include "platform/file_lock.h"
+#include "platform/files.h"
+#include "platform/native_path.h"
+#include "savedata/edit_layout.h"
+#include "savedata/ml_layout.h"
+
+namespace cli {
+namespace {
+
+std::optional<std::u16string> FolderOrSayWhy(std::ostream& err) {
+    auto folder = savedata::BackupFolder();
+    if (!folder)
+        err << "gaffer-cli: no folder for backups is known (set GAFFER_BACKUP_DIR or HOME)\n";
+    return folder;
+}
+
+// "20240105T093000Z" as "2024-01-05 09:30:00 UTC".
+std::string ReadableTime(const std::string& t) {
+    return t.substr(0, 4) + "-" + t.substr(4, 2) + "-" + t.substr(6, 2) + " " + t.substr(9, 2) +
+           ":" + t.substr(11, 2) + ":" + t.substr(13, 2) + " UTC";
+}
+
+// What the editor's own load says of the file: "ok (EDIT.bin, crc …)",
+// "checksum mismatch (…)", "wrong size, …".
+FileVerdict Check(const std::string& path, CSaveData& data) {
+    if (data.Init() == 0)
+        return {false, Kind::kUnknown, false, path + ": cannot initialise the data manager"};
+    data.SetLoadForReadingOnly(true);
+    return LoadAndReport(data, path, Access::kReadOnly);
+}
+
+std::string VerdictText(const FileVerdict& verdict, const std::string& path) {
+    const std::string prefix = platform::ShownNativePath(path) + ": ";
+    return verdict.line.substr(verdict.line.starts_with(prefix) ? prefix.size() : 0);
+}
+
+// A backup named as `gaffer-cli backups` lists it is looked for in the folder.
+std::string BackupPath(const std::string& given) {
+    const std::u16string path = platform::PathFromNative(given);
+    if (path.find_first_of(platform::kPathSeparators) != std::u16string::npos ||
+        platform::FileExists(path))
+        return given;
+    if (const auto folder = savedata::BackupFolder()) {
+        const std::string inFolder = platform::NativePath(*folder) + "/" + given;
+        if (platform::FileExists(platform::PathFromNative(inFolder)))
+            return inFolder;
+    }
+    return given;
+}
+
+Kind KindOfSize(std::uint64_t size) {
+    if (size == savedata::edit::kFileSize)
+        return Kind::kEdit;
+    return size == savedata::ml::kFileSize ? Kind::kMasterLeague : Kind::kUnknown;
+}
+
+}  // namespace
+
+int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::ostream& err) {
+    const auto folder = FolderOrSayWhy(err);
+    if (!folder)
+        return kExitFailed;
+    const std::string shownFolder = platform::ShownPathUtf8(*folder);
+    const std::string stem = name ? savedata::BackupStemOf(*name) : std::string();
+    std::string error;
+    const auto backups = savedata::ListBackups(*folder, stem, error);
+    if (!backups) {
+        err << shownFolder << ": cannot read the folder: " << error << '\n';
+        return kExitFailed;
+    }
+    const std::string of = name ? " of " + platform::ShownNativePath(stem) + ".bin" : "";
+    if (backups->empty()) {
+        out << "no backups" << of << " in " << shownFolder << '\n';
+        return kExitOk;
+    }
+    out << "backups" << of << " in " << shownFolder << ", newest first:\n";
+    for (const auto& backup : *backups) {
+        const std::string path = platform::NativePath(backup.path);
+        CSaveData data;
+        out << "  " << platform::ShownNativePath(backup.name.FileName()) << "  "
+            << ReadableTime(backup.name.time) << "  " << backup.size << " bytes  "
+            << VerdictText(Check(path, data), path) << '\n';
+    }
+    return kExitOk;
+}
+
+int RunRestore(const std::string& backupGiven, const std::string& target, std::ostream& out,
+               std::ostream& err) {
+    const std::string backup = BackupPath(backupGiven);
+    const auto wideTarget = platform::PathFromNative(target);
+    const auto refuse = [](const std::string& why, std::ostream& errors) {
+        Refuse("restore", why, errors);
+        return false;
+    };
+    CSaveData data;
+    FileVerdict verdict;
+    platform::FolderLock lock;
+    WriteCourse course{"restore"};
+    course.checkOutputs = [&] {
+        if (platform::SameFile(platform::PathFromNative(backup), wideTarget))
+            return platform::ShownNativePath(target) + " is the backup itself";
+        return std::string();
+    };
+    // The backup is read as a load reads it, and is then what is saved.
+    course.readInput = [&](std::ostream& errors) {
+        verdict = Check(backup, data);
+        if (!verdict.ok)
+            return refuse(platform::ShownNativePath(backup) + ": " + VerdictText(verdict, backup) +
+                              "; only a backup that loads is restored",
+                          errors);
+        const auto probe = platform::ProbeFile(wideTarget);
+        if (probe.exists && probe.regular) {
+            const Kind targetKind = KindOfSize(probe.size);
+            if (targetKind != Kind::kUnknown && targetKind != verdict.kind)
+                return refuse(
+                    platform::ShownNativePath(target) + " is " +
+                        (targetKind == Kind::kEdit ? "EDIT.bin" : "a Master League save") +
+                        ", but " + platform::ShownNativePath(backup) + " is a backup of " +
+                        (verdict.kind == Kind::kEdit ? "EDIT.bin" : "a Master League save"),
+                    errors);
+        }
+        return true;
+    };
+    course.lock = [&](std::ostream& errors) {
+        const std::u16string locked[] = {wideTarget};
+        return lock.Acquire(locked) || refuse(lock.Error().Message(), errors);
+    };
+    // Saved as any save is, so the file it replaces is backed up in turn;
+    // the pruning that follows never takes the backup being put back.
+    course.save = [&](std::ostream& output, std::ostream& errors) {
+        data.KeepBackup(platform::PathFromNative(backup));
+        int saved = 0;
+        if (verdict.kind == Kind::kEdit) {
+            data.SetEditPath(wideTarget);
+            saved = data.SaveEdit();
+        } else {
+            data.SetMLPath(wideTarget);
+            saved = data.SaveML();
+        }
+        if (!ReportSave(data, saved != 0, output, errors))
+            return false;
+        output << "restored " << platform::ShownNativePath(target) << " from "
+               << platform::ShownNativePath(backup) << '\n';
+        return true;
+    };
+    return RunWriteCourse(course, out, err);
+}
+
+void SetupBackups(CLI::App& app, CommandRun& run) {
+    auto name = std::make_shared<std::optional<std::string>>();
+    auto* backups = app.add_subcommand(
+        "backups", "List the backups saves have made, newest first, with their check");
+    backups->add_option("NAME", *name, "only the backups of this file name (EDIT.bin)");
+    RunWhenChosen(*backups, run, name, RunBackups);
+}
+
+void SetupRestore(CLI::App& app, CommandRun& run) {
+    struct Options {
+        std::string backup, target;
+    };
+    auto options = std::make_shared<Options>();
+    auto* restore = app.add_subcommand(
+        "restore", "Put a backup in place of a file (the file is backed up first)");
+    restore
+        ->add_option("BACKUP", options->backup, "a backup's path, or its name as backups lists it")
+        ->required();
+    restore->add_option("TARGET", options->target, "the file to replace")->required();
+    RunWhenChosen(*restore, run, options,
+                  [](const Options& given, std::ostream& out, std::ostream& err) {
+                      return RunRestore(given.backup, given.target, out, err);
+                  });
+}
+
+}  // namespace cli

@@ -1,0 +1,85 @@
+# Reads gaffer-cli's own help: its subcommands and, per subcommand, its help
+# text, options and positionals. The man page and the bash completion are
+# made from what this finds, so they change with the program.
+
+# gaffer_cli_help(PROGRAM OUT [SUBCOMMAND]): the help text.
+function(gaffer_cli_help program out)
+    execute_process(COMMAND "${program}" help ${ARGN} OUTPUT_VARIABLE text
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${program} help ${ARGN} failed (${status})")
+    endif()
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The lines of one section ("Options:", "Subcommands:", ...) of a help text.
+function(gaffer_help_section text section out)
+    string(REPLACE ";" "\\;" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(inside OFF)
+    set(found "")
+    foreach(line IN LISTS lines)
+        if(line STREQUAL "${section}:")
+            set(inside ON)
+        elseif(inside AND line STREQUAL "")
+            break()
+        elseif(inside)
+            list(APPEND found "${line}")
+        endif()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# The subcommands' names, in the order the help lists them.
+function(gaffer_cli_subcommands program out)
+    gaffer_cli_help("${program}" text)
+    gaffer_help_section("${text}" Subcommands lines)
+    set(names "")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^  ([a-z][a-z0-9-]*) ")
+            list(APPEND names "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    if(NOT names)
+        message(FATAL_ERROR "${program} help lists no subcommands")
+    endif()
+    set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# The options of a help text: every spelling (-o --output), and those of them
+# that take a value, split by the value's kind: TEXT (a path, as every TEXT
+# value of gaffer-cli is) or any other (a number).
+function(gaffer_help_options text out_all out_paths out_others)
+    gaffer_help_section("${text}" Options lines)
+    set(all "")
+    set(paths "")
+    set(others "")
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^  (-[-A-Za-z0-9,]+)( ([A-Z]+)( |$))?")
+            continue()
+        endif()
+        string(REPLACE "," ";" names "${CMAKE_MATCH_1}")
+        list(APPEND all ${names})
+        if(CMAKE_MATCH_3 STREQUAL "TEXT")
+            list(APPEND paths ${names})
+        elseif(CMAKE_MATCH_3)
+            list(APPEND others ${names})
+        endif()
+    endforeach()
+    set(${out_all} "${all}" PARENT_SCOPE)
+    set(${out_paths} "${paths}" PARENT_SCOPE)
+    set(${out_others} "${others}" PARENT_SCOPE)
+endfunction()
+
+# The first positional's name of a help text ("FILE", "SUBCOMMAND"), or "".
+function(gaffer_help_first_positional text out)
+    gaffer_help_section("${text}" Positionals lines)
+    set(name "")
+    if(lines)
+        list(GET lines 0 first)
+        if(first MATCHES "^  ([A-Z_]+) ")
+            set(name "${CMAKE_MATCH_1}")
+        endif()
+    endif()
+    set(${out} "${name}" PARENT_SCOPE)
+endfunction()

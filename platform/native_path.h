@@ -1,0 +1,44 @@
+#pragma once
+// Paths are std::u16string in every caller; these convert them to and from
+// the form the system's calls take. On Windows that form is UTF-16 itself.
+// On Linux a file name is any bytes: a name that is not valid UTF-8 (a
+// Latin-1 name copied from an old disk, a cut multi-byte name) must still
+// open, save and be written back byte for byte. So each byte of an invalid
+// sequence becomes a lone low surrogate U+DC80..U+DCFF, as Python's
+// surrogateescape does (PEP 383), and goes back to that byte; valid UTF-8
+// maps exactly as Utf8ToUtf16 maps it.
+//
+// Every path handed to the system goes through NativePath, every name read
+// from it (argv, a folder listing, a dialog's choice, an environment
+// variable) through PathFromNative, and every path shown to a person through
+// ShownPath: one half of these per platform, behind this header. Where the
+// system takes UTF-16 the platform's calls use the path as it is, and the
+// narrow form here is only what argv and the tools' std::string paths hold
+// (UTF-8 under the program's code page).
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A path as the system gives it: bytes on Linux.
+std::u16string PathFromNative(std::string_view native);
+
+// The bytes the system's calls take. A lone U+DC80..U+DCFF (not after a
+// high surrogate) gives back its byte; any other lone surrogate becomes
+// U+FFFD, as in Utf16ToUtf8.
+std::string NativePath(std::u16string_view path);
+
+// The path as readable text: each escaped byte is shown as \xHH (the way a
+// shell's $'...' names it, and the way names' control characters are shown),
+// any other lone surrogate as U+FFFD.
+std::u16string ShownPath(std::u16string_view path);
+
+// ShownPath as UTF-8, for messages.
+std::string ShownPathUtf8(std::u16string_view path);
+
+// The shown form of a path held as the system's bytes (a command-line
+// argument): ShownPathUtf8(PathFromNative(native)).
+std::string ShownNativePath(std::string_view native);
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// The standard cursor shapes and the cursor a window shows.
+
+#include <QCursor>
+
+#include "platform/ui/wnd_host.h"
+
+struct CursorShape {
+    Qt::CursorShape shape;
+};
+
+HCURSOR LoadStandardCursor(int id) {
+    static const CursorShape arrow{Qt::ArrowCursor};
+    static const CursorShape hand{Qt::PointingHandCursor};
+    switch (id) {
+        case IDC_ARROW:
+            return &arrow;
+        case IDC_HAND:
+            return &hand;
+        default:
+            return nullptr;
+    }
+}
+
+void CWnd::SetCursor(HCURSOR cursor) {
+    QWidget* w = GetWidget();
+    if (w == nullptr) {
+        return;
+    }
+    handle_->cursor = cursor;
+    if (cursor != nullptr) {
+        w->setCursor(QCursor(cursor->shape));
+    } else {
+        w->unsetCursor();
+    }
+}
+
+HCURSOR CWnd::GetCursor() const {
+    return GetSafeHwnd() != nullptr ? handle_->cursor : nullptr;
+}

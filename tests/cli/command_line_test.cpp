@@ -1,0 +1,175 @@
+// gaffer-cli's command line as a user meets it: the answer to a usage error
+// or a mistyped subcommand, teams, and export --team by name.
+
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/nearest_name.h"
+#include "savedata/league_builder.h"
+#include "tests/support/league_files.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome RunLine(std::vector<std::string> args) {
+    args.insert(args.begin(), "gaffer-cli");
+    std::vector<const char*> argv;
+    for (const auto& arg : args)
+        argv.push_back(arg.c_str());
+    std::ostringstream out, err;
+    const int status = cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, AUsageErrorSaysWhatIsWrongAndHowTheCommandIsUsed) {
+    const struct {
+        std::vector<std::string> args;
+        const char* err;
+    } cases[] = {
+        {{"verify"},
+         "gaffer-cli: FILE is required\n"
+         "Usage: gaffer-cli verify [OPTIONS] FILE...\n"
+         "Run 'gaffer-cli help verify' for its arguments and options.\n"},
+        {{"dump", "EDIT.bin"},
+         "gaffer-cli: ML is required\n"
+         "Usage: gaffer-cli dump [OPTIONS] EDIT ML\n"
+         "Run 'gaffer-cli help dump' for its arguments and options.\n"},
+        {{"apply", "E", "M", "edits.json", "--dry-rn"},
+         "gaffer-cli: The following argument was not expected: --dry-rn\n"
+         "Usage: gaffer-cli apply [OPTIONS] EDIT ML EDITS\n"
+         "Run 'gaffer-cli help apply' for its arguments and options.\n"},
+        {{"export", "E", "M", "--club", "--team", "7"},
+         "gaffer-cli: --club excludes --team\n"
+         "Usage: gaffer-cli export [OPTIONS] EDIT ML\n"
+         "Run 'gaffer-cli help export' for its arguments and options.\n"},
+        {{},
+         "gaffer-cli: A subcommand is required\n"
+         "Usage: gaffer-cli [OPTIONS] SUBCOMMAND\n"
+         "Run 'gaffer-cli help' for the subcommands.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
+        const Outcome outcome = RunLine(c.args);
+        EXPECT_EQ(outcome.status, cli::kExitUsage);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+TEST(CommandLine, AMistypedSubcommandIsAnsweredWithTheNearest) {
+    const struct {
+        const char* word;
+        const char* nearest;  // null: none is near enough to offer
+    } cases[] = {
+        {"exprot", "export"},   {"Verify", "verify"},  {"verfy", "verify"},
+        {"imprt", "import"},    {"backup", "backups"}, {"team", "teams"},
+        {"dif", "diff"},        {"HELP", "help"},      {"resotre", "restore"},
+        {"dmp", "dump"},        {"infos", "info"},     {"bogus", nullptr},
+        {"xyz", nullptr},       {"exp", nullptr},      {"importer", "import"},
+        {"exporting", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const Outcome outcome = RunLine({c.word, "EDIT.bin", "ML.bin"});
+        EXPECT_EQ(outcome.status, cli::kExitUsage);
+        const std::string head = std::string("gaffer-cli: unknown subcommand '") + c.word + "'";
+        const std::string hint =
+            c.nearest ? " (did you mean '" + std::string(c.nearest) + "'?)" : std::string();
+        EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), head + hint);
+    }
+}
+
+TEST(NearestName, CountsASwapOfNeighboursAsOneEdit) {
+    EXPECT_EQ(cli::EditDistance("exprot", "export"), 1u);
+    EXPECT_EQ(cli::EditDistance("EXPORT", "export"), 0u);
+    EXPECT_EQ(cli::EditDistance("", "diff"), 4u);
+    EXPECT_EQ(cli::EditDistance("kitten", "sitting"), 3u);
+    EXPECT_EQ(cli::NearestName("dimp", {"dump", "demo"}), "dump") << "the nearer of two";
+    EXPECT_EQ(cli::NearestName("dem", {"demo", "dump"}), "demo");
+}
+
+// Two groups; two teams whose names differ only in letter case, and one
+// with no name record in EDIT.bin.
+const savedata::LeagueBuilder& Teams() {
+    static const savedata::LeagueBuilder league = [] {
+        savedata::LeagueBuilder l;
+        l.SetTitle(u"Teams").SetClubId(11).SetGroupSizes({2, 3}).SetGroupOrder({0, 1});
+        l.PutSlot(0, 10, 1).PutSlot(1, 11, 2).PutSlot(2, 12, 3).PutSlot(3, 13, 5).PutSlot(4, 14, 6);
+        l.PutTeamRecord(0, 1, "Caskerry Town").PutTeamRecord(1, 2, "S\xC3\xA3o Velmiro");
+        l.PutTeamRecord(2, 3, "United").PutTeamRecord(3, 5, "UNITED");
+        savedata::PlayerValues v;
+        v.stats.fill(50);
+        v.basics = {25, 1, 3, 4, 5, 1, 0};
+        const std::uint16_t teams[] = {10, 11, 11, 12, 13};
+        for (std::size_t i = 0; i < std::size(teams); ++i)
+            l.PutPlayer(i, static_cast<std::uint32_t>(100 + i), teams[i], v)
+                .PutEditPlayer(i, static_cast<std::uint32_t>(100 + i),
+                               "Player " + std::to_string(i));
+        return l;
+    }();
+    return league;
+}
+
+class TeamCommands : public ::testing::Test, protected testsupport::LeagueOnDisk {
+  protected:
+    void SetUp() override { Write(Teams()); }
+};
+
+TEST_F(TeamCommands, TeamsListsEachGroupsTeamsWithIdAndName) {
+    const Outcome outcome = RunLine({"teams", edit, ml});
+    ASSERT_EQ(outcome.status, cli::kExitOk) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "Group 1: 2 teams (team id, name)\n"
+              "     10  Caskerry Town  (1 players)\n"
+              "     11  S\xC3\xA3o Velmiro  (2 players, your club)\n"
+              "Group 2: 3 teams (team id, name)\n"
+              "     12  United  (1 players)\n"
+              "     13  UNITED  (1 players)\n"
+              "     14  (no name in EDIT.bin)  (0 players)\n");
+    ExpectFilesUntouched();
+}
+
+TEST_F(TeamCommands, ExportTakesATeamByIdOrByItsNameInAnyCase) {
+    const struct {
+        const char* team;
+        int status;
+        const char* found;  // in the CSV, or in the refusal
+        long lines = 0;     // of the CSV: the header and the team's players; none when refused
+    } cases[] = {
+        {"11", cli::kExitOk, ",11,S\xC3\xA3o Velmiro,Player 2,", 3},
+        {"s\xC3\xA3o velmiro", cli::kExitOk, ",11,S\xC3\xA3o Velmiro,Player 2,", 3},
+        {"CASKERRY TOWN", cli::kExitOk, ",10,Caskerry Town,Player 0,", 2},
+        {"united", cli::kExitFailed,
+         "gaffer-cli export: 'united' names 2 teams: United (team id 12, group 2), UNITED (team id "
+         "13, group 2); give the team id instead.\n"},
+        {"Caskery Town", cli::kExitFailed,
+         "gaffer-cli export: no team of the league is named 'Caskery Town'; teams of a name like "
+         "it: Caskerry Town (team id 10, group 1).\n"},
+        {"Town", cli::kExitFailed,
+         "no team of the league is named 'Town'; teams of a name like it: Caskerry Town (team id "
+         "10, group 1).\n"},
+        {"Rovers", cli::kExitFailed,
+         "no team of the league is named 'Rovers'; 'gaffer-cli teams EDIT ML' lists the teams.\n"},
+        {"99", cli::kExitFailed, "no team of the league has team id 99.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.team);
+        const Outcome outcome = RunLine({"export", edit, ml, "--team", c.team});
+        EXPECT_EQ(outcome.status, c.status);
+        const std::string& where = c.status == cli::kExitOk ? outcome.out : outcome.err;
+        EXPECT_NE(where.find(c.found), std::string::npos) << where;
+        EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), c.lines);
+    }
+    ExpectFilesUntouched();
+}
+
+}  // namespace
