@@ -107,7 +107,9 @@ std::optional<EntryFacts> ExamineEntry(const std::u16string& path) {
         return std::nullopt;
     // Files in the user's own folders are the user's: Windows gives them
     // the folder's owner, not a uid to compare.
-    return EntryFacts{facts->regular, true, facts->size, facts->createdNs};
+    // A second name given to a file counts from then: its change time.
+    return EntryFacts{facts->regular, true, facts->size,
+                      std::max(facts->createdNs, facts->changedNs)};
 }
 
 FileProbe ProbeFile(const std::u16string& path) {
