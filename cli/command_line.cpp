@@ -39,6 +39,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         "Gaffer's command-line companion: check, inspect, edit, export, import and compare "
         "PES2011 Master League files."};
     app.name(kProgram);
+    app.allow_windows_style_options(false);  // "/x" is a path on every system, never an option
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string(kProgram) + " " GAFFER_VERSION);
     CommandRun run;

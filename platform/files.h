@@ -11,7 +11,15 @@
 
 namespace platform {
 
+// The separator paths are joined with, and every character that separates
+// a path's parts (Windows takes '/' as well as '\\').
+#ifdef _WIN32
+inline constexpr char16_t kPathSeparator = u'\\';
+inline constexpr char16_t kPathSeparators[] = u"\\/";
+#else
 inline constexpr char16_t kPathSeparator = u'/';
+inline constexpr char16_t kPathSeparators[] = u"/";
+#endif
 
 bool FileExists(const std::u16string& path);
 // Whether anything at all has that name, a link to nothing included.

@@ -103,8 +103,8 @@ class PreparedReplacement {
     std::span<const std::uint8_t> data_;
     std::uint64_t size_ = 0;
     bool committed_ = false;
-    posix::RemovedOnSignal tempGuard_;
-    posix::RemovedOnSignal oldGuard_;
+    RemovedOnSignal tempGuard_;
+    RemovedOnSignal oldGuard_;
     FileError error_;
     FileError warning_;
 };

@@ -1,9 +1,5 @@
 #include "platform/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <optional>
@@ -12,8 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/native_path.h"
-#include "platform/posix_paths.h"
-#include "platform/temp_files.h"
+#include "platform/settings_replace.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -158,66 +153,6 @@ std::string Serialize(const SettingsText& text) {
 }
 
 // What the settings path itself names, a link not followed.
-enum class PathKind { kMissing, kRegular, kOther };
-
-PathKind KindOf(const std::string& path, struct stat& st) {
-    if (lstat(path.c_str(), &st) == 0)
-        return S_ISREG(st.st_mode) ? PathKind::kRegular : PathKind::kOther;
-    return errno == ENOENT ? PathKind::kMissing : PathKind::kOther;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        (void)fsync(fd);
-        close(fd);
-    }
-}
-
-// A new file beside the old one, then a rename over it. A rename replaces
-// the name itself, never what a link there points to, so a link that
-// appears at the path after the check below is replaced, not written
-// through. The old file's owner and mode are kept.
-bool ReplaceWithoutFollowing(const std::string& path, std::string_view data) {
-    struct stat old {};
-    const PathKind kind = KindOf(path, old);
-    if (kind == PathKind::kOther)
-        return false;
-    const std::string temp = posix::TemporaryNameFor(path, "tmp");
-    posix::RemovedOnSignal guard(temp);
-    const int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        guard.Forget();
-        return false;
-    }
-    bool ok = WriteAll(fd, data);
-    if (ok && kind == PathKind::kRegular) {
-        (void)fchown(fd, old.st_uid, old.st_gid);
-        ok = fchmod(fd, old.st_mode & 07777) == 0;
-    }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        unlink(temp.c_str());
-    guard.Forget();
-    if (ok)
-        SyncFolder(posix::ParentOf(path));
-    return ok;
-}
-
 // The file's lines; none when it is missing or is not a regular file of a
 // sensible size (so a FIFO is never waited on, a device never read).
 std::optional<SettingsText> Load(const std::u16string& file) {
@@ -254,8 +189,7 @@ bool WriteProfileString(const std::u16string& file, std::u16string_view section,
     // Checked before anything is read: a link (whatever it names) or a
     // special file is left as it is.
     const std::string native = NativePath(file);
-    struct stat st {};
-    const PathKind kind = KindOf(native, st);
+    const PathKind kind = KindOf(native);
     if (kind == PathKind::kOther)
         return false;
     SettingsText text;

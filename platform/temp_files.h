@@ -3,12 +3,12 @@
 // the program is interrupted, and the removal of those that a program killed
 // outright left behind.
 
-#include <csignal>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace platform::posix {
+namespace platform {
 
 // ".<name>.gaffer-<pid>-<n>.tmp" beside target (kind "tmp"), or ".old" for a
 // kept copy of the replaced file. The pid tells a later run whether the
@@ -34,8 +34,9 @@ bool IsStaleTemporary(const std::string& folder, const std::string& name);
 // Removes the stale temporary files in folder (IsStaleTemporary).
 void RemoveStaleTemporaries(const std::string& folder);
 
-// A path that SIGINT, SIGTERM and SIGHUP remove before the program ends.
-// The handler only unlinks and re-raises, so it is safe at any moment.
+// A path that an interruption removes before the program ends: SIGINT,
+// SIGTERM and SIGHUP, or on Windows Ctrl-C, Ctrl-Break and the console's
+// closing. The handler only removes files, so it is safe at any moment.
 class RemovedOnSignal {
   public:
     RemovedOnSignal() = default;
@@ -53,8 +54,8 @@ class RemovedOnSignal {
     int slot_ = -1;
 };
 
-// Holds back SIGINT, SIGTERM and SIGHUP for its lifetime; a signal that
-// arrives meanwhile is delivered when it ends.
+// Holds back those interruptions for its lifetime; one that arrives
+// meanwhile takes effect when it ends.
 class SignalsHeld {
   public:
     SignalsHeld();
@@ -63,7 +64,8 @@ class SignalsHeld {
     SignalsHeld& operator=(const SignalsHeld&) = delete;
 
   private:
-    sigset_t previous_{};
+    // What the system needs to restore when the hold ends (a signal mask).
+    alignas(std::max_align_t) unsigned char previous_[128] = {};
 };
 
-}  // namespace platform::posix
+}  // namespace platform

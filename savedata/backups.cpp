@@ -95,13 +95,12 @@ std::u16string Join(const std::u16string& folder, const std::string& name) {
 }
 
 std::string FileNameOf(const std::u16string& path) {
-    const std::string text = platform::NativePath(path);
-    const auto slash = text.find_last_of('/');
-    return slash == std::string::npos ? text : text.substr(slash + 1);
+    const auto slash = path.find_last_of(platform::kPathSeparators);
+    return platform::NativePath(slash == std::u16string::npos ? path : path.substr(slash + 1));
 }
 
 std::u16string FolderOf(const std::u16string& path) {
-    const auto slash = path.find_last_of(platform::kPathSeparator);
+    const auto slash = path.find_last_of(platform::kPathSeparators);
     return slash == std::u16string::npos ? u"." : path.substr(0, slash);
 }
 
@@ -402,7 +401,7 @@ std::optional<std::u16string> BackupFolder() {
     const auto data = platform::DataHomeFolder();
     if (!data)
         return std::nullopt;
-    return *data + u"/gaffer/backups";
+    return *data + platform::kPathSeparator + u"gaffer" + platform::kPathSeparator + u"backups";
 }
 
 std::string BackupName::FileName() const {

@@ -50,7 +50,7 @@ int CSaveData::Init() {
 int CSaveData::SetDefaultFolder(const std::u16string& path) {
     if (path.empty())
         return 1;
-    const auto separator = path.find_last_of(platform::kPathSeparator);
+    const auto separator = path.find_last_of(platform::kPathSeparators);
     if (separator == std::u16string::npos)
         return 0;
     defaultFolder_ = path.substr(0, separator);

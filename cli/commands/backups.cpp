@@ -48,8 +48,9 @@ std::string VerdictText(const FileVerdict& verdict, const std::string& path) {
 
 // A backup named as `gaffer-cli backups` lists it is looked for in the folder.
 std::string BackupPath(const std::string& given) {
-    if (given.find('/') != std::string::npos ||
-        platform::FileExists(platform::PathFromNative(given)))
+    const std::u16string path = platform::PathFromNative(given);
+    if (path.find_first_of(platform::kPathSeparators) != std::u16string::npos ||
+        platform::FileExists(path))
         return given;
     if (const auto folder = savedata::BackupFolder()) {
         const std::string inFolder = platform::NativePath(*folder) + "/" + given;

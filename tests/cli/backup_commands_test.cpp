@@ -86,7 +86,7 @@ TEST_F(BackupCommands, ApplyBacksUpUnlessToldNotToAndBackupsListsThem) {
     EXPECT_EQ(ReadBytes(editBackup), editBefore);
 
     EXPECT_EQ(Run({"backups", "EDIT.bin"}), cli::kExitOk);
-    const std::string editName = editBackup.substr(editBackup.rfind('/') + 1);
+    const std::string editName = std::filesystem::path(editBackup).filename().string();
     EXPECT_EQ(out.str().rfind("backups of EDIT.bin in " + backups.Path().string() +
                                   ", newest first:\n  " + editName + "  ",
                               0),

@@ -7,6 +7,7 @@
 
 #include "platform/files_fault.h"
 #include "platform/text.h"
+#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -32,6 +33,7 @@ TEST(ReplaceFileTest, CreatesAndReplacesWholeFiles) {
 }
 
 TEST(ReplaceFileTest, KeepsThePermissionBitsOfTheReplacedFile) {
+    GAFFER_SKIP_ON_WINDOWS("permission bits");
     testsupport::TempDir dir;
     WriteBytes(dir.File("save.bin"), kOld);
     fs::permissions(dir.File("save.bin"),
@@ -42,6 +44,7 @@ TEST(ReplaceFileTest, KeepsThePermissionBitsOfTheReplacedFile) {
 }
 
 TEST(ReplaceFileTest, ASymbolicLinkKeepsPointingAtTheReplacedFile) {
+    GAFFER_SKIP_ON_WINDOWS("symbolic links");
     testsupport::TempDir dir;
     fs::create_directory(dir.File("real"));
     WriteBytes(dir.File("real/save.bin"), kOld);

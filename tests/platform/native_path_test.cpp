@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -39,6 +40,8 @@ class NativeNameTest : public ::testing::TestWithParam<NameCase> {};
 
 // Both ways: the bytes give the path, and the path gives back every byte.
 TEST_P(NativeNameTest, RoundTripsByteForByte) {
+    if (testsupport::kOnWindows && platform::Utf8ToUtf16(GetParam().native) != GetParam().path)
+        GTEST_SKIP() << "POSIX by nature (names of bytes that are not UTF-8): not on Windows";
     EXPECT_EQ(platform::PathFromNative(GetParam().native), GetParam().path);
     EXPECT_EQ(platform::NativePath(GetParam().path), GetParam().native);
 }
@@ -73,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 // from the bytes that border the ranges of well-formed UTF-8, come back
 // whole; those that are valid read as Utf8ToUtf16 reads them.
 TEST(NativePathTest, EveryShortByteStringRoundTrips) {
+    GAFFER_SKIP_ON_WINDOWS("names of bytes that are not UTF-8");
     std::size_t checked = 0;
     auto check = [&checked](const std::string& bytes) {
         const std::u16string path = platform::PathFromNative(bytes);
@@ -113,6 +117,7 @@ struct TextCase {
 // window or a settings file): the escapes give their bytes, any other
 // unpaired surrogate becomes U+FFFD as in Utf16ToUtf8.
 TEST(NativePathTest, TextWithLoneSurrogatesGivesTheseBytes) {
+    GAFFER_SKIP_ON_WINDOWS("names of bytes that are not UTF-8");
     const TextCase cases[] = {
         {"escape alone", Units({0xDCFF}), "\xFF"},
         {"escapes spelling UTF-8 give that UTF-8", Units({0xDCC3, 0xDCA9}), "\xC3\xA9"},
@@ -133,6 +138,7 @@ TEST(NativePathTest, TextWithLoneSurrogatesGivesTheseBytes) {
 }
 
 TEST(NativePathTest, ShownPathSpellsEscapedBytesAndReplacesOtherLoneSurrogates) {
+    GAFFER_SKIP_ON_WINDOWS("names of bytes that are not UTF-8");
     EXPECT_EQ(platform::ShownPath(platform::PathFromNative("/s/ED\xFFIT\xC0\xAF.bin")),
               u"/s/ED\\xFFIT\\xC0\\xAF.bin");
     EXPECT_EQ(platform::ShownPath(u"\u5F20\U0001F600"), u"\u5F20\U0001F600");
@@ -145,6 +151,7 @@ TEST(NativePathTest, ShownPathSpellsEscapedBytesAndReplacesOtherLoneSurrogates) 
 // The names reach the system calls whole: a file made, found in its
 // folder's listing, read and replaced under a name that is not UTF-8.
 TEST(NativePathTest, FilesUnderNamesThatAreNotUtf8) {
+    GAFFER_SKIP_ON_WINDOWS("names of bytes that are not UTF-8");
     testsupport::TempDir dir;
     const std::string folder = dir.Path().string() + "/\xC0\xAF-folder";
     const std::string file = folder + "/ED\xFFIT\xED\xA0\x80.bin";
@@ -171,6 +178,7 @@ TEST(NativePathTest, FilesUnderNamesThatAreNotUtf8) {
 
 // A failure names the file readably, not with bytes a terminal garbles.
 TEST(NativePathTest, MessagesShowTheNameEscaped) {
+    GAFFER_SKIP_ON_WINDOWS("names of bytes that are not UTF-8");
     testsupport::TempDir dir;
     const std::string missing = dir.Path().string() + "/no\xFF-folder/ED\xFFIT.bin";
     std::string message;

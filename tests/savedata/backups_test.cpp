@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <ctime>
@@ -13,12 +15,17 @@
 #include <functional>
 #include <thread>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/files_fault.h"
+#include "platform/native_path.h"
 #include "platform/text.h"
 #include "savedata/image_writer.h"
 #include "savedata/savedata.h"
 #include "tests/support/backup_folder.h"
+#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,10 +40,12 @@ std::vector<std::uint8_t> Image(FileKind kind, std::uint32_t seed) {
     return writer.Finish();
 }
 
-struct stat StatOf(const std::filesystem::path& path) {
-    struct stat st {};
-    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
-    return st;
+// Which file a path names: its device and file number (on Windows its
+// volume and file index).
+std::pair<std::uint64_t, std::uint64_t> FileNumber(const std::filesystem::path& path) {
+    const auto id = platform::IdentityOf(platform::PathFromNative(path.string()));
+    EXPECT_TRUE(id.has_value()) << path;
+    return id ? std::pair{id->device, id->inode} : std::pair<std::uint64_t, std::uint64_t>{};
 }
 
 // As the game writes its saves: over the old bytes, in the same file.
@@ -51,7 +60,7 @@ platform::ReplaceSeam FailAt(
     std::vector<std::tuple<platform::ReplaceStep, std::string, int>> faults) {
     return [faults](platform::ReplaceStep step, const std::string& target) {
         for (const auto& [s, part, error] : faults)
-            if (s == step && target.find(part) != std::string::npos)
+            if (s == step && testsupport::Slashed(target).find(part) != std::string::npos)
                 return error;
         return 0;
     };
@@ -150,6 +159,7 @@ TEST_F(Backups, ABackupFolderThatCannotBeMadeFailsTheSaveWithTheTargetIntact) {
 // they were made, whatever their names say, and never takes the one just
 // made. The planted files are made in the order listed, oldest first.
 TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
+    GAFFER_SKIP_ON_WINDOWS("symbolic links");
     enum Plant { kBackup, kSmall, kLink };
     struct Planted {
         std::string name;
@@ -232,7 +242,10 @@ TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
     data.KeepBackup(platform::Utf8ToUtf16(planted.front().string()));
     data.MLBuffer()[5000] ^= 0x01;
     platform::SetReplaceSeam([](platform::ReplaceStep step, const std::string& target) {
-        return step == platform::ReplaceStep::kRename && target.ends_with("/ML_01.bin") ? EROFS : 0;
+        return step == platform::ReplaceStep::kRename &&
+                       testsupport::Slashed(target).ends_with("/ML_01.bin")
+                   ? EROFS
+                   : 0;
     });
     ASSERT_EQ(data.SaveML(), 0);
     EXPECT_EQ(backups.Names().size(), 21u)
@@ -264,7 +277,7 @@ TEST_F(Backups, ABackupByLinkCountsFromTheSaveThatMadeIt) {
     ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
     ASSERT_EQ(data.GetBackupsMade().size(), 1u);
     const auto first = data.GetBackupsMade()[0];
-    ASSERT_EQ(StatOf(platform::Utf16ToUtf8(first)).st_nlink, 1u);
+    ASSERT_EQ(std::filesystem::hard_link_count(platform::Utf16ToUtf8(first)), 1u);
 
     savedata::ForgetBackupsOfThisRun();  // the next run backs up again
     data.MLBuffer()[5001] ^= 0x01;
@@ -277,6 +290,7 @@ TEST_F(Backups, ABackupByLinkCountsFromTheSaveThatMadeIt) {
 // A link planted under the next backup's name is never followed: the backup
 // takes another name, and nothing is written where the link points.
 TEST_F(Backups, ALinkAtTheNextBackupsNameIsPassedOver) {
+    GAFFER_SKIP_ON_WINDOWS("symbolic links");
     std::filesystem::create_directories(backups.Path());
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     std::vector<std::string> links;
@@ -306,7 +320,8 @@ TEST_F(Backups, ANameTakenWhileTheBackupIsWrittenIsPassedOver) {
     platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
         if ((step == platform::ReplaceStep::kRename ||
              step == platform::ReplaceStep::kLinkKeptOld) &&
-            target.find("/backups/ML_01-") != std::string::npos && taken.empty()) {
+            testsupport::Slashed(target).find("/backups/ML_01-") != std::string::npos &&
+            taken.empty()) {
             taken = target;
             WriteBytes(target, other);
         }
@@ -358,13 +373,16 @@ TEST_F(Backups, AVersionAnotherProgramWroteIsKeptAndNamed) {
 // the target's file, and the game rewriting its save in place leaves it be.
 TEST_F(Backups, ABackupIsTheReplacedFileOrACopyButNeverALiveFile) {
     using platform::ReplaceStep;
+#ifndef _WIN32
     const mode_t savedMask = umask(022);
-    const struct {
+#endif
+    struct Case {
         const char* name;
         std::function<void()> setUp;
         platform::ReplaceSeam seam;
         bool byLink;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"the replaced file itself", [] {}, {}, true},
         {"another file system", [] {}, FailAt({{ReplaceStep::kLinkKeptOld, "/backups", EXDEV}}),
          false},
@@ -374,44 +392,61 @@ TEST_F(Backups, ABackupIsTheReplacedFileOrACopyButNeverALiveFile) {
          [&] { std::filesystem::create_hard_link(dir.File("ML_01.bin"), dir.File("other.bin")); },
          {},
          false},
-        {"a save anyone may write", [&] { chmod(dir.File("ML_01.bin").c_str(), 0666); }, {}, false},
-        {"another user's save",
-         [&] {
-             if (geteuid() == 0) {
-                 EXPECT_EQ(chown(dir.File("ML_01.bin").c_str(), 4242, 4242), 0);
-             }
-         },
-         {},
-         geteuid() != 0},
     };
+#ifndef _WIN32
+    // Owners and permission bits, which only POSIX systems have.
+    cases.insert(cases.end(), {
+                                  {"a save anyone may write",
+                                   [&] { chmod(dir.File("ML_01.bin").c_str(), 0666); },
+                                   {},
+                                   false},
+                                  {"another user's save",
+                                   [&] {
+                                       if (geteuid() == 0) {
+                                           EXPECT_EQ(
+                                               chown(dir.File("ML_01.bin").c_str(), 4242, 4242), 0);
+                                       }
+                                   },
+                                   {},
+                                   geteuid() != 0},
+                              });
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(backups.Path());
         std::filesystem::remove(dir.File("other.bin"));
         savedata::ForgetBackupsOfThisRun();
         WriteBytes(dir.File("ML_01.bin"), mlBefore);
+#ifndef _WIN32
         chmod(dir.File("ML_01.bin").c_str(), 0644);
+#endif
         ASSERT_EQ(data.LoadML(), 1);
         c.setUp();
-        const ino_t old = StatOf(dir.File("ML_01.bin")).st_ino;
+        const auto old = FileNumber(dir.File("ML_01.bin"));
         platform::SetReplaceSeam(c.seam);
         data.MLBuffer()[5000] ^= 0x01;
         ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
         platform::SetReplaceSeam({});
         ASSERT_EQ(data.GetBackupsMade().size(), 1u);
         const std::filesystem::path made(platform::Utf16ToUtf8(data.GetBackupsMade()[0]));
-        const struct stat backup = StatOf(made);
-        EXPECT_EQ(backup.st_ino == old, c.byLink);
-        EXPECT_NE(backup.st_ino, StatOf(dir.File("ML_01.bin")).st_ino);
-        EXPECT_EQ(backup.st_nlink, 1u) << "no name of the save's own is left on it";
+        EXPECT_EQ(FileNumber(made) == old, c.byLink);
+        EXPECT_NE(FileNumber(made), FileNumber(dir.File("ML_01.bin")));
+        EXPECT_EQ(std::filesystem::hard_link_count(made), 1u)
+            << "no name of the save's own is left on it";
+#ifndef _WIN32
+        struct stat backup {};
+        ASSERT_EQ(stat(made.c_str(), &backup), 0);
         EXPECT_EQ(backup.st_mode & 0022, 0u);
         EXPECT_EQ(backup.st_uid, geteuid()) << "the backups stay the user's to prune";
+#endif
         RewriteInPlace(dir.File("ML_01.bin"));
         if (std::filesystem::exists(dir.File("other.bin")))
             RewriteInPlace(dir.File("other.bin"));
         EXPECT_EQ(ReadBytes(made), mlBefore);
     }
+#ifndef _WIN32
     umask(savedMask);
+#endif
 }
 
 // A save put back after its targets were replaced (a rename refused, or a
@@ -444,8 +479,8 @@ TEST_F(Backups, ASavePutBackLeavesNoBackupSharingATarget) {
         WriteBytes(dir.File("EDIT.bin"), editBefore);
         ASSERT_EQ(data.LoadML(), 1);
         ASSERT_EQ(data.LoadEdit(), 1);
-        const ino_t inodes[] = {StatOf(dir.File("ML_01.bin")).st_ino,
-                                StatOf(dir.File("EDIT.bin")).st_ino};
+        const std::pair<std::uint64_t, std::uint64_t> files[] = {FileNumber(dir.File("ML_01.bin")),
+                                                                 FileNumber(dir.File("EDIT.bin"))};
         data.MLBuffer()[5000] ^= 0x01;
         data.EditBuffer()[5000] ^= 0x01;
         platform::SetReplaceSeam(c.seam);
@@ -455,8 +490,8 @@ TEST_F(Backups, ASavePutBackLeavesNoBackupSharingATarget) {
         EXPECT_NE(data.GetSaveMessage().find("were left as they were."), std::string::npos);
         EXPECT_EQ(ReadBytes(dir.File("ML_01.bin")), mlBefore);
         EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
-        EXPECT_EQ(StatOf(dir.File("ML_01.bin")).st_ino, inodes[0]);
-        EXPECT_EQ(StatOf(dir.File("EDIT.bin")).st_ino, inodes[1]);
+        EXPECT_EQ(FileNumber(dir.File("ML_01.bin")), files[0]);
+        EXPECT_EQ(FileNumber(dir.File("EDIT.bin")), files[1]);
         EXPECT_TRUE(backups.Names().empty());
         EXPECT_TRUE(data.GetBackupsMade().empty());
 
@@ -499,6 +534,7 @@ TEST(BackupNames, AreReadBackFromTheEnd) {
 }
 
 TEST(BackupFolder, ComesFromTheEnvironmentInOrder) {
+    GAFFER_SKIP_ON_WINDOWS("XDG folders");
     testsupport::BackupFolder scratch;  // restores GAFFER_BACKUP_DIR afterwards
     const char* home = std::getenv("HOME");
     const std::string savedHome = home != nullptr ? home : "";

@@ -11,7 +11,7 @@ ScopedHome::ScopedHome() {
                                old != nullptr ? std::optional<std::string>(old) : std::nullopt);
         unsetenv(name);
     }
-    setenv("HOME", Path().c_str(), 1);
+    setenv("HOME", Path().string().c_str(), 1);
 }
 
 ScopedHome::~ScopedHome() {

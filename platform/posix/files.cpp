@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "platform/native_path.h"
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 #include "platform/replacement.h"
 
 namespace platform {
@@ -282,15 +282,6 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& pat
     }
     close(fd);
     return data;
-}
-
-bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
-                           std::string* message) {
-    const ReplaceTarget target{path, data};
-    const ReplaceOutcome outcome = ReplaceTogether(std::span(&target, 1));
-    if (message != nullptr)
-        *message = outcome.message;
-    return outcome.ok;
 }
 
 std::optional<std::u16string> WorkingDirectory() {

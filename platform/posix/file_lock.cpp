@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "platform/native_path.h"
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/native_path.h"
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 
 namespace platform {
 namespace {

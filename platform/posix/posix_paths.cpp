@@ -1,4 +1,4 @@
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -8,13 +8,18 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
 
-namespace platform::posix {
+namespace platform {
+
+using posix::BaseOf;
+using posix::ParentOf;
+
 namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -168,15 +173,17 @@ void RemovedOnSignal::Forget() {
 }
 
 SignalsHeld::SignalsHeld() {
+    static_assert(sizeof(sigset_t) <= sizeof(previous_) &&
+                  alignof(sigset_t) <= alignof(std::max_align_t));
     sigset_t held;
     sigemptyset(&held);
     for (const int s : kSignals)
         sigaddset(&held, s);
-    pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    pthread_sigmask(SIG_BLOCK, &held, reinterpret_cast<sigset_t*>(previous_));
 }
 
 SignalsHeld::~SignalsHeld() {
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    pthread_sigmask(SIG_SETMASK, reinterpret_cast<const sigset_t*>(previous_), nullptr);
 }
 
-}  // namespace platform::posix
+}  // namespace platform

@@ -16,24 +16,15 @@
 #include "platform/files.h"
 #include "platform/files_fault.h"
 #include "platform/native_path.h"
-#include "platform/posix_paths.h"
+#include "platform/posix/posix_paths.h"
+#include "platform/replace_steps.h"
 
 namespace platform {
 namespace {
 
 using posix::Reason;
 
-ReplaceStep g_fault = ReplaceStep::kNone;
-ReplaceSeam g_seam;
-
-// 0, or the errno value a test wants this step to fail with.
-int Injected(ReplaceStep step, const std::string& target) {
-    if (g_fault == step) {
-        g_fault = ReplaceStep::kNone;
-        return EIO;
-    }
-    return g_seam ? g_seam(step, target) : 0;
-}
+using detail::Injected;
 
 // Runs a system call unless the step is faulted; errno as the result.
 template <typename Call>
@@ -153,14 +144,6 @@ void CopyOwner(int fd, const struct stat& old) {
 
 }  // namespace
 
-void InjectReplaceFault(ReplaceStep step) {
-    g_fault = step;
-}
-
-void SetReplaceSeam(ReplaceSeam seam) {
-    g_seam = std::move(seam);
-}
-
 PreparedReplacement::~PreparedReplacement() {
     if (fd_ >= 0)
         close(fd_);
@@ -235,7 +218,7 @@ bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
                     "is a symbolic link to a file that does not exist; no new file is made "
                     "through a link");
     }
-    posix::RemoveStaleTemporaries(posix::ParentOf(target_));
+    RemoveStaleTemporaries(posix::ParentOf(target_));
 
     if (!CreateNewFile())
         return false;
@@ -286,8 +269,8 @@ bool PreparedReplacement::CreateNewFile() {
         if (fd_ >= 0)
             return true;
     }
-    tempName_ = posix::TemporaryNameFor(target_, "tmp");
-    tempGuard_ = posix::RemovedOnSignal(tempName_);
+    tempName_ = TemporaryNameFor(target_, "tmp");
+    tempGuard_ = RemovedOnSignal(tempName_);
     fd_ = open(tempName_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) {
         const int e = errno;
@@ -302,8 +285,8 @@ bool PreparedReplacement::CreateNewFile() {
 // fail for a full disk. Where links are not supported the old file is copied
 // now, while a failure still leaves everything as it was.
 bool PreparedReplacement::KeepOldFile() {
-    oldName_ = posix::TemporaryNameFor(target_, "old");
-    oldGuard_ = posix::RemovedOnSignal(oldName_);
+    oldName_ = TemporaryNameFor(target_, "old");
+    oldGuard_ = RemovedOnSignal(oldName_);
     int e = Step(ReplaceStep::kKeepOld, target_,
                  [&] { return link(target_.c_str(), oldName_.c_str()) == 0; });
     if (e == EPERM || e == EXDEV || e == EOPNOTSUPP || e == EMLINK) {
@@ -329,8 +312,8 @@ bool PreparedReplacement::KeepOldFile() {
 bool PreparedReplacement::NameNewFile() {
     if (!tempName_.empty())
         return true;
-    tempName_ = posix::TemporaryNameFor(target_, "tmp");
-    tempGuard_ = posix::RemovedOnSignal(tempName_);
+    tempName_ = TemporaryNameFor(target_, "tmp");
+    tempGuard_ = RemovedOnSignal(tempName_);
     if (LinkUnnamed(tempName_) == 0)
         return true;
     const int e = errno;
@@ -487,53 +470,16 @@ mode_t NewFileMode() {
     return 0666 & ~static_cast<mode_t>(mask);
 }
 
+}  // namespace
+
+namespace detail {
+
 bool SameFolder(const std::u16string& a, const std::u16string& b) {
     return posix::ParentOf(posix::ResolveLinks(NativePath(a))) ==
            posix::ParentOf(posix::ResolveLinks(NativePath(b)));
 }
 
-std::string ListOf(std::span<const ReplaceTarget> targets) {
-    std::string list;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == targets.size() ? " and " : ", ";
-        list += ShownPathUtf8(targets[i].path);
-    }
-    return list;
-}
-
-}  // namespace
-
-std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets) {
-    return ListOf(targets) + (targets.size() == 1 ? " was" : " were") + " left as " +
-           (targets.size() == 1 ? "it was" : "they were");
-}
-
-namespace {
-
-CreateResult CreateWith(const std::u16string& path, FileError& error,
-                        const std::function<bool(PreparedReplacement&)>& prepare) {
-    struct stat st {};
-    // Any name taken counts, a link (even one to nothing) among them.
-    if (lstat(NativePath(path).c_str(), &st) == 0)
-        return CreateResult::kExists;
-    PreparedReplacement created;
-    bool exists = false;
-    if (prepare(created) && created.CommitAsNew(exists))
-        return CreateResult::kCreated;
-    if (exists)
-        return CreateResult::kExists;
-    error = created.Error();
-    return CreateResult::kFailed;
-}
-
-}  // namespace
-
-CreateResult CreateFileAtomically(const std::u16string& path, std::span<const std::uint8_t> data,
-                                  FileError& error) {
-    return CreateWith(path, error,
-                      [&](PreparedReplacement& p) { return p.Prepare(path, data, false); });
-}
+}  // namespace detail
 
 bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
                  const std::u16string& source, const FileIdentity& expected) {
@@ -557,13 +503,6 @@ bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
     return started;
 }
 
-CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
-                                  const FileIdentity& expected, FileError& error) {
-    return CreateWith(path, error, [&](PreparedReplacement& p) {
-        return StartCopyOf(p, path, source, expected) && p.Finish();
-    });
-}
-
 void SyncFolderHolding(const std::u16string& path) {
     FileError ignored;
     SyncFolderOf(NativePath(path), ignored, ShownPathUtf8(path));
@@ -581,70 +520,6 @@ bool LinkableInto(const std::u16string& file, const std::u16string& folder) {
     // a copy gets would show a backup to whoever the user keeps out.
     return st.st_dev == dir.st_dev && st.st_uid == geteuid() &&
            (st.st_mode & 07777 & ~NewFileMode()) == 0;
-}
-
-ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit,
-                               const AfterCommit& afterCommit) {
-    // One file saved twice would end up holding only the last data.
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        for (std::size_t j = i + 1; j < targets.size(); ++j)
-            if (SameFile(targets[i].path, targets[j].path))
-                return {false,
-                        ShownPathUtf8(targets[j].path) + ": cannot write: is the same file as " +
-                            ShownPathUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
-    std::vector<PreparedReplacement> prepared(targets.size());
-    const auto failed = [&](const PreparedReplacement& p) {
-        return ReplaceOutcome{false, p.Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
-    };
-    // All written before any is synced: the disk writes them out together.
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        // The last one is put back only when afterCommit fails.
-        const bool keepOld = i + 1 < targets.size() || afterCommit;
-        if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld))
-            return failed(prepared[i]);
-    }
-    for (auto& p : prepared)
-        if (!p.Finish())
-            return failed(p);
-    if (beforeCommit)
-        if (const std::string why = beforeCommit(); !why.empty())
-            return {false, why + "\n" + LeftAsTheyWere(targets) + "."};
-
-    // A Ctrl-C between two renames would leave a half-saved pair; it is
-    // delivered once both are in place or both are back.
-    const posix::SignalsHeld held;
-    // Puts back the first count targets after why.
-    const auto putBack = [&](std::size_t count, std::string message) {
-        std::vector<std::string> stuck;
-        for (std::size_t j = count; j-- > 0;)
-            if (!prepared[j].Rollback())
-                stuck.push_back(prepared[j].Error().Message());
-        if (stuck.empty()) {
-            message += "\n" + LeftAsTheyWere(targets) + ".";
-        } else {
-            for (const auto& line : stuck)
-                message += "\n" + line;
-            message += "\nThe files no longer belong together: restore them from a backup.";
-        }
-        return ReplaceOutcome{false, message};
-    };
-    for (std::size_t i = 0; i < prepared.size(); ++i)
-        if (!prepared[i].Commit())
-            return putBack(i, prepared[i].Error().Message());
-    if (afterCommit)
-        if (std::string why = afterCommit(prepared); !why.empty())
-            return putBack(prepared.size(), std::move(why));
-    // Only now the folders: a sync between the renames would hold the pair
-    // half saved for as long as it takes.
-    for (std::size_t i = 0; i < prepared.size(); ++i)
-        if (i == 0 || !SameFolder(targets[i].path, targets[0].path))
-            prepared[i].SyncFolder();
-    ReplaceOutcome outcome{true, {}};
-    for (const auto& p : prepared)
-        if (p.Warning().IsSet())
-            outcome.message += (outcome.message.empty() ? "" : "\n") + p.Warning().Message();
-    return outcome;
 }
 
 }  // namespace platform

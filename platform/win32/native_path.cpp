@@ -1,0 +1,34 @@
+// The Windows half of native_path.h: the system's calls take UTF-16, which
+// is what every path already is, so the wide API is handed the path as it
+// is. The narrow form is what argv, the environment and the tools'
+// std::string paths hold under the program's UTF-8 code page, where no
+// byte sequence needs escaping: what is not UTF-8 cannot arrive there.
+#include "platform/native_path.h"
+
+#include "platform/text.h"
+
+namespace platform {
+
+std::u16string PathFromNative(std::string_view native) {
+    return Utf8ToUtf16(native);
+}
+
+std::string NativePath(std::u16string_view path) {
+    return Utf16ToUtf8(path);
+}
+
+// A name the system holds may carry a lone surrogate; it is shown as
+// U+FFFD, as on Linux.
+std::u16string ShownPath(std::u16string_view path) {
+    return Utf8ToUtf16(Utf16ToUtf8(path));
+}
+
+std::string ShownPathUtf8(std::u16string_view path) {
+    return Utf16ToUtf8(path);
+}
+
+std::string ShownNativePath(std::string_view native) {
+    return ShownPathUtf8(PathFromNative(native));
+}
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+#include "platform/temp_files.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <climits>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+
+#include "platform/win32/win32_paths.h"
+
+namespace platform {
+namespace {
+
+using win32::BaseOf;
+using win32::ParentOf;
+
+// A save keeps at most two files per target (its new file and the old
+// one), and at most two targets are saved together.
+constexpr int kSlotCount = 8;
+constexpr std::size_t kLongestPath = 32768;
+
+struct Slot {
+    std::atomic<bool> used{false};
+    wchar_t path[kLongestPath] = {};
+};
+Slot g_slots[kSlotCount];
+std::atomic<int> g_held{0};
+
+// Windows calls this on a thread of its own for Ctrl-C, Ctrl-Break and the
+// closing of the console. While a pair's renames run it waits for them to
+// end, as a held signal would; then it removes what is registered and lets
+// the next handler (in the end the system's: the program ends) have it.
+BOOL WINAPI RemoveRegistered(DWORD event) {
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT)
+        return FALSE;
+    while (g_held.load() > 0)
+        Sleep(10);
+    for (auto& slot : g_slots)
+        if (slot.used.load())
+            DeleteFileW(slot.path);
+    return FALSE;
+}
+
+void InstallHandler() {
+    static std::once_flag once;
+    std::call_once(once, [] { SetConsoleCtrlHandler(RemoveRegistered, TRUE); });
+}
+
+// A process id as Windows hands them out fits a 32-bit long here.
+constexpr long long kMaxPid = LONG_MAX;
+
+bool IsNumber(std::string_view text) {
+    return !text.empty() && text.size() <= 10 && (text == "0" || text.front() != '0') &&
+           text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool Running(long pid) {
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (process == nullptr)
+        return GetLastError() == ERROR_ACCESS_DENIED;  // it runs, as someone else
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+}
+
+}  // namespace
+
+std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
+    constexpr std::string_view kMark = ".gaffer-";
+    if (name.size() < 2 || name.front() != '.' ||
+        !(name.ends_with(".tmp") || name.ends_with(".old")))
+        return std::nullopt;
+    name.remove_prefix(1);
+    name.remove_suffix(4);
+    const auto mark = name.rfind(kMark);
+    if (mark == std::string_view::npos || mark == 0)
+        return std::nullopt;
+    const std::string_view numbers = name.substr(mark + kMark.size());
+    const auto dash = numbers.find('-');
+    if (dash == std::string_view::npos || !IsNumber(numbers.substr(0, dash)) ||
+        !IsNumber(numbers.substr(dash + 1)))
+        return std::nullopt;
+    const long long pid = std::stoll(std::string(numbers.substr(0, dash)));
+    if (pid <= 0 || pid > kMaxPid)
+        return std::nullopt;
+    return TemporaryName{std::string(name.substr(0, mark)), static_cast<long>(pid)};
+}
+
+std::string TemporaryNameFor(const std::string& target, const char* kind) {
+    static std::atomic<unsigned> counter{0};
+    return win32::Join(ParentOf(target), "." + BaseOf(target) + ".gaffer-" +
+                                             std::to_string(GetCurrentProcessId()) + "-" +
+                                             std::to_string(counter++) + "." + kind);
+}
+
+bool IsStaleTemporary(const std::string& folder, const std::string& name) {
+    const auto parsed = ParseTemporaryName(name);
+    if (!parsed || parsed->pid == static_cast<long>(GetCurrentProcessId()) || Running(parsed->pid))
+        return false;
+    const auto file = win32::FactsOf(win32::Join(folder, name), false);
+    const auto saved = win32::FactsOf(win32::Join(folder, parsed->target), false);
+    return file && file->regular && saved && saved->regular;
+}
+
+void RemoveStaleTemporaries(const std::string& folder) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(win32::Wide(win32::Join(folder, ".*")).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::string name = win32::Narrow(found.cFileName);
+        if (IsStaleTemporary(folder, name)) {
+            const std::wstring path = win32::Wide(win32::Join(folder, name));
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // a kept read-only file
+            DeleteFileW(path.c_str());
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+RemovedOnSignal::RemovedOnSignal(const std::string& path) {
+    const std::wstring wide = win32::Wide(path);
+    if (wide.size() >= kLongestPath)
+        return;
+    InstallHandler();
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (g_slots[i].used.load())
+            continue;
+        std::memcpy(g_slots[i].path, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+        g_slots[i].used.store(true);
+        slot_ = i;
+        return;
+    }
+}
+
+RemovedOnSignal::~RemovedOnSignal() {
+    Forget();
+}
+
+RemovedOnSignal::RemovedOnSignal(RemovedOnSignal&& other) noexcept : slot_(other.slot_) {
+    other.slot_ = -1;
+}
+
+RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
+    if (this != &other) {
+        Forget();
+        slot_ = other.slot_;
+        other.slot_ = -1;
+    }
+    return *this;
+}
+
+void RemovedOnSignal::Forget() {
+    if (slot_ < 0)
+        return;
+    g_slots[slot_].used.store(false);
+    slot_ = -1;
+}
+
+SignalsHeld::SignalsHeld() {
+    g_held.fetch_add(1);
+}
+
+SignalsHeld::~SignalsHeld() {
+    g_held.fetch_sub(1);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// Paths on Windows are UTF-16 already: the narrow form is UTF-8, which the
+// program's code page makes of argv, and nothing is escaped.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/native_path.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+TEST(Win32NativePath, TheNarrowFormIsUtf8BothWays) {
+    const std::string native = "C:\\Spiele\\Jos\xC3\xA9 \xE5\xBC\xA0\\ML_01.bin";
+    const std::u16string path = u"C:\\Spiele\\Jos\u00E9 \u5F20\\ML_01.bin";
+    EXPECT_EQ(platform::PathFromNative(native), path);
+    EXPECT_EQ(platform::NativePath(path), native);
+    EXPECT_EQ(platform::ShownPath(path), path);
+    EXPECT_EQ(platform::ShownNativePath(native), native);
+}
+
+// A name the system holds may carry a lone surrogate, which no UTF-8 text
+// can: it is shown as U+FFFD.
+TEST(Win32NativePath, ALoneSurrogateIsShownAsAReplacement) {
+    const std::u16string path = std::u16string(u"ML_") + char16_t(0xD800) + u".bin";
+    EXPECT_EQ(platform::ShownPath(path), u"ML_\uFFFD.bin");
+    EXPECT_EQ(platform::ShownPathUtf8(path), "ML_\xEF\xBF\xBD.bin");
+}
+
+// A name read from argv opens the file of that name.
+TEST(Win32NativePath, AFileUnderANameFromArgvOpens) {
+    testsupport::TempDir dir;
+    const std::string folder = platform::NativePath(dir.Path().u16string());
+    const std::u16string path = platform::PathFromNative(folder + "\\Jos\xC3\xA9.bin");
+    const std::vector<std::uint8_t> bytes{1, 2, 3};
+    ASSERT_TRUE(platform::ReplaceFileAtomically(path, bytes, nullptr));
+    EXPECT_EQ(platform::ReadWholeFile(path), bytes);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / L"Jos\u00E9.bin"));
+}
+
+}  // namespace
