@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "editor/control_tables.h"
-#include "editor/unsaved_edits.h"
 #include "editor/panel_fields.h"
+#include "editor/unsaved_edits.h"
 #include "language/control_host.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"

@@ -167,25 +167,6 @@ bool PreparedReplacement::Fail(std::string action, int error) {
     return Fail(std::move(action), Reason(error));
 }
 
-bool PreparedReplacement::Refuse(std::string path, std::string action, std::string reason) {
-    error_ = {std::move(path), std::move(action), std::move(reason)};
-    return false;
-}
-
-bool PreparedReplacement::Fail(std::string action, std::string reason) {
-    error_ = {shownPath_, std::move(action), std::move(reason)};
-    return false;
-}
-
-bool PreparedReplacement::Prepare(const std::u16string& path, std::span<const std::uint8_t> data,
-                                  bool keepOld) {
-    return Start(path, data, keepOld) && Finish();
-}
-
-bool PreparedReplacement::PrepareCopy(const std::u16string& path, int source, std::uint64_t size) {
-    return StartCopy(path, source, size) && Finish();
-}
-
 bool PreparedReplacement::Start(const std::u16string& path, std::span<const std::uint8_t> data,
                                 bool keepOld) {
     data_ = data;
@@ -367,17 +348,6 @@ bool PreparedReplacement::Rename(const std::u16string& path) {
         return Fail("cannot create", "only a new file not yet named can take another name");
     shownPath_ = Utf16ToUtf8(path);
     target_ = shownPath_;
-    return true;
-}
-
-bool PreparedReplacement::CommitAsNew(bool& exists, bool syncFolder) {
-    exists = false;
-    if (fd_ < 0 || committed_ || existed_)
-        return Fail("cannot create", existed_ ? "the file exists" : "nothing was prepared");
-    if (!CreateInPlace(exists))
-        return false;
-    if (syncFolder)
-        SyncFolder();
     return true;
 }
 
