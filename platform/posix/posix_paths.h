@@ -4,7 +4,9 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace platform::posix {
@@ -23,5 +25,9 @@ std::string TypeOf(mode_t mode);
 
 // strerror for errno value error, as one short reason.
 std::string Reason(int error);
+
+// Writes all of data, going on after a signal; false with errno set (ENOSPC
+// when the system took nothing more) when it cannot.
+bool WriteAll(int fd, std::span<const std::uint8_t> data);
 
 }  // namespace platform::posix

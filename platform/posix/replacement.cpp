@@ -23,6 +23,7 @@ namespace platform {
 namespace {
 
 using posix::Reason;
+using posix::WriteAll;
 
 using detail::Injected;
 
@@ -32,22 +33,6 @@ int Step(ReplaceStep step, const std::string& target, Call call) {
     if (const int injected = Injected(step, target))
         return injected;
     return call() ? 0 : (errno != 0 ? errno : EIO);
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Copies size bytes of source from its start, in the kernel where it can;

@@ -11,9 +11,12 @@
 #include <cstring>
 
 #include "platform/native_path.h"
+#include "platform/posix/posix_paths.h"
 
 namespace platform {
 namespace {
+
+using posix::WriteAll;
 
 constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
@@ -45,22 +48,6 @@ class Descriptor {
   private:
     int fd_;
 };
-
-bool WriteAll(int fd, std::span<const std::uint8_t> data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 // An unnamed file in the folder, named only once it is complete; a link at
 // the name is never followed, since linkat fails on any existing name.
