@@ -1,6 +1,7 @@
 #include "editor/unsaved_edits.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -65,18 +66,27 @@ std::string ApplyCommand(const std::string& edit, const std::string& ml, const s
 }
 
 std::string FileStem(const std::u16string& path) {
-    std::string name = platform::NativePath(path);
-    name = name.substr(name.find_last_of('/') + 1);
+    const auto separator = path.find_last_of(platform::kPathSeparators);
+    std::string name =
+        platform::NativePath(separator == std::u16string::npos ? path : path.substr(separator + 1));
     if (name.size() > 4 && std::string_view(name).substr(name.size() - 4) == ".bin")
         name.resize(name.size() - 4);
     return name;
 }
 
 std::string UtcStamp(std::time_t now) {
-    std::tm utc{};
-    gmtime_r(&now, &utc);
+    // The civil calendar of the standard library: gmtime_r is POSIX's alone.
+    using namespace std::chrono;
+    const auto time = sys_seconds(seconds(now));
+    const auto day = floor<days>(time);
+    const year_month_day date(day);
+    const hh_mm_ss clock(time - day);
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
     return text;
 }
 

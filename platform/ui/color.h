@@ -7,6 +7,10 @@
 
 using COLORREF = DWORD;
 
+// The Win32 backend's own files have the platform's (types.h says why);
+// GetSysColor stays the layer's fixed scheme on both backends.
+#if !defined(GAFFER_WIN32_HEADERS)
+
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
     return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
            (static_cast<COLORREF>(b) << 16);
@@ -38,3 +42,4 @@ inline constexpr int COLOR_3DHIGHLIGHT = COLOR_BTNHIGHLIGHT;
 // The classic scheme's values; an unknown index gives 0 (black), as the
 // platform does.
 COLORREF GetSysColor(int index);
+#endif

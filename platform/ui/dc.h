@@ -11,9 +11,14 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/types.h"
 
+#if defined(GAFFER_UI_WIN32)
+struct HDC__;  // the platform's device context (HDC)
+#else
 class QPainter;
-class QPaintDevice;
+#endif
 
+// The Win32 backend's own files have the platform's (types.h says why).
+#if !defined(GAFFER_WIN32_HEADERS)
 // Background modes.
 inline constexpr int TRANSPARENT = 1;
 inline constexpr int OPAQUE = 2;
@@ -33,8 +38,14 @@ inline constexpr UINT DT_NOPREFIX = 0x0800;
 inline constexpr UINT DT_PATH_ELLIPSIS = 0x4000;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
-// GradientFill.
-struct TRIVERTEX {
+// GradientFill's vertices and rectangles: TRIVERTEX and GRADIENT_RECT to
+// code above the layer, the layer's names where the platform's stand.
+inline constexpr ULONG GRADIENT_FILL_RECT_H = 0;
+inline constexpr ULONG GRADIENT_FILL_RECT_V = 1;
+#endif
+
+namespace platform::ui {
+struct GradientVertex {
     LONG x = 0;
     LONG y = 0;
     COLOR16 Red = 0;
@@ -42,30 +53,60 @@ struct TRIVERTEX {
     COLOR16 Blue = 0;
     COLOR16 Alpha = 0;
 };
-struct GRADIENT_RECT {
+struct GradientRect {
     ULONG UpperLeft = 0;
     ULONG LowerRight = 0;
 };
-inline constexpr ULONG GRADIENT_FILL_RECT_H = 0;
-inline constexpr ULONG GRADIENT_FILL_RECT_V = 1;
+}  // namespace platform::ui
+#if !defined(GAFFER_WIN32_HEADERS)
+using TRIVERTEX = platform::ui::GradientVertex;
+using GRADIENT_RECT = platform::ui::GradientRect;
+#endif
 
 class CDC {
   public:
+#if defined(GAFFER_UI_WIN32)
+    // Draws on the platform's context (which must outlive this one), and
+    // puts back what it had selected when this one goes. Without one, a
+    // context of its own that measures only, on the screen's metrics.
+    explicit CDC(HDC__* hdc = nullptr);
+#else
     // Draws through painter (which must outlive the context). A context
     // without a painter measures only, on the screen's metrics.
     explicit CDC(QPainter* painter = nullptr);
+#endif
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC();
 
-    bool CanDraw() const { return painter_ != nullptr; }
+#if defined(GAFFER_UI_WIN32)
+    bool CanDraw() const {
+        return canDraw_;
+    }
+    HDC__* GetSafeHdc() const {
+        return hdc_;
+    }
+#else
+    bool CanDraw() const {
+        return painter_ != nullptr;
+    }
+    QPainter* GetPainter() const {
+        return painter_;
+    }
+#endif
 
     int SetBkMode(int mode);
-    int GetBkMode() const { return bkMode_; }
+    int GetBkMode() const {
+        return bkMode_;
+    }
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return textColor_; }
+    COLORREF GetTextColor() const {
+        return textColor_;
+    }
     COLORREF SetBkColor(COLORREF color);
-    COLORREF GetBkColor() const { return bkColor_; }
+    COLORREF GetBkColor() const {
+        return bkColor_;
+    }
 
     // Each returns the object selected before.
     CPen* SelectObject(CPen* pen);
@@ -73,9 +114,15 @@ class CDC {
     CFont* SelectObject(CFont* font);
     CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int index);
-    CPen* GetCurrentPen() const { return pen_; }
-    CBrush* GetCurrentBrush() const { return brush_; }
-    CFont* GetCurrentFont() const { return font_; }
+    CPen* GetCurrentPen() const {
+        return pen_;
+    }
+    CBrush* GetCurrentBrush() const {
+        return brush_;
+    }
+    CFont* GetCurrentFont() const {
+        return font_;
+    }
 
     // Outline in the current pen, inside filled with the current brush.
     BOOL Rectangle(int left, int top, int right, int bottom);
@@ -85,8 +132,8 @@ class CDC {
     BOOL RoundRect(const CRect& rect, CPoint ellipse);
     void FillRect(const CRect& rect, const CBrush* brush);
     void FillSolidRect(const CRect& rect, COLORREF color);
-    BOOL GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const GRADIENT_RECT* mesh,
-                      ULONG meshCount, ULONG mode);
+    BOOL GradientFill(const platform::ui::GradientVertex* vertices, ULONG vertexCount,
+                      const platform::ui::GradientRect* mesh, ULONG meshCount, ULONG mode);
 
     // Returns the height of the text drawn (or measured, with DT_CALCRECT,
     // which then moves rect's right and bottom edges instead of drawing).
@@ -95,10 +142,15 @@ class CDC {
     // Width of the text and the font's cell height, no prefix processing.
     CSize GetTextExtent(std::u16string_view text) const;
 
-    QPainter* GetPainter() const { return painter_; }
-
   private:
+#if defined(GAFFER_UI_WIN32)
+    HDC__* hdc_ = nullptr;
+    int savedState_ = 0;  // SaveDC's, for RestoreDC
+    bool ownsDc_ = false;
+    bool canDraw_ = false;
+#else
     QPainter* painter_;
+#endif
     CPen* pen_;
     CBrush* brush_;
     CFont* font_;

@@ -14,9 +14,13 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/wnd.h"
 
+#if !defined(GAFFER_UI_WIN32)
 class QWidget;
+#endif
 
+#if !defined(GAFFER_WIN32_HEADERS)  // where the platform's own stands
 inline constexpr WORD DC_HASDEFID = 0x534B;
+#endif
 
 class CDialog : public CWnd {
   public:
@@ -44,7 +48,7 @@ class CDialog : public CWnd {
     // MAKELONG(id, DC_HASDEFID), or 0 when none is named.
     DWORD GetDefID() const;
 
-    void MapDialogRect(LPRECT rect) const;
+    void MapDialogRect(CRect* rect) const;
     // Pixels per 4 horizontal and 8 vertical dialog units.
     CSize GetBaseUnits() const { return baseUnits_; }
     CFont* GetDialogFont() const { return dialogFont_.get(); }
@@ -74,7 +78,9 @@ class CDialog : public CWnd {
     UINT defId_ = 0;
     std::optional<int> endResult_;
     bool created_ = false;
+#if !defined(GAFFER_UI_WIN32)
     std::unique_ptr<QWidget> window_;
+#endif
     // The handlers the controls start with.
     std::vector<std::unique_ptr<CWnd>> controls_;
 };

@@ -8,6 +8,8 @@
 #include "platform/ui/color.h"
 #include "platform/ui/types.h"
 
+// The Win32 backend's own files have the platform's (types.h says why).
+#if !defined(GAFFER_WIN32_HEADERS)
 // Pen styles.
 inline constexpr int PS_SOLID = 0;
 inline constexpr int PS_NULL = 5;
@@ -34,9 +36,14 @@ inline constexpr BYTE ANTIALIASED_QUALITY = 4;
 inline constexpr LONG FW_NORMAL = 400;
 inline constexpr LONG FW_BOLD = 700;
 
+#endif
+
 // A font description. lfHeight < 0 is the character height in pixels without
 // internal leading (the usual way to ask for a point size); > 0 the cell height.
-struct LOGFONT {
+// LOGFONT to code above the layer; the Win32 backend's own files, where the
+// platform's LOGFONT stands, call it by the layer's name.
+namespace platform::ui {
+struct FontDescription {
     LONG lfHeight = 0;
     LONG lfWidth = 0;
     LONG lfWeight = FW_NORMAL;
@@ -46,6 +53,10 @@ struct LOGFONT {
     BYTE lfQuality = DEFAULT_QUALITY;
     std::u16string lfFaceName;
 };
+}  // namespace platform::ui
+#if !defined(GAFFER_WIN32_HEADERS)
+using LOGFONT = platform::ui::FontDescription;
+#endif
 
 class CGdiObject {
   public:
@@ -107,18 +118,20 @@ class CFont : public CGdiObject {
   public:
     CFont() : CGdiObject(Kind::kFont) {}
 
-    BOOL CreateFontIndirect(const LOGFONT* logFont);
+    BOOL CreateFontIndirect(const platform::ui::FontDescription* logFont);
     // Height in tenths of a point, at the screen's 96 pixels per inch.
     BOOL CreatePointFont(int pointSize, const std::u16string& faceName);
     // 0 when the font has not been created.
-    int GetLogFont(LOGFONT* logFont) const;
+    int GetLogFont(platform::ui::FontDescription* logFont) const;
 
   private:
-    LOGFONT logFont_;
+    platform::ui::FontDescription logFont_;
 };
 
 // Stock objects live as long as the program; never delete them.
+#if !defined(GAFFER_WIN32_HEADERS)  // where the platform's own stands
 CGdiObject* GetStockObject(int index);
+#endif
 CBrush* GetStockBrush(int index);
 CPen* GetStockPen(int index);
 CFont* GetStockFont(int index);

@@ -73,4 +73,6 @@ struct CRect {
     constexpr void DeflateRect(LONG d) { InflateRect(-d, -d); }
 };
 
+#if !defined(GAFFER_WIN32_HEADERS)  // where the platform's own stands
 using LPRECT = CRect*;
+#endif

@@ -40,6 +40,9 @@ Prompter& CurrentPrompter();
 // Installs prompter (not owned; null reinstalls the toolkit's own) and
 // returns the one installed before.
 Prompter* InstallPrompter(Prompter* prompter);
+// The backend's own prompter, with the platform's real dialogs (the layer's
+// own use: CurrentPrompter falls back to it).
+Prompter& ToolkitPrompter();
 
 // Installs a prompter for one scope.
 class ScopedPrompter {

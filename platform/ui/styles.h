@@ -4,6 +4,9 @@
 
 #include "platform/ui/types.h"
 
+// The Win32 backend's own files have the platform's (types.h says why).
+#if !defined(GAFFER_WIN32_HEADERS)
+
 // Window styles.
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;
 inline constexpr DWORD WS_POPUP = 0x80000000;
@@ -81,3 +84,4 @@ inline constexpr UINT SWP_NOMOVE = 0x0002;
 inline constexpr UINT SWP_NOZORDER = 0x0004;
 inline constexpr UINT SWP_NOACTIVATE = 0x0010;
 inline constexpr UINT SWP_FRAMECHANGED = 0x0020;
+#endif

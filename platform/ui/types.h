@@ -2,15 +2,30 @@
 // The integer types and message-level constants the window layer speaks in.
 // They keep the Win32 names so that code written against the class library
 // reads the same here; none of them needs a toolkit header.
+//
+// The Win32 backend's own files include the platform's headers first
+// (platform/ui/win32/win32.h, which defines GAFFER_WIN32_HEADERS): there the
+// platform's names and values stand in for the constants below, and the
+// types are the same types, so both sides agree on every signature.
 
 #include <cstdint>
 
+#if defined(_WINDOWS_) && !defined(GAFFER_WIN32_HEADERS)
+#error "the platform's headers came in before the layer's: include platform/ui/win32/win32.h first"
+#endif
+
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
+#if defined(_WIN32)
+using DWORD = unsigned long;
+using LONG = long;
+using ULONG = unsigned long;
+#else
 using DWORD = std::uint32_t;
-using UINT = unsigned int;
 using LONG = std::int32_t;
 using ULONG = std::uint32_t;
+#endif
+using UINT = unsigned int;
 using BOOL = int;
 using COLOR16 = std::uint16_t;
 using WPARAM = std::uintptr_t;
@@ -18,6 +33,7 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using DWORD_PTR = std::uintptr_t;
 
+#if !defined(GAFFER_WIN32_HEADERS)
 // Dialog results.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
@@ -84,3 +100,4 @@ inline constexpr UINT SIZE_RESTORED = 0;
 // Standard cursors.
 inline constexpr int IDC_ARROW = 32512;
 inline constexpr int IDC_HAND = 32649;
+#endif

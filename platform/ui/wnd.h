@@ -17,16 +17,20 @@
 #include "platform/ui/styles.h"
 #include "platform/ui/types.h"
 
+#if !defined(GAFFER_UI_WIN32)
 class QWidget;
+#endif
 class CWnd;
 
+// The layer's own handles and requests. Code above the layer knows them by
+// the platform's names (HWND, DRAWITEMSTRUCT, ...); the Win32 backend's own
+// files, where the platform's types of those names stand, by the layer's.
 namespace platform::ui {
-struct WindowHandle;  // the widget's side of the binding, see wnd_host.h
-}
-using HWND = platform::ui::WindowHandle*;
+struct WindowHandle;  // the widget's side of the binding, see the backend's wnd_host.h
+struct CursorShape;   // a cursor; only the standard shapes exist
 
 // The owner-draw request.
-struct DRAWITEMSTRUCT {
+struct DrawItemRequest {
     UINT CtlType = 0;
     UINT CtlID = 0;
     UINT itemID = 0;
@@ -36,24 +40,28 @@ struct DRAWITEMSTRUCT {
     CDC* hDC = nullptr;
     CRect rcItem;  // the client rectangle
 };
-using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
-
-// A cursor; only the standard shapes exist.
-struct CursorShape;
-using HCURSOR = const CursorShape*;
-// IDC_ARROW or IDC_HAND; null for any other id.
-HCURSOR LoadStandardCursor(int id);
 
 // Asks for one OnMouseLeave when the mouse leaves hwndTrack.
-struct TRACKMOUSEEVENT {
-    DWORD cbSize = sizeof(TRACKMOUSEEVENT);
+struct MouseTrackRequest {
+    DWORD cbSize = sizeof(MouseTrackRequest);
     DWORD dwFlags = 0;
-    HWND hwndTrack = nullptr;
+    WindowHandle* hwndTrack = nullptr;
     DWORD dwHoverTime = 0;
 };
-BOOL TrackMouseEvent(TRACKMOUSEEVENT* request);
+}  // namespace platform::ui
 
+#if !defined(GAFFER_WIN32_HEADERS)
+using HWND = platform::ui::WindowHandle*;
+using DRAWITEMSTRUCT = platform::ui::DrawItemRequest;
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+using HCURSOR = const platform::ui::CursorShape*;
+using TRACKMOUSEEVENT = platform::ui::MouseTrackRequest;
 using HICON = const platform::ui::IconImage*;
+#endif
+
+// IDC_ARROW or IDC_HAND; null for any other id.
+const platform::ui::CursorShape* LoadStandardCursor(int id);
+BOOL TrackMouseEvent(platform::ui::MouseTrackRequest* request);
 
 class CWnd {
   public:
@@ -65,8 +73,10 @@ class CWnd {
     virtual ~CWnd();
 
     // Null when no widget is bound or the widget is gone.
-    HWND GetSafeHwnd() const;
+    platform::ui::WindowHandle* GetSafeHwnd() const;
+#if !defined(GAFFER_UI_WIN32)
     QWidget* GetWidget() const;
+#endif
 
     // Binds this object to the dialog's control id: PreSubclassWindow runs
     // with the control reachable through this object, then every message of
@@ -107,9 +117,9 @@ class CWnd {
 
     void Invalidate(BOOL erase = 1);
 
-    void GetClientRect(LPRECT rect) const;
-    void GetWindowRect(LPRECT rect) const;  // screen coordinates, frame included
-    void ScreenToClient(LPRECT rect) const;
+    void GetClientRect(CRect* rect) const;
+    void GetWindowRect(CRect* rect) const;  // screen coordinates, frame included
+    void ScreenToClient(CRect* rect) const;
     void ScreenToClient(CPoint* point) const;
     // In the parent's client coordinates (screen coordinates for a top-level window).
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = 1);
@@ -127,10 +137,10 @@ class CWnd {
     static CWnd* GetFocus();
 
     // The cursor shown while the mouse is over this window.
-    void SetCursor(HCURSOR cursor);
-    HCURSOR GetCursor() const;
+    void SetCursor(const platform::ui::CursorShape* cursor);
+    const platform::ui::CursorShape* GetCursor() const;
 
-    void SetIcon(HICON icon, BOOL bigIcon);
+    void SetIcon(const platform::ui::IconImage* icon, BOOL bigIcon);
 
     // Hands out a measuring context with the system font selected, as the
     // platform does for a window's context; give it back with ReleaseDC.
@@ -151,7 +161,7 @@ class CWnd {
     // Runs while binding, before messages arrive here.
     virtual void PreSubclassWindow();
     // Paints an owner-drawn control (BS_OWNERDRAW, SS_OWNERDRAW).
-    virtual void DrawItem(LPDRAWITEMSTRUCT drawItem);
+    virtual void DrawItem(platform::ui::DrawItemRequest* drawItem);
 
     // Message handlers. The toolkit's own handling of a message has already
     // run when they are called; the bases do nothing more.
@@ -171,7 +181,9 @@ class CWnd {
     virtual bool OnClicked();
 
     // The shared binding between this object and its widget (the layer's own use).
-    const std::shared_ptr<platform::ui::WindowHandle>& Handle() const { return handle_; }
+    const std::shared_ptr<platform::ui::WindowHandle>& Handle() const {
+        return handle_;
+    }
     // Binds this object to a widget without subclassing (the layer's own use).
     void Attach(const std::shared_ptr<platform::ui::WindowHandle>& handle);
 

@@ -16,9 +16,9 @@
 
 #include "platform/ui/combobox.h"
 #include "platform/ui/listbox.h"
-#include "platform/ui/qt_convert.h"
+#include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/wnd.h"
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 namespace platform::ui::testing {
 

@@ -4,7 +4,7 @@
 #include "platform/ui/wnd.h"
 
 #include "platform/ui/prompter.h"
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 using platform::ui::HandlerOf;
 using platform::ui::WindowHandle;

@@ -16,7 +16,7 @@
 
 #include "platform/ui/control_kind.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/qt_convert.h"
+#include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/wnd.h"
 
 class QStyle;

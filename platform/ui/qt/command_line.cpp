@@ -7,7 +7,7 @@
 
 #include "platform/native_path.h"
 #include "platform/text.h"
-#include "platform/ui/qt_convert.h"
+#include "platform/ui/qt/qt_convert.h"
 
 namespace platform::ui {
 namespace {

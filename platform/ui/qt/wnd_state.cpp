@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 BOOL CWnd::EnableWindow(BOOL enable) {
     QWidget* w = GetWidget();

@@ -2,11 +2,13 @@
 
 #include <QCursor>
 
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
-struct CursorShape {
+struct platform::ui::CursorShape {
     Qt::CursorShape shape;
 };
+
+using platform::ui::CursorShape;
 
 HCURSOR LoadStandardCursor(int id) {
     static const CursorShape arrow{Qt::ArrowCursor};

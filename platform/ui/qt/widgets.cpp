@@ -14,8 +14,8 @@
 #include <QValidator>
 #include <vector>
 
-#include "platform/ui/qt_convert.h"
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/qt_convert.h"
+#include "platform/ui/qt/wnd_host.h"
 
 namespace platform::ui {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/qt_convert.h"
+#include "platform/ui/qt/qt_convert.h"
 
 using platform::ui::ToQColor;
 using platform::ui::ToQFont;

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/ui/prompter.h"
-#include "platform/ui/qt_convert.h"
+#include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/wnd.h"
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 namespace platform::ui {
 

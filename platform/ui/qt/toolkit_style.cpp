@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 namespace platform::ui {
 

@@ -17,9 +17,9 @@
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
-#include "platform/ui/qt_convert.h"
+#include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/static.h"
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 using platform::ui::ControlKind;
 using platform::ui::ControlTemplate;

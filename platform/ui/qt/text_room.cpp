@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/ui/dc.h"
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 namespace platform::ui {
 

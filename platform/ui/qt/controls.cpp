@@ -10,7 +10,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/static.h"
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 using platform::ui::FromQString;
 using platform::ui::ToQString;

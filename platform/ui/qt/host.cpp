@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "platform/ui/wnd_host.h"
+#include "platform/ui/qt/wnd_host.h"
 
 namespace platform::ui {
 

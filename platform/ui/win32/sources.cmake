@@ -1,0 +1,21 @@
+# The Win32 backend's files (included by ../CMakeLists.txt).
+set(ui_win32_sources
+    app.cpp
+    capture.cpp
+    command_line.cpp
+    controls.cpp
+    cursor.cpp
+    dc.cpp
+    dialog.cpp
+    dialog_template.cpp
+    gdi_objects.cpp
+    prompter.cpp
+    window_proc.cpp
+    wnd.cpp
+    wnd_geometry.cpp
+    wnd_state.cpp
+)
+set(ui_win32_testing_sources testing.cpp)
+# The platform's libraries the backend calls: windows and messages, GDI and
+# GradientFill, common controls, the file dialogs, the shell.
+set(ui_win32_libs user32 gdi32 msimg32 comctl32 comdlg32 shell32)
