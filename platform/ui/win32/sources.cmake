@@ -8,6 +8,7 @@ set(ui_win32_sources
     dc.cpp
     dialog.cpp
     dialog_template.cpp
+    dialog_view.cpp
     gdi_objects.cpp
     prompter.cpp
     window_proc.cpp

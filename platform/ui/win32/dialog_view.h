@@ -1,0 +1,27 @@
+#pragma once
+// How a dialog larger than the screen shows its controls (private to the
+// Win32 backend): the window takes the room there is and scrolls its
+// client area; the tests read and drive it through these.
+
+#include "platform/ui/win32/win32.h"
+// win32.h first: see there.
+#include <optional>
+
+#include "platform/ui/geometry.h"
+
+class CWnd;
+
+namespace platform::ui {
+
+// The screen area a window may take; tests may set it in place of the
+// work area of the window's monitor.
+std::optional<CRect>& AvailableAreaOverride();
+CRect AvailableArea(HWND window);
+
+// Where the dialog shows its controls, in its client coordinates (empty for
+// other windows), how far it scrolls, and scrolling it as its bars do.
+CRect DialogViewArea(const CWnd& dialog);
+CSize DialogScrollRange(const CWnd& dialog);
+void ScrollDialogTo(CWnd& dialog, CPoint to);
+
+}  // namespace platform::ui
