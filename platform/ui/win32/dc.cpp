@@ -165,7 +165,8 @@ BOOL CDC::RoundRect(const CRect& rect, CPoint ellipse) {
 }
 
 void CDC::FillRect(const CRect& rect, const CBrush* brush) {
-    if (!canDraw_ || brush == nullptr) {
+    // An inverted rectangle fills nothing, whichever way the platform would turn it.
+    if (!canDraw_ || brush == nullptr || rect.IsRectEmpty()) {
         return;
     }
     const RECT area = ToRect(rect);
@@ -173,7 +174,7 @@ void CDC::FillRect(const CRect& rect, const CBrush* brush) {
 }
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
-    if (!canDraw_) {
+    if (!canDraw_ || rect.IsRectEmpty()) {
         return;
     }
     // An opaque empty text run fills with the background colour and needs no
@@ -211,7 +212,10 @@ int CDC::DrawText(std::u16string_view text, CRect* rect, UINT format) {
         return 0;
     }
     RECT area = ToRect(*rect);
-    const int height = ::DrawTextW(hdc_, WideText(text), WideLength(text), &area, format);
+    // The text is the caller's and read-only: the platform may not write
+    // the shortened form into it.
+    const UINT readOnly = format & ~static_cast<UINT>(DT_MODIFYSTRING);
+    const int height = ::DrawTextW(hdc_, WideText(text), WideLength(text), &area, readOnly);
     if (format & DT_CALCRECT) {
         *rect = CRect(area.left, area.top, area.right, area.bottom);
     }
