@@ -23,6 +23,9 @@ using nlohmann::ordered_json;
 using platform::Utf16ToUtf8;
 using savedata::AttributeGroup;
 
+// Between the folder and a file's name, in the system's own form.
+const std::string kSeparator(1, static_cast<char>(platform::kPathSeparator));
+
 constexpr std::string_view kEditsSuffix = ".json";
 // Beside each edits file: the pair it was made on, for a person to read.
 constexpr std::string_view kPairSuffix = ".txt";
@@ -140,10 +143,11 @@ struct KeptFile {
 std::optional<KeptFile> ReadPair(const std::string& folder, const std::string& stem) {
     std::string error;
     const auto bytes = platform::ReadRegularFile(
-        platform::PathFromNative(folder + "/" + stem + std::string(kPairSuffix)), 1 << 16, error);
+        platform::PathFromNative(folder + kSeparator + stem + std::string(kPairSuffix)), 1 << 16,
+        error);
     if (!bytes)
         return std::nullopt;
-    KeptFile kept{folder + "/" + stem + std::string(kEditsSuffix), {}, {}};
+    KeptFile kept{folder + kSeparator + stem + std::string(kEditsSuffix), {}, {}};
     const std::string text(bytes->begin(), bytes->end());
     std::size_t at = 0;
     while (at < text.size()) {
@@ -278,7 +282,7 @@ void UnsavedEdits::Keep(const char* when) const {
     if (folder && platform::MakePrivateFolders(*folder, error)) {
         const std::string base = UtcStamp(std::time(nullptr)) + "-" + FileStem(mlPath_);
         if (const auto stem = CreateEditsFile(*folder, base, EditsText(), error)) {
-            const std::string at = platform::NativePath(*folder) + "/" + *stem;
+            const std::string at = platform::NativePath(*folder) + kSeparator + *stem;
             const std::string path = at + std::string(kEditsSuffix);
             std::string ignored;
             platform::CreateNewPrivateFile(
@@ -300,14 +304,14 @@ std::optional<std::u16string> UnsavedEditsFolder() {
     const auto state = platform::StateHomeFolder();
     if (!state)
         return std::nullopt;
-    return *state + u"/gaffer/unsaved";
+    return *state + platform::kPathSeparator + u"gaffer" + platform::kPathSeparator + u"unsaved";
 }
 
 void RemoveOldUnsavedEdits(const std::u16string& folder,
                            std::chrono::system_clock::time_point now) {
     for (const platform::DatedFile& file : platform::ListDatedFiles(folder))
         if (now - file.written > kUnsavedEditsKept && IsOurName(platform::NativePath(file.name)))
-            platform::RemoveFile(folder + u"/" + file.name);
+            platform::RemoveFile(folder + platform::kPathSeparator + file.name);
 }
 
 void TellOfUnsavedEdits(CWnd& owner) {
@@ -326,14 +330,14 @@ void TellOfUnsavedEdits(CWnd& owner) {
     std::vector<KeptFile> files;
     for (const std::string& stem : untold)
         if (platform::FileExists(
-                platform::PathFromNative(at + "/" + stem + std::string(kEditsSuffix))))
+                platform::PathFromNative(at + kSeparator + stem + std::string(kEditsSuffix))))
             if (auto kept = ReadPair(at, stem))
                 files.push_back(std::move(*kept));
     if (!files.empty())
         owner.MessageBox(NoticeText(at, files), AfxGetAppName(), MB_OK);
     for (const std::string& stem : untold)
         platform::RemoveFile(
-            platform::PathFromNative(at + "/" + stem + std::string(kUntoldSuffix)));
+            platform::PathFromNative(at + kSeparator + stem + std::string(kUntoldSuffix)));
 }
 
 }  // namespace editor
