@@ -17,3 +17,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Debian's libz-mingw-w64-dev has both libz.a and the DLL's import library.
+set(ZLIB_USE_STATIC_LIBS ON)

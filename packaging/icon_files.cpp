@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "packaging/icon_svg.h"
-#include "packaging/png_file.h"
+#include "platform/png_file.h"
 #include "resources/app_icon.h"
 
 namespace {
@@ -31,7 +31,7 @@ bool Write(const fs::path& path, std::string_view bytes) {
 }
 
 bool WritePng(const fs::path& dir, const std::string& name, int size) {
-    const auto png = packaging::EncodePng(size, size, resources::DrawAppIcon(size));
+    const auto png = platform::EncodePng(size, size, resources::DrawAppIcon(size));
     const std::string folder = std::to_string(size) + "x" + std::to_string(size);
     return Write(dir / folder / "apps" / (name + ".png"),
                  std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));

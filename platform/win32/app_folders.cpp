@@ -3,18 +3,53 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <string>
+
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/win32/app_folders.h"
 #include "platform/win32/win32_paths.h"
 
 namespace platform {
 
-// %APPDATA%\gaffer: settings roam with the user.
-std::optional<std::u16string> ConfigFolder() {
-    const auto roaming = win32::KnownFolder(FOLDERID_RoamingAppData);
+namespace win32 {
+
+// Asking the folder's security for write access would not say whether a
+// file can be made there (read-only media, a share's own rights, Wine's
+// mapping onto the host's permissions): making one says it. The file is
+// hidden, temporary and deleted on close, so nothing stays behind.
+bool FolderTakesNewFiles(const std::u16string& folder) {
+    const std::u16string base = folder + kPathSeparator + u".gaffer-probe-" +
+                                Utf8ToUtf16(std::to_string(GetCurrentProcessId())) + u"-";
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::u16string name = base + Utf8ToUtf16(std::to_string(attempt)) + u".tmp";
+        HANDLE probe = CreateFileW(
+            Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (probe != INVALID_HANDLE_VALUE) {
+            CloseHandle(probe);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    return false;
+}
+
+std::optional<std::u16string> SettingsFolderFor(const std::u16string& programFolder) {
+    if (!programFolder.empty() && FolderTakesNewFiles(programFolder))
+        return programFolder;
+    // %APPDATA%\gaffer: settings roam with the user.
+    const auto roaming = KnownFolder(FOLDERID_RoamingAppData);
     if (!roaming)
         return std::nullopt;
     return *roaming + kPathSeparator + u"gaffer";
+}
+
+}  // namespace win32
+
+std::optional<std::u16string> ConfigFolder() {
+    return win32::SettingsFolderFor(ExecutableFolder().value_or(u""));
 }
 
 std::optional<std::u16string> ExecutableFolder() {

@@ -1,1 +1,446 @@
-// Being written.
+// CDialog on the platform's dialog manager: the window and its controls made
+// from the template in memory, bound to the layer as the dialog starts, its
+// messages handed to the handlers, and the modal loop.
+
+#include "platform/ui/win32/dialog_view.h"
+#include "platform/ui/win32/gdi_objects.h"
+#include "platform/ui/win32/wnd_host.h"
+// (win32.h first, through the above: see there.)
+#include <functional>
+
+#include "platform/ui/button.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/listbox.h"
+#include "platform/ui/static.h"
+
+using platform::ui::ControlKind;
+using platform::ui::ControlTemplate;
+using platform::ui::HandleOf;
+using platform::ui::HandlerOf;
+using platform::ui::HwndOf;
+using platform::ui::WindowHandle;
+
+namespace {
+
+std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::kPushButton:
+        case ControlKind::kCheckBox:
+        case ControlKind::kGroupBox:
+            return std::make_unique<CButton>();
+        case ControlKind::kStatic:
+            return std::make_unique<CStatic>();
+        case ControlKind::kEdit:
+            return std::make_unique<CEdit>();
+        case ControlKind::kComboBox:
+            return std::make_unique<CComboBox>();
+        case ControlKind::kListBox:
+            return std::make_unique<CListBox>();
+        case ControlKind::kDialog:
+            break;
+    }
+    return std::make_unique<CWnd>();
+}
+
+// The notifications the layer's controls send their dialog; the platform's
+// others (edit changes, focus, drop-downs) stay within the backend.
+bool ReachesDialog(ControlKind kind, UINT code) {
+    switch (kind) {
+        case ControlKind::kPushButton:
+        case ControlKind::kCheckBox:
+            return code == BN_CLICKED;
+        case ControlKind::kStatic:
+            return code == STN_CLICKED || code == STN_DBLCLK;
+        case ControlKind::kComboBox:
+            return code == CBN_SELCHANGE;
+        case ControlKind::kListBox:
+            return code == LBN_SELCHANGE;
+        case ControlKind::kEdit:
+        case ControlKind::kGroupBox:
+        case ControlKind::kDialog:
+            break;
+    }
+    return false;
+}
+
+// What WM_INITDIALOG hands the dialog procedure: the binding to run first.
+struct Creation {
+    CDialog* dialog;
+    std::function<void(HWND)> bind;
+};
+
+INT_PTR Command(const WindowHandle& dialog, WPARAM wParam, LPARAM lParam) {
+    const UINT code = HIWORD(wParam);
+    auto id = static_cast<UINT>(LOWORD(wParam));
+    if (lParam != 0) {
+        // Held: a handler may end the dialog whose control this is.
+        const auto control = HandleOf(reinterpret_cast<HWND>(lParam));
+        if (!control || !ReachesDialog(control->kind, code)) {
+            return FALSE;
+        }
+        id = static_cast<UINT>(control->id);
+        // A click goes to the control's own handler first.
+        if (code == BN_CLICKED && control->handler != nullptr && control->handler->OnClicked()) {
+            return TRUE;
+        }
+    }
+    return dialog.handler != nullptr && dialog.handler->OnCommand(id, code) ? TRUE : FALSE;
+}
+
+// The window of the layer a colour query is about: the child itself, or
+// the control a part belongs to (a drop-down box's field or list).
+CWnd* ColourSubject(HWND dialog, HWND child) {
+    for (int depth = 0; depth < 2 && child != nullptr && child != dialog; ++depth) {
+        if (CWnd* handler = HandlerOf(child)) {
+            return handler;
+        }
+        child = ::GetParent(child);
+    }
+    return nullptr;
+}
+
+INT_PTR CtlColor(HWND hwnd, const WindowHandle& dialog, UINT message, WPARAM wParam,
+                 LPARAM lParam) {
+    CWnd* subject = message == WM_CTLCOLORDLG ? dialog.handler
+                                              : ColourSubject(hwnd, reinterpret_cast<HWND>(lParam));
+    if (dialog.handler == nullptr || subject == nullptr) {
+        return FALSE;
+    }
+    auto* hdc = reinterpret_cast<HDC>(wParam);
+    CBrush* brush = nullptr;
+    COLORREF text = 0;
+    COLORREF back = 0;
+    int mode = 0;
+    {
+        CDC dc(hdc);
+        // The context starts as the control left it.
+        dc.SetTextColor(::GetTextColor(hdc));
+        dc.SetBkColor(::GetBkColor(hdc));
+        dc.SetBkMode(::GetBkMode(hdc));
+        brush = dialog.handler->OnCtlColor(&dc, subject, message - WM_CTLCOLORMSGBOX);
+        text = dc.GetTextColor();
+        back = dc.GetBkColor();
+        mode = dc.GetBkMode();
+    }
+    if (brush == nullptr) {
+        return FALSE;
+    }
+    // The settings stay for the paint that asked.
+    ::SetTextColor(hdc, text);
+    ::SetBkColor(hdc, back);
+    ::SetBkMode(hdc, mode);
+    return reinterpret_cast<INT_PTR>(platform::ui::NativeBrush(*brush));
+}
+
+INT_PTR DrawItem(LPARAM lParam) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    const auto control = item != nullptr ? HandleOf(item->hwndItem) : nullptr;
+    if (!control || control->handler == nullptr) {
+        return FALSE;
+    }
+    CDC dc(item->hDC);
+    if (control->font != nullptr) {
+        dc.SelectObject(control->font);
+    }
+    platform::ui::DrawItemRequest request;
+    request.CtlType = item->CtlType;
+    request.CtlID = item->CtlID;
+    request.itemID = item->itemID;
+    request.itemAction = item->itemAction;
+    request.itemState = item->itemState;
+    request.hwndItem = control->handler;
+    request.hDC = &dc;
+    request.rcItem =
+        CRect(item->rcItem.left, item->rcItem.top, item->rcItem.right, item->rcItem.bottom);
+    control->handler->DrawItem(&request);
+    return TRUE;
+}
+
+// A message answered through DWLP_MSGRESULT.
+INT_PTR Answered(HWND hwnd, LRESULT result) {
+    ::SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* creation = reinterpret_cast<Creation*>(lParam);
+        creation->bind(hwnd);
+        return creation->dialog->OnInitDialog() ? TRUE : FALSE;
+    }
+    const std::shared_ptr<WindowHandle> handle = HandleOf(hwnd);
+    if (!handle) {
+        return FALSE;
+    }
+    switch (message) {
+        case WM_COMMAND:
+            return Command(*handle, wParam, lParam);
+        case WM_CTLCOLORMSGBOX:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSCROLLBAR:
+        case WM_CTLCOLORSTATIC:
+            return CtlColor(hwnd, *handle, message, wParam, lParam);
+        case WM_DRAWITEM:
+            return DrawItem(lParam);
+        case WM_SETCURSOR:
+            return platform::ui::AnswerSetCursor(*handle, lParam) ? Answered(hwnd, TRUE) : FALSE;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            return lParam == 0 && platform::ui::ScrollByBar(hwnd, message, wParam)
+                       ? Answered(hwnd, 0)
+                       : FALSE;
+        case WM_MOUSEWHEEL:
+            return platform::ui::ScrollByWheel(hwnd, wParam) ? Answered(hwnd, 0) : FALSE;
+        case WM_NCDESTROY:
+            platform::ui::UnbindWindow(hwnd);
+            return FALSE;
+        default:
+            platform::ui::DeliverToHandler(*handle, message, wParam, lParam);
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+CDialog::CDialog(const platform::ui::DialogTemplate& dialogTemplate, CWnd* parent)
+    : template_(dialogTemplate), parent_(parent) {}
+
+CDialog::~CDialog() {
+    if (HWND hwnd = HwndOf(this)) {
+        // The window goes first, its messages to no handler: the derived
+        // parts of this object are gone already.
+        if (HWND owner = Handle()->disabledOwner) {
+            ::EnableWindow(owner, TRUE);
+        }
+        Handle()->handler = nullptr;
+        ::DestroyWindow(hwnd);
+    }
+    controls_.clear();
+}
+
+BOOL CDialog::Create() {
+    if (created_) {
+        return 0;
+    }
+    created_ = true;
+    const std::vector<std::uint32_t> bytes = platform::ui::BuildDialogTemplate(template_);
+    Creation creation{this, [this](HWND hwnd) {
+                          auto handle = platform::ui::BindWindow(hwnd, ControlKind::kDialog);
+                          if (!handle) {
+                              return;
+                          }
+                          handle->id = 0;
+                          Attach(handle);
+                          handle->handler = this;
+                          BuildControls();
+                          if (defId_ != 0) {
+                              ::SendMessageW(hwnd, DM_SETDEFID, defId_, 0);
+                          }
+                      }};
+    HWND owner = parent_ != nullptr && HwndOf(parent_) != nullptr
+                     ? ::GetAncestor(HwndOf(parent_), GA_ROOT)
+                     : nullptr;
+    HWND hwnd = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr),
+                                             reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner,
+                                             &DialogProc, reinterpret_cast<LPARAM>(&creation));
+    return hwnd != nullptr ? 1 : 0;
+}
+
+void CDialog::BuildControls() {
+    HWND hwnd = HwndOf(this);
+    WindowHandle& dialogHandle = *Handle();
+
+    HDC dc = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+    ::ReleaseDC(nullptr, dc);
+    platform::ui::FontDescription font;
+    font.lfFaceName = std::u16string(template_.fontName.empty() ? platform::ui::kStandardDialogFont
+                                                                : template_.fontName);
+    font.lfHeight = -::MulDiv(template_.fontPoints > 0 ? template_.fontPoints : 8, dpi, 72);
+    dialogFont_ = std::make_unique<CFont>();
+    dialogFont_->CreateFontIndirect(&font);
+    dialogHandle.font = dialogFont_.get();
+
+    // The platform's own mapping of dialog units, from the font it chose.
+    RECT units{0, 0, 4, 8};
+    ::MapDialogRect(hwnd, &units);
+    baseUnits_ = CSize(units.right, units.bottom);
+    RECT content{0, 0, template_.cx, template_.cy};
+    ::MapDialogRect(hwnd, &content);
+    dialogHandle.content = SIZE{content.right, content.bottom};
+
+    // The dialog manager made the controls in the template's order.
+    std::vector<HWND> frames;
+    HWND child = ::GetWindow(hwnd, GW_CHILD);
+    for (const ControlTemplate& c : template_.controls) {
+        if (child == nullptr) {
+            break;
+        }
+        HWND current = child;
+        child = ::GetWindow(child, GW_HWNDNEXT);
+        auto handle = platform::ui::BindWindow(current, c.kind);
+        if (!handle) {
+            continue;
+        }
+        handle->id = c.id;
+        handle->font = dialogFont_.get();
+        // The first control of an id is the one its id names.
+        dialogHandle.items.emplace(c.id, handle);
+        auto handler = DefaultHandler(c.kind);
+        handler->Attach(handle);
+        if (auto* edit = dynamic_cast<CEdit*>(handler.get())) {
+            edit->LimitText(c.textLimit);
+        } else if (auto* combo = dynamic_cast<CComboBox*>(handler.get())) {
+            for (std::u16string_view item : c.items) {
+                combo->AddString(item);
+            }
+        } else if (auto* list = dynamic_cast<CListBox*>(handler.get())) {
+            for (std::u16string_view item : c.items) {
+                list->AddString(item);
+            }
+        }
+        if (c.kind == ControlKind::kGroupBox) {
+            frames.push_back(current);
+        }
+        controls_.push_back(std::move(handler));
+    }
+    // Frames lie beneath the controls they surround.
+    for (HWND frame : frames) {
+        ::SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+int CDialog::DoModal() {
+    if (!created_) {
+        Create();
+    } else if (endResult_) {
+        endResult_.reset();
+    }
+    if (endResult_) {
+        return *endResult_;
+    }
+    HWND hwnd = HwndOf(this);
+    if (hwnd == nullptr) {
+        return -1;
+    }
+    FitToScreen();
+    CenterWindow();
+    HWND owner = ::GetWindow(hwnd, GW_OWNER);
+    if (owner != nullptr && ::IsWindowEnabled(owner)) {
+        ::EnableWindow(owner, FALSE);
+        Handle()->disabledOwner = owner;
+    }
+    ::ShowWindow(hwnd, SW_SHOW);
+    if (template_.style & DS_SETFOREGROUND) {
+        ::SetForegroundWindow(hwnd);
+    }
+    while (!endResult_) {
+        MSG msg{};
+        const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            // The program is ending: the loop that asked for it hears it too.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (got < 0) {
+            break;
+        }
+        HWND current = HwndOf(this);
+        if (current == nullptr || !::IsDialogMessageW(current, &msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        if (HwndOf(this) == nullptr) {
+            break;
+        }
+    }
+    return endResult_.value_or(IDCANCEL);
+}
+
+BOOL CDialog::OnInitDialog() {
+    return 1;
+}
+
+void CDialog::OnOK() {
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::EndDialog(int result) {
+    endResult_ = result;
+    HWND hwnd = HwndOf(this);
+    if (hwnd == nullptr) {
+        return;
+    }
+    // The owner comes back before the dialog goes, so that it is the one
+    // the platform activates.
+    if (HWND owner = Handle()->disabledOwner) {
+        Handle()->disabledOwner = nullptr;
+        ::EnableWindow(owner, TRUE);
+    }
+    ::ShowWindow(hwnd, SW_HIDE);
+    // Wakes the modal loop, which looks at the result after each message.
+    ::PostMessageW(hwnd, WM_NULL, 0, 0);
+}
+
+void CDialog::SetDefID(UINT id) {
+    defId_ = id;
+    if (HWND hwnd = HwndOf(this)) {
+        ::SendMessageW(hwnd, DM_SETDEFID, id, 0);
+    }
+}
+
+DWORD CDialog::GetDefID() const {
+    return defId_ != 0 ? (static_cast<DWORD>(DC_HASDEFID) << 16) | (defId_ & 0xFFFF) : 0;
+}
+
+void CDialog::MapDialogRect(CRect* rect) const {
+    HWND hwnd = HwndOf(this);
+    if (rect == nullptr || hwnd == nullptr) {
+        return;
+    }
+    RECT r{rect->left, rect->top, rect->right, rect->bottom};
+    ::MapDialogRect(hwnd, &r);
+    *rect = CRect(r.left, r.top, r.right, r.bottom);
+}
+
+CBrush* CDialog::OnCtlColor(CDC* /*dc*/, CWnd* /*wnd*/, UINT /*ctlColor*/) {
+    return nullptr;
+}
+
+bool CDialog::OnCommand(UINT id, UINT code) {
+    if (code != BN_CLICKED) {
+        return false;
+    }
+    if (id == static_cast<UINT>(IDOK)) {
+        OnOK();
+        return true;
+    }
+    if (id == static_cast<UINT>(IDCANCEL)) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+void CDialog::PressEnter() {
+    HWND hwnd = HwndOf(this);
+    if (hwnd == nullptr) {
+        return;
+    }
+    HWND focus = ::GetFocus();
+    MSG msg{};
+    msg.hwnd = focus != nullptr && ::IsChild(hwnd, focus) ? focus : hwnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_RETURN;
+    msg.lParam = 0x001C0001;  // one press of the key with scan code 0x1C
+    ::IsDialogMessageW(hwnd, &msg);
+}

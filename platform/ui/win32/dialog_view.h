@@ -24,4 +24,9 @@ CRect DialogViewArea(const CWnd& dialog);
 CSize DialogScrollRange(const CWnd& dialog);
 void ScrollDialogTo(CWnd& dialog, CPoint to);
 
+// The dialog's own scroll bars (WM_HSCROLL, WM_VSCROLL) and the mouse wheel
+// over it; false when there is nothing of the dialog's to scroll.
+bool ScrollByBar(HWND dialog, UINT message, WPARAM wParam);
+bool ScrollByWheel(HWND dialog, WPARAM wParam);
+
 }  // namespace platform::ui

@@ -10,10 +10,14 @@
 
 namespace platform::ui {
 
-HBRUSH NativeBrush(const CBrush& brush);  // NULL_BRUSH's for a hollow brush
+// A brush or pen not created (or deleted) draws nothing: NULL_BRUSH's and
+// NULL_PEN's, as for a hollow brush and a PS_NULL pen.
+HBRUSH NativeBrush(const CBrush& brush);
 HPEN NativePen(const CPen& pen);
+// The face name goes to the platform as given (it maps "MS Shell Dlg" itself).
 HFONT NativeFont(const FontDescription& font);
-// The font a description stands for; null is the system font (DEFAULT_GUI_FONT).
+// The font a description stands for: the layer's stock fonts are the
+// platform's own; null (or a font not created) is the DEFAULT_GUI_FONT.
 HFONT NativeFont(const CFont* font);
 
 }  // namespace platform::ui

@@ -1,5 +1,6 @@
 #pragma once
-// PNG encoding of an icon-sized image, for the icons the build installs.
+// PNG encoding of an image in memory: the icons the build installs and the
+// window's screenshot.
 // zlib does the compression and the chunk checksums; this file only lays out
 // the PNG container (8-bit RGBA, no filtering, no interlace).
 
@@ -7,10 +8,10 @@
 #include <span>
 #include <vector>
 
-namespace packaging {
+namespace platform {
 
 // argb: width × height pixels of 0xAARRGGBB, not premultiplied, rows from the
 // top. The same pixels always give the same bytes.
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint32_t> argb);
 
-}  // namespace packaging
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "packaging/png_file.h"
+#include "platform/png_file.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -44,7 +44,7 @@ TEST(PngFileTest, HoldsThePixelsAsRgbaRows) {
     // Opaque and translucent colours and a clear pixel, in two rows of three.
     const std::vector<std::uint32_t> argb{0xFF102030, 0x80FFFFFF, 0x00000000,
                                           0xFF2E8B3A, 0x01020304, 0xFFF4F4F4};
-    const auto chunks = ReadChunks(packaging::EncodePng(3, 2, argb));
+    const auto chunks = ReadChunks(platform::EncodePng(3, 2, argb));
     ASSERT_EQ(chunks.size(), 3u);
     EXPECT_EQ(chunks[0].type, "IHDR");
     EXPECT_EQ(chunks[1].type, "IDAT");
@@ -55,7 +55,7 @@ TEST(PngFileTest, HoldsThePixelsAsRgbaRows) {
     EXPECT_EQ(chunks[0].data, header);
 
     std::vector<std::uint8_t> raw(2 * (1 + 3 * 4) + 1);
-    uLongf size = raw.size();
+    uLongf size = static_cast<uLongf>(raw.size());
     ASSERT_EQ(uncompress(raw.data(), &size, chunks[1].data.data(),
                          static_cast<uLong>(chunks[1].data.size())),
               Z_OK);
@@ -68,13 +68,13 @@ TEST(PngFileTest, HoldsThePixelsAsRgbaRows) {
 
 TEST(PngFileTest, SamePixelsGiveTheSameBytes) {
     const std::vector<std::uint32_t> argb(16 * 16, 0xFF35A043);
-    EXPECT_EQ(packaging::EncodePng(16, 16, argb), packaging::EncodePng(16, 16, argb));
+    EXPECT_EQ(platform::EncodePng(16, 16, argb), platform::EncodePng(16, 16, argb));
 }
 
 TEST(PngFileTest, RefusesPixelsThatDoNotFillTheImage) {
     const std::vector<std::uint32_t> argb(5, 0xFF000000);
-    EXPECT_THROW(packaging::EncodePng(2, 3, argb), std::invalid_argument);
-    EXPECT_THROW(packaging::EncodePng(0, 5, argb), std::invalid_argument);
+    EXPECT_THROW(platform::EncodePng(2, 3, argb), std::invalid_argument);
+    EXPECT_THROW(platform::EncodePng(0, 5, argb), std::invalid_argument);
 }
 
 }  // namespace

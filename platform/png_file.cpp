@@ -1,4 +1,4 @@
-#include "packaging/png_file.h"
+#include "platform/png_file.h"
 
 #include <zlib.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace packaging {
+namespace platform {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
     return png;
 }
 
-}  // namespace packaging
+}  // namespace platform
