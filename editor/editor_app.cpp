@@ -78,7 +78,7 @@ class UnattendedPrompter : public Prompter {
 };
 
 std::u16string FullPath(const std::u16string& file) {
-    if (!file.empty() && file.front() == platform::kPathSeparator) {
+    if (platform::IsAbsolutePath(file)) {
         return file;
     }
     const auto folder = platform::WorkingDirectory();
@@ -101,7 +101,7 @@ bool IsMasterLeagueSave(const std::u16string& file) {
 }
 
 std::optional<std::u16string> EditBinBeside(const std::u16string& save) {
-    const auto cut = save.find_last_of(platform::kPathSeparator);
+    const auto cut = save.find_last_of(platform::kPathSeparators);
     const std::u16string edit =
         save.substr(0, cut == std::u16string::npos ? 0 : cut + 1) + u"EDIT.bin";
     const platform::FileProbe probe = platform::ProbeFile(edit);

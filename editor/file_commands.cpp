@@ -46,7 +46,7 @@ std::u16string Count(std::size_t n) {
 }
 
 std::u16string FolderOf(const std::u16string& path) {
-    const auto cut = path.find_last_of(platform::kPathSeparator);
+    const auto cut = path.find_last_of(platform::kPathSeparators);
     return cut == std::u16string::npos ? path : path.substr(0, cut == 0 ? 1 : cut);
 }
 

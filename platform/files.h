@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -20,6 +21,24 @@ inline constexpr char16_t kPathSeparators[] = u"\\/";
 inline constexpr char16_t kPathSeparator = u'/';
 inline constexpr char16_t kPathSeparators[] = u"/";
 #endif
+
+constexpr bool IsPathSeparator(char16_t c) {
+    return std::u16string_view(kPathSeparators).find(c) != std::u16string_view::npos;
+}
+
+// Whether a path names its place without the working folder: from the root
+// ("/..."; on Windows also "\\server\...", "C:\..." and a drive's root "\...").
+constexpr bool IsAbsolutePath(std::u16string_view path) {
+    if (!path.empty() && IsPathSeparator(path.front()))
+        return true;
+#ifdef _WIN32
+    const bool letter = path.size() >= 3 && ((path[0] >= u'A' && path[0] <= u'Z') ||
+                                             (path[0] >= u'a' && path[0] <= u'z'));
+    return letter && path[1] == u':' && IsPathSeparator(path[2]);
+#else
+    return false;
+#endif
+}
 
 bool FileExists(const std::u16string& path);
 // Whether anything at all has that name, a link to nothing included.

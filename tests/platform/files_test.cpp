@@ -111,3 +111,31 @@ TEST(FilesTest, ExistenceRemovalAndReadWriteOpen) {
 }
 
 }  // namespace
+
+// What the window joins to the working folder (a file named on its command
+// line) and what it takes as it stands.
+TEST(PathTest, AbsolutePathsAreThoseFromARoot) {
+    struct Case {
+        const char16_t* path;
+        bool absolute;
+    };
+    const Case common[] = {{u"/tmp/EDIT.bin", true},
+                           {u"EDIT.bin", false},
+                           {u"KONAMI/ML_01.bin", false},
+                           {u"", false},
+                           {u"./EDIT.bin", false}};
+    for (const Case& c : common)
+        EXPECT_EQ(platform::IsAbsolutePath(c.path), c.absolute) << platform::Utf16ToUtf8(c.path);
+#ifdef _WIN32
+    const Case windows[] = {{u"C:\\Games\\EDIT.bin", true},
+                            {u"z:/tmp/EDIT.bin", true},
+                            {u"\\\\server\\share\\ML_01.bin", true},
+                            {u"\\EDIT.bin", true},
+                            {u"C:EDIT.bin", false},
+                            {u"KONAMI\\ML_01.bin", false}};
+#else
+    const Case windows[] = {{u"C:\\Games\\EDIT.bin", false}, {u"\\EDIT.bin", false}};
+#endif
+    for (const Case& c : windows)
+        EXPECT_EQ(platform::IsAbsolutePath(c.path), c.absolute) << platform::Utf16ToUtf8(c.path);
+}

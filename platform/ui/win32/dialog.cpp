@@ -196,6 +196,14 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                        : FALSE;
         case WM_MOUSEWHEEL:
             return platform::ui::ScrollByWheel(hwnd, wParam) ? Answered(hwnd, 0) : FALSE;
+        case WM_SHOWWINDOW:
+            // However the window comes to show, it shows within the screen.
+            if (wParam != 0) {
+                if (auto* dialog = dynamic_cast<CDialog*>(handle->handler)) {
+                    dialog->FitToScreen();
+                }
+            }
+            return FALSE;
         case WM_NCDESTROY:
             platform::ui::UnbindWindow(hwnd);
             return FALSE;

@@ -82,6 +82,26 @@ bool Answer(const std::shared_ptr<WindowHandle>& handle, UINT message, WPARAM wP
             *result = CallClass(*handle, handle->hwnd, WM_LBUTTONDOWN, wParam, lParam);
             DeliverToHandler(*handle, WM_LBUTTONDOWN, wParam, lParam);
             return true;
+        case WM_GETDLGCODE:
+            // The push button with the focus takes Enter, owner-drawn or not:
+            // the dialog manager presses the focused button that says it is
+            // the default one.
+            if (handle->kind != ControlKind::kPushButton) {
+                return false;
+            }
+            *result = CallClass(*handle, handle->hwnd, message, wParam, lParam);
+            if (::GetFocus() == handle->hwnd) {
+                *result = (*result & ~DLGC_UNDEFPUSHBUTTON) | DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+            }
+            return true;
+        case BM_SETSTYLE:
+            // The dialog manager marks its default button through the button
+            // type; an owner-drawn button stays owner-drawn.
+            if (!IsOwnerDrawButton(*handle)) {
+                return false;
+            }
+            *result = 0;
+            return true;
         default:
             return false;
     }

@@ -1,0 +1,59 @@
+# What scripts/build-windows and scripts/wine-run share (sourced, POSIX sh):
+# the Wine prefix the cross-built programs run in, and an X display of the
+# run's own for their windows when none is given.
+
+# gaffer_wine_prefix PREFIX: makes the prefix once, by one caller at a time.
+# Its windows are left to Wine rather than to a window manager: an X server
+# without one (Xvfb) never answers the requests of managed windows, and Wine
+# waits two seconds for that answer each time a window hides. Services
+# started here get /dev/null for their streams: they would keep a caller's
+# pipe open (a build or CTest would wait for them forever).
+gaffer_wine_prefix_version=2
+gaffer_wine_prefix() {
+  _prefix="$1"
+  _ready="$_prefix/.gaffer-ready"
+  if [ "$(cat "$_ready" 2>/dev/null)" = "$gaffer_wine_prefix_version" ]; then
+    return 0
+  fi
+  mkdir -p "$_prefix"
+  (
+    flock 9
+    if [ "$(cat "$_ready" 2>/dev/null)" != "$gaffer_wine_prefix_version" ]; then
+      WINEPREFIX="$_prefix" wineboot -i </dev/null >/dev/null 2>&1
+      WINEPREFIX="$_prefix" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
+        </dev/null >/dev/null 2>&1
+      echo "$gaffer_wine_prefix_version" >"$_ready"
+    fi
+  ) 9>"$_prefix.lock"
+}
+
+# gaffer_start_xvfb: an Xvfb on a display number no other server holds (the
+# server picks it and says which), exported as DISPLAY.
+gaffer_xvfb_pid=""
+gaffer_start_xvfb() {
+  _number="$(mktemp)"
+  Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$_number" </dev/null >/dev/null 2>&1 &
+  gaffer_xvfb_pid=$!
+  _waited=0
+  while [ ! -s "$_number" ]; do
+    if ! kill -0 "$gaffer_xvfb_pid" 2>/dev/null || [ "$_waited" -ge 200 ]; then
+      rm -f "$_number"
+      echo "Xvfb did not start" >&2
+      return 1
+    fi
+    sleep 0.05
+    _waited=$((_waited + 1))
+  done
+  DISPLAY=":$(head -n 1 "$_number")"
+  export DISPLAY
+  rm -f "$_number"
+}
+
+# gaffer_stop_xvfb: stops the Xvfb gaffer_start_xvfb started, if any.
+gaffer_stop_xvfb() {
+  if [ -n "$gaffer_xvfb_pid" ]; then
+    kill "$gaffer_xvfb_pid" 2>/dev/null || true
+    wait "$gaffer_xvfb_pid" 2>/dev/null || true
+    gaffer_xvfb_pid=""
+  fi
+}
