@@ -71,6 +71,16 @@ struct Creation {
     std::function<void(HWND)> bind;
 };
 
+// The platform's list box announces every click, the layer's only changes.
+bool ListChanged(WindowHandle& list) {
+    platform::ui::ListState now = platform::ui::ListStateOf(list.hwnd);
+    if (now == list.listBefore) {
+        return false;
+    }
+    list.listBefore = std::move(now);
+    return true;
+}
+
 INT_PTR Command(const WindowHandle& dialog, WPARAM wParam, LPARAM lParam) {
     const UINT code = HIWORD(wParam);
     auto id = static_cast<UINT>(LOWORD(wParam));
@@ -81,6 +91,9 @@ INT_PTR Command(const WindowHandle& dialog, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         }
         id = static_cast<UINT>(control->id);
+        if (control->kind == ControlKind::kListBox && !ListChanged(*control)) {
+            return TRUE;
+        }
         // A click goes to the control's own handler first.
         if (code == BN_CLICKED && control->handler != nullptr && control->handler->OnClicked()) {
             return TRUE;
@@ -196,6 +209,12 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                        : FALSE;
         case WM_MOUSEWHEEL:
             return platform::ui::ScrollByWheel(hwnd, wParam) ? Answered(hwnd, 0) : FALSE;
+        case WM_CLOSE:
+            // The close box cancels at once (the platform would post it).
+            if (handle->handler != nullptr) {
+                handle->handler->OnCommand(IDCANCEL, BN_CLICKED);
+            }
+            return Answered(hwnd, 0);
         case WM_SHOWWINDOW:
             // However the window comes to show, it shows within the screen.
             if (wParam != 0) {

@@ -107,6 +107,20 @@ bool Answer(const std::shared_ptr<WindowHandle>& handle, UINT message, WPARAM wP
     }
 }
 
+// Where the user's input to a list box begins: a press of the button (the
+// list announces its change as it is released or dragged) or a key.
+bool IsSelectingInput(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_KEYDOWN:
+        case WM_CHAR:
+            return true;
+        default:
+            return false;
+    }
+}
+
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     // Held for the whole message: a handler may destroy the window it came from.
     const std::shared_ptr<WindowHandle> handle = HandleOf(hwnd);
@@ -118,6 +132,9 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         UnbindWindow(hwnd);
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
         return ::CallWindowProcW(classProc, hwnd, message, wParam, lParam);
+    }
+    if (handle->kind == ControlKind::kListBox && IsSelectingInput(message)) {
+        handle->listBefore = ListStateOf(hwnd);
     }
     LRESULT result = 0;
     if (Answer(handle, message, wParam, lParam, &result)) {
@@ -169,6 +186,24 @@ void UnbindWindow(HWND hwnd) {
     (*stored)->hwnd = nullptr;
     (*stored)->trackingLeave = false;
     delete stored;
+}
+
+ListState ListStateOf(HWND list) {
+    ListState state;
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(list, GWL_STYLE));
+    if (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) {
+        const LRESULT count = ::SendMessageW(list, LB_GETSELCOUNT, 0, 0);
+        if (count > 0) {
+            state.selected.resize(static_cast<std::size_t>(count));
+            const LRESULT got = ::SendMessageW(list, LB_GETSELITEMS, static_cast<WPARAM>(count),
+                                               reinterpret_cast<LPARAM>(state.selected.data()));
+            state.selected.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+        }
+    } else if (const LRESULT selected = ::SendMessageW(list, LB_GETCURSEL, 0, 0); selected >= 0) {
+        state.selected.push_back(static_cast<int>(selected));
+    }
+    state.caret = static_cast<int>(::SendMessageW(list, LB_GETCARETINDEX, 0, 0));
+    return state;
 }
 
 ControlKind KindOfWindow(HWND hwnd) {
