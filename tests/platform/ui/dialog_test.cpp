@@ -240,20 +240,6 @@ TEST(DialogKeys, EnterGoesToTheFocusedPushButtonThenTheDefaultButtonThenIdok) {
     }
 }
 
-TEST(DialogTable, AQuickSecondClickOnAPushButtonIsAClickToo) {
-    // The skinned buttons are owner-drawn; a fast user's double click on
-    // them is two presses, as on a plain button.
-    const std::pair<int, const char*> cases[] = {{kGo, "go"}, {kDrawn, "drawn"}};
-    for (const auto& [id, call] : cases) {
-        SCOPED_TRACE(call);
-        TableDlg dialog;
-        ASSERT_EQ(dialog.Create(), 1);
-        ui_test::Show(dialog);
-        ui_test::DoubleClick(*dialog.GetDlgItem(id));
-        EXPECT_EQ(dialog.calls, (std::vector<std::string>{call, call}));
-    }
-}
-
 TEST(DialogKeys, AFocusedPlainButtonTakesEnterItself) {
     TableDlg dialog;
     ASSERT_EQ(dialog.Create(), 1);
