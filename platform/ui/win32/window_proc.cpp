@@ -73,15 +73,6 @@ bool Answer(const std::shared_ptr<WindowHandle>& handle, UINT message, WPARAM wP
             }
             *result = TRUE;
             return true;
-        case WM_LBUTTONDBLCLK:
-            // An owner-drawn button would take a quick second click as a
-            // double click and report no click for it; every click counts.
-            if (!IsOwnerDrawButton(*handle)) {
-                return false;
-            }
-            *result = CallClass(*handle, handle->hwnd, WM_LBUTTONDOWN, wParam, lParam);
-            DeliverToHandler(*handle, WM_LBUTTONDOWN, wParam, lParam);
-            return true;
         case WM_GETDLGCODE:
             // The push button with the focus takes Enter, owner-drawn or not:
             // the dialog manager presses the focused button that says it is
