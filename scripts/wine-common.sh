@@ -5,10 +5,15 @@
 # gaffer_wine_prefix PREFIX: makes the prefix once, by one caller at a time.
 # Its windows are left to Wine rather than to a window manager: an X server
 # without one (Xvfb) never answers the requests of managed windows, and Wine
-# waits two seconds for that answer each time a window hides. Services
-# started here get /dev/null for their streams: they would keep a caller's
-# pipe open (a build or CTest would wait for them forever).
-gaffer_wine_prefix_version=2
+# waits two seconds for that answer each time a window hides. Wine's own
+# faces (Debian's fonts-wine: MS Sans Serif, Tahoma behind MS Shell Dlg, the
+# raster faces) are linked into the prefix's Fonts folder, where Debian's
+# Wine finds them; without them every face falls back to a system face of
+# other metrics. Services started here get /dev/null for their streams:
+# they would keep a caller's pipe open (a build or CTest would wait for
+# them forever).
+gaffer_wine_fonts=/usr/share/wine/fonts
+gaffer_wine_prefix_version=3
 gaffer_wine_prefix() {
   _prefix="$1"
   _ready="$_prefix/.gaffer-ready"
@@ -22,6 +27,10 @@ gaffer_wine_prefix() {
       WINEPREFIX="$_prefix" wineboot -i </dev/null >/dev/null 2>&1
       WINEPREFIX="$_prefix" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
         </dev/null >/dev/null 2>&1
+      mkdir -p "$_prefix/drive_c/windows/Fonts"
+      for _face in "$gaffer_wine_fonts"/*; do
+        [ -e "$_face" ] && ln -sf "$_face" "$_prefix/drive_c/windows/Fonts/"
+      done
       echo "$gaffer_wine_prefix_version" >"$_ready"
     fi
   ) 9>"$_prefix.lock"

@@ -263,6 +263,35 @@ TextFit MeasureCombo(HWND hwnd, CSize client, int lineHeight) {
     return {CSize(widest, count > 0 ? lineHeight : 0), field};
 }
 
+// The family a font resolves to. A face the platform substitutes (MS Shell
+// Dlg) keeps the asked name as its face; the outline's family names the
+// face drawn. A raster face has no outline: its face is its family.
+std::string ResolvedFaceName(HFONT font) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    std::u16string name;
+    const UINT size = ::GetOutlineTextMetricsW(dc, 0, nullptr);
+    if (size >= sizeof(OUTLINETEXTMETRICW)) {
+        std::vector<std::uint8_t> buffer(size);
+        auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
+        if (::GetOutlineTextMetricsW(dc, size, metrics) != 0) {
+            const auto offset = reinterpret_cast<std::uintptr_t>(metrics->otmpFamilyName);
+            if (offset > 0 && offset < size) {
+                name = reinterpret_cast<const char16_t*>(buffer.data() + offset);
+            }
+        }
+    }
+    if (name.empty()) {
+        wchar_t face[LF_FACESIZE] = {};
+        if (::GetTextFaceW(dc, LF_FACESIZE, face) > 0) {
+            name = reinterpret_cast<const char16_t*>(face);
+        }
+    }
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return platform::Utf16ToUtf8(name);
+}
+
 }  // namespace
 
 bool Image::SavePng(const std::string& path) const {
@@ -454,16 +483,7 @@ std::string DialogFaceName() {
     if (font == nullptr) {
         font = NativeFont(probe.GetDialogFont());
     }
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HGDIOBJ previous = ::SelectObject(dc, font);
-    wchar_t face[LF_FACESIZE] = {};
-    const int length = ::GetTextFaceW(dc, LF_FACESIZE, face);
-    ::SelectObject(dc, previous);
-    ::DeleteDC(dc);
-    if (length <= 0) {
-        return {};
-    }
-    return platform::Utf16ToUtf8(reinterpret_cast<const char16_t*>(face));
+    return ResolvedFaceName(font);
 }
 
 void Click(CWnd& wnd) {
