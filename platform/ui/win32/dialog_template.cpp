@@ -71,7 +71,7 @@ class TemplateWriter {
 void WriteControl(TemplateWriter& out, const ControlTemplate& c) {
     out.AlignDword();
     out.Dword(0);  // help id
-    out.Dword(c.exStyle);
+    out.Dword(ControlExStyle(c));
     out.Dword(ControlStyle(c));
     out.Short(c.x);
     out.Short(c.y);
@@ -85,6 +85,18 @@ void WriteControl(TemplateWriter& out, const ControlTemplate& c) {
 }
 
 }  // namespace
+
+// Frames are never transparent here. Repainting a transparent window
+// repaints what lies beneath it first: the dialog's background, over the
+// parts of the labels inside the frame, which are not painted again (the
+// label strips and the last skill row were left half erased). A frame
+// paints only its edge, so the dark dialog shows through it anyway.
+DWORD ControlExStyle(const ControlTemplate& control) {
+    if (control.kind == ControlKind::kGroupBox) {
+        return control.exStyle & ~static_cast<DWORD>(WS_EX_TRANSPARENT);
+    }
+    return control.exStyle;
+}
 
 DWORD ControlStyle(const ControlTemplate& control) {
     DWORD style = control.style | WS_CHILD;

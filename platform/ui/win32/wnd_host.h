@@ -83,7 +83,8 @@ HCURSOR NativeCursor(const CursorShape* shape);
 // The template as the platform's dialog manager reads it (DLGTEMPLATEEX),
 // without WS_VISIBLE on the dialog itself: the dialog shows when it is run.
 std::vector<std::uint32_t> BuildDialogTemplate(const DialogTemplate& dialogTemplate);
-// The platform's window style of a template row.
+// The platform's window style and extended style of a template row.
 DWORD ControlStyle(const ControlTemplate& control);
+DWORD ControlExStyle(const ControlTemplate& control);
 
 }  // namespace platform::ui
