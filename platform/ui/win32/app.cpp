@@ -1,9 +1,13 @@
 #include "platform/ui/win32/win32.h"
 // win32.h first: see there.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>

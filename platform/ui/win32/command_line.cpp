@@ -147,8 +147,8 @@ class Parser {
         if (unknown_.size() == 1)
             return "Unknown option '" + unknown_.front() + "'.";
         std::string names;
-        for (const std::string& name : unknown_)
-            names += (names.empty() ? "" : ", ") + name;
+        for (std::size_t i = 0; i < unknown_.size(); ++i)
+            names += (i == 0 ? "" : ", ") + unknown_[i];
         return "Unknown options: " + names + ".";
     }
 

@@ -45,7 +45,9 @@ CDC::CDC(HDC hdc)
     }
     if (hdc_ != nullptr) {
         // What the context was handed with, so that the first Set* answers
-        // with the values it replaces.
+        // with the values it replaces. The objects named are a new context's
+        // (a control's may have its font selected already); the first
+        // SelectObject of each kind makes the names and the context agree.
         textColor_ = ::GetTextColor(hdc_);
         bkColor_ = ::GetBkColor(hdc_);
         bkMode_ = ::GetBkMode(hdc_);

@@ -6,7 +6,10 @@
 #include "platform/ui/win32/gdi_objects.h"
 #include "platform/ui/win32/wnd_host.h"
 // (win32.h first, through the above: see there.)
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
@@ -71,6 +74,16 @@ struct Creation {
     std::function<void(HWND)> bind;
 };
 
+// The platform's list box announces every click, the layer's only changes.
+bool ListChanged(WindowHandle& list) {
+    platform::ui::ListState now = platform::ui::ListStateOf(list.hwnd);
+    if (now == list.listBefore) {
+        return false;
+    }
+    list.listBefore = std::move(now);
+    return true;
+}
+
 INT_PTR Command(const WindowHandle& dialog, WPARAM wParam, LPARAM lParam) {
     const UINT code = HIWORD(wParam);
     auto id = static_cast<UINT>(LOWORD(wParam));
@@ -81,6 +94,9 @@ INT_PTR Command(const WindowHandle& dialog, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         }
         id = static_cast<UINT>(control->id);
+        if (control->kind == ControlKind::kListBox && !ListChanged(*control)) {
+            return TRUE;
+        }
         // A click goes to the control's own handler first.
         if (code == BN_CLICKED && control->handler != nullptr && control->handler->OnClicked()) {
             return TRUE;
@@ -196,12 +212,126 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                        : FALSE;
         case WM_MOUSEWHEEL:
             return platform::ui::ScrollByWheel(hwnd, wParam) ? Answered(hwnd, 0) : FALSE;
+        case WM_CLOSE:
+            // The close box cancels at once (the platform would post it).
+            if (handle->handler != nullptr) {
+                handle->handler->OnCommand(IDCANCEL, BN_CLICKED);
+            }
+            return Answered(hwnd, 0);
+        case WM_SHOWWINDOW:
+            // However the window comes to show, it shows within the screen.
+            if (wParam != 0) {
+                if (auto* dialog = dynamic_cast<CDialog*>(handle->handler)) {
+                    dialog->FitToScreen();
+                }
+            }
+            return FALSE;
         case WM_NCDESTROY:
             platform::ui::UnbindWindow(hwnd);
             return FALSE;
         default:
             platform::ui::DeliverToHandler(*handle, message, wParam, lParam);
             return FALSE;
+    }
+}
+
+// The room a label's or check box's text needs, on one line and as the
+// control would lay it out, and where in the control the text starts.
+struct TextNeed {
+    SIZE laidOut{0, 0};
+    LONG oneLine = 0;
+    LONG left = 0;
+};
+
+std::optional<TextNeed> MeasureText(HWND control, const WindowHandle& handle, LONG width) {
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE));
+    UINT format = DT_CALCRECT | ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0);
+    LONG left = 0;
+    if (handle.kind == ControlKind::kStatic) {
+        const DWORD type = style & SS_TYPEMASK;
+        if ((type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT &&
+             type != SS_LEFTNOWORDWRAP) ||
+            (style & SS_PATHELLIPSIS) != 0) {
+            return std::nullopt;
+        }
+        format |= type == SS_LEFTNOWORDWRAP ? DT_SINGLELINE : DT_WORDBREAK;
+    } else if (handle.kind == ControlKind::kCheckBox &&
+               (style & BS_TYPEMASK) != static_cast<DWORD>(BS_OWNERDRAW)) {
+        format = DT_CALCRECT | DT_SINGLELINE;
+        // The box, then a gap before the text.
+        left = ::GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    } else {
+        return std::nullopt;
+    }
+    const int length = ::GetWindowTextLengthW(control);
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(::GetWindowTextW(control, text.data(), length + 1)));
+    HDC dc = ::GetDC(control);
+    HGDIOBJ previous =
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT laidOut{0, 0, std::max<LONG>(0, width - left), 0};
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &laidOut, format);
+    RECT oneLine{0, 0, 0, 0};
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &oneLine,
+                (format & ~static_cast<UINT>(DT_WORDBREAK)) | DT_SINGLELINE);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(control, dc);
+    return TextNeed{{laidOut.right + left, laidOut.bottom}, oneLine.right + left, left};
+}
+
+RECT PlaceInParent(HWND control) {
+    RECT r{};
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// A text the template's width would cut keeps its one line by taking the
+// free room to the right of its control, where there is such room; the
+// platform would clip it.
+void WidenCutTexts(HWND dialog, LONG clientWidth) {
+    std::vector<HWND> controls;
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (const auto handle = HandleOf(child); handle && handle->kind != ControlKind::kGroupBox) {
+            controls.push_back(child);
+        }
+    }
+    for (HWND control : controls) {
+        const RECT place = PlaceInParent(control);
+        const LONG width = place.right - place.left;
+        const LONG height = place.bottom - place.top;
+        const auto need = MeasureText(control, *HandleOf(control), width);
+        if (!need || (need->laidOut.cx <= width && need->laidOut.cy <= height)) {
+            continue;
+        }
+        const LONG wanted = need->oneLine;
+        if (wanted <= width || place.left + wanted > clientWidth) {
+            continue;
+        }
+        RECT line{0, 0, 0, 0};
+        HDC dc = ::GetDC(control);
+        HGDIOBJ previous = ::SelectObject(
+            dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+        ::DrawTextW(dc, L"X", 1, &line, DT_CALCRECT | DT_SINGLELINE);
+        ::SelectObject(dc, previous);
+        ::ReleaseDC(control, dc);
+        if (line.bottom > height) {
+            continue;
+        }
+        const RECT strip{place.right, place.top, place.left + wanted, place.bottom};
+        const bool free = std::none_of(controls.begin(), controls.end(), [&](HWND other) {
+            RECT overlap{};
+            const RECT there = PlaceInParent(other);
+            return other != control && ::IntersectRect(&overlap, &strip, &there) != 0;
+        });
+        if (free) {
+            ::SetWindowPos(control, nullptr, 0, 0, wanted, height,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
 }
 
@@ -313,6 +443,7 @@ void CDialog::BuildControls() {
     for (HWND frame : frames) {
         ::SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+    WidenCutTexts(hwnd, dialogHandle.content.cx);
 }
 
 int CDialog::DoModal() {

@@ -91,6 +91,10 @@ DWORD ControlStyle(const ControlTemplate& control) {
     if (control.kind == ControlKind::kGroupBox) {
         style = (style & ~static_cast<DWORD>(BS_TYPEMASK)) | BS_GROUPBOX;
     }
+    // A list stands as high as its template makes it, not cut to whole items.
+    if (control.kind == ControlKind::kListBox) {
+        style |= LBS_NOINTEGRALHEIGHT;
+    }
     return style;
 }
 

@@ -73,14 +73,39 @@ bool Answer(const std::shared_ptr<WindowHandle>& handle, UINT message, WPARAM wP
             }
             *result = TRUE;
             return true;
-        case WM_LBUTTONDBLCLK:
-            // An owner-drawn button would take a quick second click as a
-            // double click and report no click for it; every click counts.
+        case WM_GETDLGCODE:
+            // The push button with the focus takes Enter, owner-drawn or not:
+            // the dialog manager presses the focused button that says it is
+            // the default one.
+            if (handle->kind != ControlKind::kPushButton) {
+                return false;
+            }
+            *result = CallClass(*handle, handle->hwnd, message, wParam, lParam);
+            if (::GetFocus() == handle->hwnd) {
+                *result = (*result & ~DLGC_UNDEFPUSHBUTTON) | DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+            }
+            return true;
+        case BM_SETSTYLE:
+            // The dialog manager marks its default button through the button
+            // type; an owner-drawn button stays owner-drawn.
             if (!IsOwnerDrawButton(*handle)) {
                 return false;
             }
-            *result = CallClass(*handle, handle->hwnd, WM_LBUTTONDOWN, wParam, lParam);
-            DeliverToHandler(*handle, WM_LBUTTONDOWN, wParam, lParam);
+            *result = 0;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Where the user's input to a list box begins: a press of the button (the
+// list announces its change as it is released or dragged) or a key.
+bool IsSelectingInput(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_KEYDOWN:
+        case WM_CHAR:
             return true;
         default:
             return false;
@@ -98,6 +123,9 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         UnbindWindow(hwnd);
         ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(classProc));
         return ::CallWindowProcW(classProc, hwnd, message, wParam, lParam);
+    }
+    if (handle->kind == ControlKind::kListBox && IsSelectingInput(message)) {
+        handle->listBefore = ListStateOf(hwnd);
     }
     LRESULT result = 0;
     if (Answer(handle, message, wParam, lParam, &result)) {
@@ -149,6 +177,24 @@ void UnbindWindow(HWND hwnd) {
     (*stored)->hwnd = nullptr;
     (*stored)->trackingLeave = false;
     delete stored;
+}
+
+ListState ListStateOf(HWND list) {
+    ListState state;
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(list, GWL_STYLE));
+    if (style & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) {
+        const LRESULT count = ::SendMessageW(list, LB_GETSELCOUNT, 0, 0);
+        if (count > 0) {
+            state.selected.resize(static_cast<std::size_t>(count));
+            const LRESULT got = ::SendMessageW(list, LB_GETSELITEMS, static_cast<WPARAM>(count),
+                                               reinterpret_cast<LPARAM>(state.selected.data()));
+            state.selected.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+        }
+    } else if (const LRESULT selected = ::SendMessageW(list, LB_GETCURSEL, 0, 0); selected >= 0) {
+        state.selected.push_back(static_cast<int>(selected));
+    }
+    state.caret = static_cast<int>(::SendMessageW(list, LB_GETCARETINDEX, 0, 0));
+    return state;
 }
 
 ControlKind KindOfWindow(HWND hwnd) {

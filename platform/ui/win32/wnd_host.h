@@ -17,6 +17,13 @@
 
 namespace platform::ui {
 
+// A list box's selection and caret, as the user's input may change them.
+struct ListState {
+    std::vector<int> selected;
+    int caret = -1;
+    bool operator==(const ListState&) const = default;
+};
+
 struct WindowHandle {
     HWND hwnd = nullptr;      // null once the window is gone
     CWnd* handler = nullptr;  // where the window's messages go
@@ -29,6 +36,9 @@ struct WindowHandle {
     WNDPROC classProc = nullptr;
     // A dialog's controls by id, filled once as the dialog binds them.
     std::unordered_map<int, std::weak_ptr<WindowHandle>> items;
+    // A list box as it was before the user's input now being handled: only
+    // a change announces itself.
+    ListState listBefore;
     // A modal dialog's owner, disabled while the dialog runs.
     HWND disabledOwner = nullptr;
     // A dialog's client as its template makes it, in pixels, and how far it
@@ -64,6 +74,9 @@ ControlKind KindOfWindow(HWND hwnd);
 void DeliverToHandler(WindowHandle& handle, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_SETCURSOR answered with the window's own cursor; false leaves it to the platform.
 bool AnswerSetCursor(const WindowHandle& handle, LPARAM lParam);
+// A list box's state now.
+ListState ListStateOf(HWND list);
+
 // The platform's cursor of a standard shape.
 HCURSOR NativeCursor(const CursorShape* shape);
 

@@ -75,6 +75,7 @@ TEST(CommandLine, TheWordsForAMistake) {
         {{"-hx", "E.bin"}, "Unknown option 'x'."},
         {{"-xy", "--zed"}, "Unknown options: x, y, zed."},
         {{"--=v"}, "Unknown option ''."},
+        {{"--=v", "-x"}, "Unknown options: , x."},
         {{"--screenshot"}, "Missing value after '--screenshot'."},
         {{"E.bin", "-s"}, "Missing value after '-s'."},
         {{"--help=1"}, "Unexpected value after '--help'."},

@@ -91,6 +91,7 @@ TEST_F(ControlsTest, ListItemsCarryDataAndTheCaretStartsOnTheFirst) {
     EXPECT_EQ(list.SetCurSel(1), LB_ERR);
     list.SetSel(0);
     list.SetSel(2);
+    EXPECT_EQ(list.GetCaretIndex(), 0);
     list.SetCaretIndex(3);
     int items[4] = {};
     EXPECT_EQ(list.GetSelItems(1, items), 1);

@@ -104,6 +104,34 @@ TEST_F(DcTest, RectangleOutlinesInsideItsRightAndBottomEdges) {
     EXPECT_EQ(Count(image, kInk), 2 * 10 + 2 * 4);
 }
 
+TEST_F(DcTest, FillsCoverTheirRectangleAndNothingWhenItIsEmptyOrInverted) {
+    CBrush brush(kInk);
+    const std::pair<const char*, std::function<void(CDC&, const CRect&)>> fills[] = {
+        {"FillRect", [&](CDC& dc, const CRect& r) { dc.FillRect(r, &brush); }},
+        {"FillSolidRect", [](CDC& dc, const CRect& r) { dc.FillSolidRect(r, kInk); }},
+    };
+    const std::pair<CRect, int> cases[] = {
+        {CRect(10, 10, 20, 15), 10 * 5},  // right and bottom edges excluded
+        {CRect(20, 10, 10, 15), 0},       // inverted across
+        {CRect(10, 15, 20, 10), 0},       // inverted down
+        {CRect(10, 10, 10, 15), 0},       // no width
+    };
+    for (const auto& [name, fillWith] : fills) {
+        for (const auto& [area, covered] : cases) {
+            // Named again: clang 14 cannot capture a structured binding.
+            const auto& fill = fillWith;
+            const CRect& rect = area;
+            SCOPED_TRACE(::testing::Message() << name << " " << rect.left << "," << rect.top << ","
+                                              << rect.right << "," << rect.bottom);
+            const auto image = Draw([&](CDC& dc) { fill(dc, rect); });
+            EXPECT_EQ(Count(image, kInk), covered);
+            if (covered > 0) {
+                EXPECT_EQ(image.At(rect.left, rect.top), kInk);
+            }
+        }
+    }
+}
+
 TEST_F(DcTest, RoundRectCornersAreMirrorImagesAndStayInsideTheRectangle) {
     constexpr COLORREF kFill = RGB(0, 200, 0);
     CPen pen(PS_SOLID, 0, kInk);
