@@ -31,6 +31,11 @@ gaffer_wine_prefix() {
       for _face in "$gaffer_wine_fonts"/*; do
         [ -e "$_face" ] && ln -sf "$_face" "$_prefix/drive_c/windows/Fonts/"
       done
+      # The services of the first start took the settings from before; left
+      # running, they make every program that opens a window wait some twenty
+      # seconds. Nothing else runs in the prefix yet (the others wait for it).
+      WINEPREFIX="$_prefix" wineserver -k </dev/null >/dev/null 2>&1 || true
+      WINEPREFIX="$_prefix" wineserver -w </dev/null >/dev/null 2>&1 || true
       echo "$gaffer_wine_prefix_version" >"$_ready"
     fi
   ) 9>"$_prefix.lock"

@@ -24,7 +24,24 @@ constexpr COLORREF kGood = editor::kGoodColor;
 constexpr COLORREF kFair = editor::kFairColor;
 constexpr COLORREF kBands[] = {kWhite, kTop, kHigh, kGood, kFair};
 
-using ColoursTest = EditorWindowTest;
+class ColoursTest : public EditorWindowTest {
+  protected:
+    // An edit field's pixels inside its frame, where its text is. The Win32
+    // backend's fields wear the platform's sunken edge, drawn in the system's
+    // 3D colours (white among them), outside the client area; the Qt
+    // backend's frame is inside its field and drawn from the answered brush.
+    uit::Image GrabField(int id) const {
+        uit::Image image = GrabControl(id);
+#if defined(GAFFER_UI_WIN32)
+        CRect client;
+        Item(id).GetClientRect(&client);
+        const LONG dx = (image.width - client.Width()) / 2;
+        const LONG dy = (image.height - client.Height()) / 2;
+        image = uit::Crop(image, CRect(CPoint(dx, dy), client.Size()));
+#endif
+        return image;
+    }
+};
 
 // The text shows in exactly one band colour.
 void ExpectTextIn(const uit::Image& image, COLORREF expected) {
@@ -45,16 +62,16 @@ TEST_F(ColoursTest, AbilitiesAndAgeTakeTheirBandAtEachEdge) {
         for (const auto& [text, colour] : bands) {
             SCOPED_TRACE(testing::Message() << id << " " << std::u16string_view(text).size());
             Item(id).SetWindowText(text);
-            ExpectTextIn(GrabControl(id), colour);
+            ExpectTextIn(GrabField(id), colour);
         }
     }
     // Emptied, or typed into digit by digit: white, then the new value's band.
     Item(ids::kAttack).SetWindowText(u"");
-    EXPECT_EQ(CountColor(GrabControl(ids::kAttack), kTop), 0);
+    EXPECT_EQ(CountColor(GrabField(ids::kAttack), kTop), 0);
     Item(ids::kAttack).SetWindowText(u"9");
-    ExpectTextIn(GrabControl(ids::kAttack), kWhite);
+    ExpectTextIn(GrabField(ids::kAttack), kWhite);
     Item(ids::kAttack).SetWindowText(u"95");
-    ExpectTextIn(GrabControl(ids::kAttack), kTop);
+    ExpectTextIn(GrabField(ids::kAttack), kTop);
 }
 
 // The lists are disabled while browsing, and disabled text keeps the

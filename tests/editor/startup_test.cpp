@@ -15,6 +15,7 @@
 #include "tests/support/editor_window.h"
 #include "tests/support/league_files.h"
 #include "tests/support/scoped_home.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ TEST_F(StartupTest, EnterOnTheFocusedFirstButtonOpensTheFileDialog) {
 }
 
 TEST_F(EditorStartTest, InitFailedWhenTheWorkingFolderCannotBeRead) {
+    GAFFER_SKIP_ON_WINDOWS("a working folder removed while a program stands in it");
     // The language manager keeps the folder the program starts in; a folder
     // removed under the program cannot be read.
     const std::filesystem::path gone = dir.File("gone");
@@ -245,6 +247,7 @@ TEST_F(StartupTest, FilesNamedAtStartUp) {
 // or the nearest folder above it that exists; never where the program was
 // started from.
 TEST_F(EditorStartTest, TheFirstDialogsStartInTheGamesFolderOrTheNearestThere) {
+    GAFFER_SKIP_ON_WINDOWS("the documents folder found from HOME and XDG");
     testsupport::ScopedHome home;
     struct Case {
         const char* what;

@@ -53,6 +53,9 @@ TEST_F(WholeRoadTest, ThreePlayersGetTheNewDefenceAndNothingElseChanges) {
     Click(ids::kEdit);
     CWnd& defence = Item(ids::kDefence);
     defence.SetFocus();
+    // The caret where the user puts it: the platform's field keeps it where
+    // it was (before the text), the Qt backend's at the end.
+    uit::KeyClick(defence, uit::Key::kEnd);
     uit::KeyClick(defence, uit::Key::kBackspace);
     uit::TypeText(defence, "77");
     Click(ids::kDone);

@@ -85,7 +85,15 @@ CPoint CentreOf(HWND hwnd) {
     return CPoint(r.right / 2, r.bottom / 2);
 }
 
+// The system gives a disabled window no mouse input at all.
+bool TakesMouse(HWND hwnd) {
+    return hwnd != nullptr && ::IsWindowEnabled(hwnd) != 0;
+}
+
 void SendButton(HWND hwnd, UINT message, CPoint at, unsigned modifiers) {
+    if (!TakesMouse(hwnd)) {
+        return;
+    }
     WPARAM keys = MouseKeys(modifiers);
     if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
         keys |= MK_LBUTTON;
@@ -535,7 +543,7 @@ void Release(CWnd& wnd, CPoint at) {
 }
 
 void MouseMove(CWnd& wnd, CPoint at) {
-    if (HWND hwnd = Hwnd(wnd)) {
+    if (HWND hwnd = Hwnd(wnd); TakesMouse(hwnd)) {
         ::SendMessageW(hwnd, WM_MOUSEMOVE, LeftButtonHeld() ? MK_LBUTTON : 0, PointParam(at));
     }
 }

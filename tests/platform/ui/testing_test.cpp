@@ -1,8 +1,12 @@
-// The test helpers' own arithmetic: cutting a part out of a grabbed image.
+// The test helpers' own arithmetic (cutting a part out of a grabbed image)
+// and the grab itself: a window's whole client area with its children,
+// wherever the window stands.
 
 #include "platform/ui/testing.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/ui/dialog.h"
 
 namespace {
 
@@ -62,6 +66,58 @@ TEST(TestingCropTest, CountsExactColoursOnly) {
     EXPECT_EQ(ui_test::CountColor(image, RGB(0, 0, 0)), 1);
     EXPECT_EQ(ui_test::CountColor(ui_test::Crop(image, CRect(0, 0, 4, 1)), RGB(3, 0, 0)), 1);
     EXPECT_EQ(ui_test::CountColor(image, RGB(0, 0, 1)), 0);
+}
+
+// A dialog whose label shows red text on its dark brush.
+constexpr platform::ui::ControlTemplate kGrabControls[] = {
+    platform::ui::ControlRow(platform::ui::ControlKind::kStatic, 10, u"WWWW", 4, 4, 40, 10,
+                             WS_CHILD | WS_VISIBLE | SS_LEFT),
+};
+constexpr platform::ui::DialogTemplate kGrabTemplate{
+    706, u"Grab",       60, 40, platform::ui::kStandardDialogFont, 9, WS_POPUP | WS_CAPTION,
+    0,   kGrabControls,
+};
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kDark = RGB(75, 75, 75);
+
+class RedLabelDlg : public CDialog {
+  public:
+    RedLabelDlg() : CDialog(kGrabTemplate) {}
+    CBrush* OnCtlColor(CDC* dc, CWnd* /*wnd*/, UINT /*ctlColor*/) override {
+        dc->SetTextColor(kRed);
+        dc->SetBkColor(kDark);
+        return &brush_;
+    }
+
+  private:
+    CBrush brush_{kDark};
+};
+
+// Half off the screen, or hidden, the window is painted whole: the pixels
+// are the ones it shows in full view, its child among them. (Nothing in it
+// takes the focus, whose frame a hidden window would lose.)
+TEST(TestingGrabTest, TheWholeClientAreaWhereverTheWindowStands) {
+    RedLabelDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    dialog.MoveWindow(0, 0, 200, 150);
+    ui_test::Show(dialog);
+    const ui_test::Image shown = ui_test::Grab(dialog);
+    CRect client;
+    dialog.GetClientRect(&client);
+    ASSERT_EQ(shown.width, client.Width());
+    ASSERT_EQ(shown.height, client.Height());
+    const CRect label = ui_test::PlaceInDialog(dialog, *dialog.GetDlgItem(10));
+    EXPECT_GT(ui_test::CountColor(ui_test::Crop(shown, label), kRed), 20);
+    EXPECT_EQ(shown.At(client.right - 1, client.bottom - 1), kDark);
+
+    CRect frame;
+    dialog.GetWindowRect(&frame);
+    dialog.MoveWindow(-frame.Width() / 2, -frame.Height() / 2, frame.Width(), frame.Height());
+    ui_test::ProcessEvents();
+    EXPECT_EQ(ui_test::Grab(dialog).pixels, shown.pixels) << "half off the screen";
+    dialog.ShowWindow(SW_HIDE);
+    ui_test::ProcessEvents();
+    EXPECT_EQ(ui_test::Grab(dialog).pixels, shown.pixels) << "hidden";
 }
 
 }  // namespace
