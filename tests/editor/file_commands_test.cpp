@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/file_lock.h"
+#include "platform/files.h"
 #include "platform/files_fault.h"
 #include "platform/text.h"
 #include "platform/ui/app.h"
@@ -148,6 +149,9 @@ TEST_F(FileCommandsTest, MessagesCarryTheProgramsNameAndOneOkButton) {
 }
 
 TEST_F(FileCommandsTest, DialogsStartWhereTheLastEditBinWasChosen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the game's folder is made under a documents folder found from HOME";
+#endif
     const std::u16string documents = dialog->GetSaveData()->GetDefaultFolder();
     testsupport::WriteLeague(editortest::KnownLeague(), dir);
 
@@ -162,8 +166,10 @@ TEST_F(FileCommandsTest, DialogsStartWhereTheLastEditBinWasChosen) {
         std::u16string initial;
     };
     const Expected expected[] = {
-        {Kind::kOpenFile, u"Open PES2011 Edit Bin File", documents + u"/EDIT.bin"},
-        {Kind::kOpenFile, u"Open PES2011 Master League Bin File", folder + u"/ML*.bin"},
+        {Kind::kOpenFile, u"Open PES2011 Edit Bin File",
+         documents + platform::kPathSeparator + u"EDIT.bin"},
+        {Kind::kOpenFile, u"Open PES2011 Master League Bin File",
+         folder + platform::kPathSeparator + u"ML*.bin"},
         {Kind::kSaveFile, u"Save PES2011 Master League Bin File", MLFile()},
         {Kind::kSaveFile, u"Save PES2011 Edit Bin File", EditFile()},
     };
@@ -422,6 +428,9 @@ TEST_F(WindowSaveTest, AVersionAnotherProgramWroteIsBackedUpAndNamed) {
 // under exactly those names, and the status lines show the odd bytes as
 // \xHH instead of lone surrogates the font cannot draw.
 TEST_F(FileCommandsTest, FilesNamedInBytesThatAreNotUtf8LoadAndSave) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names files in UTF-16: no name is bytes that are not UTF-8";
+#endif
     const savedata::LeagueBuilder league = editortest::KnownLeague();
     const std::string editName = "ED\xFFIT.bin", mlName = "ML\xC0\xAF\xED\xA0\x80.bin";
     testsupport::WriteBytes(dir.File(editName), league.FinishEdit());

@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "editor/editor_app.h"
+#include "platform/app_folders.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/ui/app.h"
 #include "resources/control_ids.h"
@@ -71,10 +73,15 @@ TEST_F(StartupTest, OpensWithOnlyTheFileAndLanguageButtonsToPress) {
     // Made at start-up: the data manager with its default folder, and
     // OPTION.ini in the configuration folder, not in the working folder.
     ASSERT_NE(dialog->GetSaveData(), nullptr);
-    EXPECT_TRUE(dialog->GetSaveData()->GetDefaultFolder().ends_with(u"/KONAMI"));
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    ASSERT_NE(config, nullptr) << "the tests keep the setting in the build folder";
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(config) / "gaffer/OPTION.ini"));
+    EXPECT_TRUE(dialog->GetSaveData()->GetDefaultFolder().ends_with(
+        std::u16string(1, platform::kPathSeparator) + u"KONAMI"));
+#ifndef _WIN32
+    ASSERT_NE(std::getenv("XDG_CONFIG_HOME"), nullptr)
+        << "the tests keep the setting in the build folder";
+#endif
+    const auto config = platform::ConfigFolder();
+    ASSERT_TRUE(config);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(*config) / "OPTION.ini"));
     EXPECT_FALSE(std::filesystem::exists(dir.File("OPTION.ini")));
     EXPECT_TRUE(prompter.Calls().empty());
 }
@@ -163,11 +170,15 @@ TEST(CommandLineTest, OptionsFilesAndMistakes) {
         {{"--screenshot", "w.png", "E.bin"}, Action::kRun, {u"E.bin"}, u"w.png"},
         {{"E.bin", "--screenshot=w.png"}, Action::kRun, {u"E.bin"}, u"w.png"},
         {{"--", "-odd.bin"}, Action::kRun, {u"-odd.bin"}, std::nullopt},
+#ifndef _WIN32
         // Names are bytes: each byte that is not UTF-8 is kept as its escape.
+        // (Windows hands the program its command line as UTF-16, and the
+        // UTF-8 code page of the manifest never gives such bytes.)
         {{"ED\xFFIT.bin", "--screenshot", "w\xC0.png"},
          Action::kRun,
          {u"ED\xDCFFIT.bin"},
          u"w\xDCC0.png"},
+#endif
         {{"--version"}, Action::kVersion, {}, std::nullopt},
         {{"E.bin", "--help"}, Action::kHelp, {}, std::nullopt},
         {{"-h"}, Action::kHelp, {}, std::nullopt},
