@@ -13,8 +13,8 @@
 
 #include "platform/ui/prompter.h"
 #include "platform/ui/qt/qt_convert.h"
-#include "platform/ui/wnd.h"
 #include "platform/ui/qt/wnd_host.h"
+#include "platform/ui/wnd.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "platform/ui/combobox.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
-#include "platform/ui/static.h"
 #include "platform/ui/qt/wnd_host.h"
+#include "platform/ui/static.h"
 
 using platform::ui::FromQString;
 using platform::ui::ToQString;

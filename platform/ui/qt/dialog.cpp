@@ -18,8 +18,8 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/qt/qt_convert.h"
-#include "platform/ui/static.h"
 #include "platform/ui/qt/wnd_host.h"
+#include "platform/ui/static.h"
 
 using platform::ui::ControlKind;
 using platform::ui::ControlTemplate;

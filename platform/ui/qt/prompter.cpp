@@ -11,8 +11,8 @@
 #include "platform/native_path.h"
 #include "platform/ui/app.h"
 #include "platform/ui/qt/qt_convert.h"
-#include "platform/ui/wnd.h"
 #include "platform/ui/qt/wnd_host.h"
+#include "platform/ui/wnd.h"
 
 namespace platform::ui {
 
