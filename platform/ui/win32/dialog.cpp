@@ -6,6 +6,8 @@
 #include "platform/ui/win32/gdi_objects.h"
 #include "platform/ui/win32/wnd_host.h"
 // (win32.h first, through the above: see there.)
+#include <uxtheme.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -66,6 +68,17 @@ bool ReachesDialog(ControlKind kind, UINT code) {
             break;
     }
     return false;
+}
+
+// Under visual styles a check box or a group box draws its text in the
+// theme's colour and ignores the one the colour query answers (black text
+// on the dark dialog). Without a theme of their own they draw as the
+// platform always did: text in the dialog's colours, box and edge in the
+// system's.
+void KeepColourQuery(HWND control, ControlKind kind) {
+    if (kind == ControlKind::kCheckBox || kind == ControlKind::kGroupBox) {
+        ::SetWindowTheme(control, L"", L"");
+    }
 }
 
 // What WM_INITDIALOG hands the dialog procedure: the binding to run first.
@@ -437,6 +450,7 @@ void CDialog::BuildControls() {
         if (c.kind == ControlKind::kGroupBox) {
             frames.push_back(current);
         }
+        KeepColourQuery(current, c.kind);
         controls_.push_back(std::move(handler));
     }
     // Frames lie beneath the controls they surround.

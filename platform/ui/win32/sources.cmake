@@ -18,5 +18,5 @@ set(ui_win32_sources
 )
 set(ui_win32_testing_sources testing.cpp)
 # The platform's libraries the backend calls: windows and messages, GDI and
-# GradientFill, common controls, the file dialogs, the shell.
-set(ui_win32_libs user32 gdi32 msimg32 comctl32 comdlg32 shell32)
+# GradientFill, common controls and their themes, the file dialogs, the shell.
+set(ui_win32_libs user32 gdi32 msimg32 comctl32 uxtheme comdlg32 shell32)
