@@ -71,12 +71,14 @@ bool ReachesDialog(ControlKind kind, UINT code) {
 }
 
 // Under visual styles a check box or a group box draws its text in the
-// theme's colour and ignores the one the colour query answers (black text
-// on the dark dialog). Without a theme of their own they draw as the
-// platform always did: text in the dialog's colours, box and edge in the
-// system's.
+// theme's colour, and a drop-down list its closed face in the theme's, and
+// they ignore what the colour query answers (black text on the dark dialog,
+// a value's colour band lost on a light face). Without a theme of their own
+// they draw as the platform always did: text and face in the dialog's
+// colours, boxes, edges and arrows in the system's.
 void KeepColourQuery(HWND control, ControlKind kind) {
-    if (kind == ControlKind::kCheckBox || kind == ControlKind::kGroupBox) {
+    if (kind == ControlKind::kCheckBox || kind == ControlKind::kGroupBox ||
+        kind == ControlKind::kComboBox) {
         ::SetWindowTheme(control, L"", L"");
     }
 }
