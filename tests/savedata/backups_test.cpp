@@ -48,6 +48,29 @@ std::pair<std::uint64_t, std::uint64_t> FileNumber(const std::filesystem::path& 
     return id ? std::pair{id->device, id->inode} : std::pair<std::uint64_t, std::uint64_t>{};
 }
 
+// When the file at path counts as made, as the pruning reads it.
+std::int64_t MadeNs(const std::filesystem::path& path) {
+    const auto facts = platform::ExamineEntry(platform::PathFromNative(path.string()));
+    EXPECT_TRUE(facts.has_value()) << path;
+    return facts ? facts->madeNs : 0;
+}
+
+// Returns once a file made now would count as made after the one at path:
+// the file system's clock moves in whole ticks (10 ms on some kernels), so
+// files made a few milliseconds apart can share a time.
+void WaitPastTheMakingOf(const std::filesystem::path& path, const std::filesystem::path& probe) {
+    const std::int64_t made = MadeNs(path);
+    for (int tries = 0; tries < 1000; ++tries) {
+        std::filesystem::remove(probe);
+        WriteBytes(probe, {0});
+        if (MadeNs(probe) > made) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::filesystem::remove(probe);
+}
+
 // As the game writes its saves: over the old bytes, in the same file.
 void RewriteInPlace(const std::filesystem::path& path) {
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -211,8 +234,7 @@ TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
                 if (p.plant == kBackup)
                     std::filesystem::resize_file(path, mlBefore.size());
             }
-            // Distinct birth times on any clock granularity.
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            WaitPastTheMakingOf(path, dir.File("probe.bin"));
         }
         data.MLBuffer()[5000] ^= 0x01;
         ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
@@ -237,7 +259,7 @@ TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
         std::snprintf(name, sizeof name, "ML_01-202001%02dT120000Z.bin", day);
         planted.push_back(backups.Path() / name);
         WriteBytes(planted.back(), mlBefore);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        WaitPastTheMakingOf(planted.back(), dir.File("probe.bin"));
     }
     data.KeepBackup(platform::Utf8ToUtf16(planted.front().string()));
     data.MLBuffer()[5000] ^= 0x01;
@@ -267,11 +289,11 @@ TEST_F(Backups, ABackupByLinkCountsFromTheSaveThatMadeIt) {
     std::filesystem::create_directories(backups.Path());
     std::vector<std::filesystem::path> planted;
     for (int day = 1; day <= 20; ++day) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         char name[64];
         std::snprintf(name, sizeof name, "ML_01-202001%02dT120000Z.bin", day);
         planted.push_back(backups.Path() / name);
         WriteBytes(planted.back(), mlBefore);
+        WaitPastTheMakingOf(planted.back(), dir.File("probe.bin"));
     }
     data.MLBuffer()[5000] ^= 0x01;
     ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
