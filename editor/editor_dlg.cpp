@@ -9,7 +9,9 @@
 #include "controls/hyperlink.h"
 #include "editor/colours.h"
 #include "language/language.h"
+#include "platform/text.h"
 #include "platform/ui/app.h"
+#include "platform/ui/ending.h"
 #include "resources/control_ids.h"
 #include "resources/dialog129.h"
 #include "savedata/savedata.h"
@@ -20,6 +22,10 @@ namespace ids = resources::ids;
 
 constexpr std::uint16_t kDialogId = static_cast<std::uint16_t>(ids::kEditorDialog);
 constexpr UINT kInitialStep = 1;
+
+// The commits not saved are lost when this is shown; the reason follows.
+const std::u16string kNotKept =
+    u"The commits not saved could not be kept, and are lost when the window closes:\n";
 
 // The link label fits itself to its text, keeps its left edge (0) and
 // centres itself on its old vertical middle (4).
@@ -65,7 +71,9 @@ CEditorDlg::CEditorDlg()
       fairColor_(editor::kFairColor) {}
 
 CEditorDlg::~CEditorDlg() {
-    unsaved_.KeepOnClose();
+    // A window taken down without closing (it never ran, or a test ends it).
+    std::string ignored;
+    unsaved_.KeepOnClose(ignored);
     backgroundBrush_.reset();
     saveData_.reset();
     link_.reset();
@@ -246,6 +254,41 @@ void CEditorDlg::BindPanel() {
 
 void CEditorDlg::ShowMessage(std::u16string_view text) {
     MessageBox(text, AfxGetAppName(), MB_OK);
+}
+
+void CEditorDlg::OnOK() {
+    KeepBeforeClosing();
+    CDialog::OnOK();
+}
+
+void CEditorDlg::OnCancel() {
+    KeepBeforeClosing();
+    CDialog::OnCancel();
+}
+
+void CEditorDlg::KeepBeforeClosing() {
+    std::string error;
+    if (unsaved_.KeepOnClose(error))
+        return;
+    // A signal's end has nobody to answer a message box: its reason stands
+    // on standard error.
+    if (platform::ui::CurrentEnding() == platform::ui::Ending::kNone)
+        ShowMessage(kNotKept + platform::Utf8ToUtf16(error));
+}
+
+void CEditorDlg::TellIfNotKept(bool kept, const std::string& error) {
+    if (!kept)
+        ShowMessage(kNotKept + platform::Utf8ToUtf16(error));
+}
+
+BOOL CEditorDlg::OnQueryEndSession() {
+    unsaved_.KeepNow();
+    return 1;
+}
+
+void CEditorDlg::OnEndSession(BOOL ending) {
+    if (ending)
+        unsaved_.KeepNow();
 }
 
 void CEditorDlg::OnToChinese() {

@@ -81,6 +81,15 @@ class CEditorDlg : public CDialog, public CControlHost {
 
     bool OnCommand(UINT id, UINT code) override;
 
+    // ---- Closing and the program's other ends ----------------------------------
+    // The window closes (Enter before an edit, Escape, the close box): the
+    // commits not saved stay kept, and a failure to keep them is told first.
+    void OnOK() override;
+    void OnCancel() override;
+    // The program ends without the window closing (platform/ui/ending.h).
+    BOOL OnQueryEndSession() override;
+    void OnEndSession(BOOL ending) override;
+
     // What the language files relabel.
     bool HasControl(std::uint16_t controlId) const override;
     void SetControlText(std::uint16_t controlId, std::u16string_view text) override;
@@ -115,6 +124,10 @@ class CEditorDlg : public CDialog, public CControlHost {
     // Sets every stat box to f(its value, the step), for "+" and "-".
     void StepStats(int (*f)(int value, int step));
     void ShowMessage(std::u16string_view text);
+    // Before the window goes; the close happens either way.
+    void KeepBeforeClosing();
+    // After a load: what it dropped and could not keep is told.
+    void TellIfNotKept(bool kept, const std::string& error);
     COLORREF BandColor(int band) const;
     // The binding of a control the colour bands rate, or null.
     const editor::PanelField* BandedField(int controlId) const;

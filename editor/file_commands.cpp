@@ -125,7 +125,9 @@ void CEditorDlg::OnOpenEdit() {
         case CSaveData::OpenOutcome::kLoaded:
             break;
     }
-    unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_);
+    std::string notKept;
+    const bool kept = unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_, notKept);
+    TellIfNotKept(kept, notKept);
     if (editPathLine_ != nullptr) {
         editPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetEditPath()));
     }
@@ -171,7 +173,9 @@ void CEditorDlg::OnOpenML() {
         case CSaveData::OpenOutcome::kLoaded:
             break;
     }
-    unsaved_.Loaded(editor::LeagueFile::kML, *saveData_);
+    std::string notKept;
+    const bool kept = unsaved_.Loaded(editor::LeagueFile::kML, *saveData_, notKept);
+    TellIfNotKept(kept, notKept);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
         mlPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetMLPath()));

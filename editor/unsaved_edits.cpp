@@ -4,11 +4,14 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/replacement.h"
+#include "platform/shell_text.h"
 #include "platform/state_folder.h"
 #include "platform/text.h"
 #include "platform/ui/app.h"
@@ -21,21 +24,24 @@ namespace {
 
 using nlohmann::ordered_json;
 using platform::Utf16ToUtf8;
+using platform::Utf8ToUtf16;
 using savedata::AttributeGroup;
 
-// Between the folder and a file's name, in the system's own form.
-const std::string kSeparator(1, static_cast<char>(platform::kPathSeparator));
-
-constexpr std::string_view kEditsSuffix = ".json";
-// Beside each edits file: the pair it was made on, for a person to read.
-constexpr std::string_view kPairSuffix = ".txt";
-// Present until the user has been told of the edits file.
-constexpr std::string_view kUntoldSuffix = ".new";
-constexpr std::string_view kSuffixes[] = {kEditsSuffix, kPairSuffix, kUntoldSuffix};
-constexpr std::string_view kEditLine = "EDIT.bin: ";
-constexpr std::string_view kSaveLine = "save: ";
+constexpr std::u16string_view kEditsSuffix = u".json";
+constexpr std::u16string_view kPersonSuffix = u".txt";
+constexpr std::u16string_view kUntoldSuffix = u".new";
+constexpr std::u16string_view kToldSuffix = u".told";
+// The order a journal's files are removed in: unannounced first, so that a
+// removal cut short never leaves a notice without its edits.
+constexpr std::u16string_view kSuffixes[] = {kUntoldSuffix, kEditsSuffix, kPersonSuffix,
+                                             kToldSuffix};
 // Names of one second are told apart by a counter.
 constexpr int kMaxCounter = 100;
+// The save's name in a stem is cut to this many units: the stem stays far
+// within any system's limit on a name.
+constexpr std::size_t kMaxNameInStem = 64;
+// A pair note is a few paths long.
+constexpr std::size_t kMaxNoteBytes = 1 << 16;
 // A longer list is cut in the message box; the folder holds them all.
 constexpr std::size_t kMaxListed = 8;
 
@@ -43,37 +49,37 @@ bool IsTraining(const savedata::Setting& s) {
     return s.group == AttributeGroup::kTraining;
 }
 
-// Ready to paste into a shell; a byte of a name that is not UTF-8 as
-// $'\xHH', which bash and zsh read back as that byte.
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (std::size_t i = 0; i < text.size();) {
-        const platform::Utf8Step step = platform::DecodeUtf8Step(std::string_view(text).substr(i));
-        if (!step.valid) {
-            char escape[16];
-            std::snprintf(escape, sizeof escape, "'$'\\x%02X''",
-                          static_cast<unsigned char>(text[i]));
-            quoted += escape;
-            ++i;
-            continue;
-        }
-        const std::string_view character(text.data() + i, step.length);
-        quoted += character == "'" ? std::string_view("'\\''") : character;
-        i += step.length;
-    }
-    return quoted + "'";
+std::u16string Join(const std::u16string& folder, const std::u16string& name) {
+    return folder + platform::kPathSeparator + name;
 }
 
-std::string ApplyCommand(const std::string& edit, const std::string& ml, const std::string& file) {
-    return "gaffer-cli apply " + Quoted(edit) + " " + Quoted(ml) + " " + Quoted(file);
+std::u16string Name(const std::u16string& stem, std::u16string_view suffix) {
+    return stem + std::u16string(suffix);
 }
 
-std::string FileStem(const std::u16string& path) {
+std::vector<std::uint8_t> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+std::string ApplyCommand(const std::u16string& edit, const std::u16string& ml,
+                         const std::u16string& file) {
+    return "gaffer-cli apply " + platform::QuotedForShell(edit) + " " +
+           platform::QuotedForShell(ml) + " " + platform::QuotedForShell(file);
+}
+
+// The save's name without ".bin", cut short without splitting a character.
+std::u16string FileStem(const std::u16string& path) {
     const auto separator = path.find_last_of(platform::kPathSeparators);
-    std::string name =
-        platform::NativePath(separator == std::u16string::npos ? path : path.substr(separator + 1));
-    if (name.size() > 4 && std::string_view(name).substr(name.size() - 4) == ".bin")
+    std::u16string name = separator == std::u16string::npos ? path : path.substr(separator + 1);
+    if (name.size() > 4 && name.ends_with(u".bin"))
         name.resize(name.size() - 4);
+    if (name.size() > kMaxNameInStem) {
+        std::size_t cut = kMaxNameInStem;
+        if (name[cut] >= 0xDC00 && name[cut] <= 0xDFFF && name[cut - 1] >= 0xD800 &&
+            name[cut - 1] <= 0xDBFF)
+            --cut;
+        name.resize(cut);
+    }
     return name;
 }
 
@@ -93,98 +99,159 @@ std::string UtcStamp(std::time_t now) {
     return text;
 }
 
-// "20261226T001500Z-…" with one of the suffixes: the names of this folder's
-// files. Nothing else in the folder is ever removed.
-bool IsOurName(std::string_view name) {
-    const auto digits = [name](std::size_t from, std::size_t count) {
+// "20261226T001500Z-…" and one of the suffixes: the names of this folder's
+// files, split into stem and suffix. Nothing else in the folder is ever
+// read or removed.
+struct OurName {
+    std::u16string stem;
+    std::u16string_view suffix;
+};
+std::optional<OurName> ParseOurName(const std::u16string& name) {
+    const auto digits = [&name](std::size_t from, std::size_t count) {
         return std::all_of(name.begin() + static_cast<long>(from),
                            name.begin() + static_cast<long>(from + count),
-                           [](char c) { return c >= '0' && c <= '9'; });
+                           [](char16_t c) { return c >= u'0' && c <= u'9'; });
     };
-    if (name.size() < 17 || !digits(0, 8) || name[8] != 'T' || !digits(9, 6) || name[15] != 'Z' ||
-        name[16] != '-')
-        return false;
-    return std::any_of(std::begin(kSuffixes), std::end(kSuffixes),
-                       [name](std::string_view suffix) { return name.ends_with(suffix); });
+    if (name.size() < 17 || !digits(0, 8) || name[8] != u'T' || !digits(9, 6) || name[15] != u'Z' ||
+        name[16] != u'-')
+        return std::nullopt;
+    for (const std::u16string_view suffix : kSuffixes)
+        if (name.ends_with(suffix))
+            return OurName{name.substr(0, name.size() - suffix.size()), suffix};
+    return std::nullopt;
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
+// The pair note: a path as the hexadecimal digits of its UTF-16 units,
+// which hold any name the program can open.
+std::string Hex(const std::u16string& path) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char16_t unit : path)
+        for (int shift = 12; shift >= 0; shift -= 4)
+            hex += kDigits[(unit >> shift) & 0xF];
+    return hex;
 }
 
-// Makes stem + suffix exclusively under the first free stem of this second.
-std::optional<std::string> CreateEditsFile(const std::u16string& folder, const std::string& base,
-                                           const std::string& text, std::string& error) {
-    for (int counter = 0; counter < kMaxCounter; ++counter) {
-        const std::string stem = counter == 0 ? base : base + "-" + std::to_string(counter);
-        switch (platform::CreateNewPrivateFile(
-            folder, platform::PathFromNative(stem + std::string(kEditsSuffix)), Bytes(text),
-            error)) {
-            case platform::NewFileResult::kCreated:
-                return stem;
-            case platform::NewFileResult::kExists:
-                continue;
-            case platform::NewFileResult::kFailed:
+std::optional<std::u16string> FromHex(const std::string& hex) {
+    if (hex.size() % 4 != 0)
+        return std::nullopt;
+    std::u16string path;
+    for (std::size_t i = 0; i < hex.size(); i += 4) {
+        unsigned unit = 0;
+        for (std::size_t j = i; j < i + 4; ++j) {
+            const char c = hex[j];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                     : -1;
+            if (digit < 0)
                 return std::nullopt;
+            unit = unit << 4 | static_cast<unsigned>(digit);
         }
+        path += static_cast<char16_t>(unit);
+    }
+    return path;
+}
+
+std::string PairNote(const std::u16string& edit, const std::u16string& ml) {
+    return ordered_json{{"edit", Hex(edit)}, {"save", Hex(ml)}}.dump() + "\n";
+}
+
+struct Pair {
+    std::u16string edit;
+    std::u16string ml;
+};
+
+// None for a note that is not exactly what PairNote writes.
+std::optional<Pair> ParsePairNote(const std::vector<std::uint8_t>& bytes) {
+    const auto note = ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (note.is_discarded() || !note.is_object() || note.size() != 2)
+        return std::nullopt;
+    const auto field = [&note](const char* key) -> std::optional<std::u16string> {
+        const auto it = note.find(key);
+        if (it == note.end() || !it->is_string())
+            return std::nullopt;
+        auto path = FromHex(it->get<std::string>());
+        return path && !path->empty() ? path : std::nullopt;
+    };
+    const auto edit = field("edit");
+    const auto ml = field("save");
+    if (!edit || !ml)
+        return std::nullopt;
+    return Pair{*edit, *ml};
+}
+
+// For a person who finds the folder.
+std::string PersonNote(const std::u16string& edit, const std::u16string& ml,
+                       const std::u16string& edits) {
+    return "Commits made in the editor and not saved, on the pair of files\n" + std::string("  ") +
+           platform::ShownPathUtf8(edit) + "\n  " + platform::ShownPathUtf8(ml) +
+           "\nThis command stores them in that pair:\n" + ApplyCommand(edit, ml, edits) + "\n";
+}
+
+void RemoveStem(const std::u16string& folder, const std::u16string& stem) {
+    for (const std::u16string_view suffix : kSuffixes) {
+        const std::u16string path = Join(folder, Name(stem, suffix));
+        if (platform::NameTaken(path) && !platform::RemoveFile(path))
+            std::fprintf(stderr, "gaffer: cannot remove %s\n",
+                         platform::ShownPathUtf8(path).c_str());
+    }
+}
+
+bool CreateFile(const std::u16string& folder, const std::u16string& name, const std::string& text,
+                platform::NewFileResult& result, std::string& error) {
+    result = platform::CreateNewPrivateFile(folder, name, Bytes(text), error);
+    return result == platform::NewFileResult::kCreated;
+}
+
+// Makes a journal's three files under the first free stem of this second:
+// the untold note first, which claims the stem; then the edits and the
+// person's note. What this made is removed again when one cannot be made.
+std::optional<std::u16string> MakeStem(const std::u16string& folder, const std::u16string& edit,
+                                       const std::u16string& ml, const std::string& edits,
+                                       std::string& error) {
+    const std::u16string base = Utf8ToUtf16(UtcStamp(std::time(nullptr))) + u"-" + FileStem(ml);
+    for (int counter = 0; counter < kMaxCounter; ++counter) {
+        const std::u16string stem =
+            counter == 0 ? base : base + u"-" + Utf8ToUtf16(std::to_string(counter));
+        platform::NewFileResult result{};
+        if (!CreateFile(folder, Name(stem, kUntoldSuffix), PairNote(edit, ml), result, error)) {
+            if (result == platform::NewFileResult::kExists)
+                continue;
+            return std::nullopt;
+        }
+        const std::u16string editsPath = Join(folder, Name(stem, kEditsSuffix));
+        std::vector<std::u16string_view> made{kUntoldSuffix};
+        for (const auto& [suffix, text] :
+             {std::pair{kEditsSuffix, edits},
+              std::pair{kPersonSuffix, PersonNote(edit, ml, editsPath)}}) {
+            if (!CreateFile(folder, Name(stem, suffix), text, result, error)) {
+                if (result == platform::NewFileResult::kExists)
+                    error = platform::ShownPathUtf8(Join(folder, Name(stem, suffix))) +
+                            ": cannot create: the name is taken";
+                for (const std::u16string_view ours : made)
+                    platform::RemoveFile(Join(folder, Name(stem, ours)));
+                return std::nullopt;
+            }
+            made.push_back(suffix);
+        }
+        return stem;
     }
     error =
         platform::ShownPathUtf8(folder) + ": cannot create: every name for this second is taken";
     return std::nullopt;
 }
 
-struct KeptFile {
-    std::string path;  // of the edits file
-    std::string editPath;
-    std::string mlPath;
-};
-
-// The pair of an edits file, from the note beside it.
-std::optional<KeptFile> ReadPair(const std::string& folder, const std::string& stem) {
-    std::string error;
-    const auto bytes = platform::ReadRegularFile(
-        platform::PathFromNative(folder + kSeparator + stem + std::string(kPairSuffix)), 1 << 16,
-        error);
-    if (!bytes)
-        return std::nullopt;
-    KeptFile kept{folder + kSeparator + stem + std::string(kEditsSuffix), {}, {}};
-    const std::string text(bytes->begin(), bytes->end());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line(text.data() + at, end - at);
-        if (line.starts_with(kEditLine))
-            kept.editPath = line.substr(kEditLine.size());
-        else if (line.starts_with(kSaveLine))
-            kept.mlPath = line.substr(kSaveLine.size());
-        at = end + 1;
+// The edits file of a stem made before: replaced whole, as a save is.
+bool ReplaceEdits(const std::u16string& folder, const std::u16string& stem,
+                  const std::string& edits, std::string& error) {
+    const std::vector<std::uint8_t> bytes = Bytes(edits);
+    platform::PreparedReplacement file;
+    if (!file.Prepare(Join(folder, Name(stem, kEditsSuffix)), bytes, false) || !file.Commit()) {
+        error = file.Error().Message();
+        return false;
     }
-    return kept;
-}
-
-// What ReadPair reads back, and a person can read too.
-std::string PairNote(const char* when, const std::string& edit, const std::string& ml,
-                     const std::string& path) {
-    return "Commits not saved when the editor " + std::string(when) + ", made on\n" +
-           std::string(kEditLine) + edit + "\n" + std::string(kSaveLine) + ml + "\nStored by:\n" +
-           ApplyCommand(edit, ml, path) + "\n";
-}
-
-std::u16string NoticeText(const std::string& folder, const std::vector<KeptFile>& files) {
-    std::string text =
-        "Commits that were not saved when the editor closed or loaded another file "
-        "were kept in " +
-        folder + ":\n";
-    for (std::size_t i = 0; i < files.size() && i < kMaxListed; ++i)
-        text += "\n" + files[i].path.substr(folder.size() + 1) + ", made on " + files[i].editPath +
-                " and " + files[i].mlPath;
-    if (files.size() > kMaxListed)
-        text += "\nand " + std::to_string(files.size() - kMaxListed) + " more";
-    text += "\n\ngaffer-cli apply EDIT ML FILE stores them in that pair of files, for example:\n" +
-            ApplyCommand(files.front().editPath, files.front().mlPath, files.front().path);
-    // Our own words and paths: the bytes of a name that are not UTF-8 are
-    // shown as the paths' \xHH.
-    return platform::ShownPath(platform::PathFromNative(text));
+    file.SyncFolder();
+    return true;
 }
 
 }  // namespace
@@ -206,57 +273,118 @@ void UnsavedEdits::Record(const savedata::ChangeSet& changes, std::span<const st
             (!training || player->HasTrainingRecord() ? trained : untrained)
                 .players.push_back(view);
     }
+    Journal& journal = Current();
+    const std::size_t before = journal.commits.size();
     for (Commit* commit : {&trained, &untrained})
         if (!commit->players.empty())
-            commits_.push_back(std::move(*commit));
+            journal.commits.push_back(std::move(*commit));
+    if (journal.commits.size() != before)
+        Write(journal);
 }
 
-void UnsavedEdits::Loaded(LeagueFile kind, const CSaveData& data) {
-    Keep("loaded another file");
-    if (kind == LeagueFile::kML) {
-        // The views the names were given to are gone with the old save.
-        commits_.clear();
-        mlPath_ = data.GetMLPath() != nullptr ? *data.GetMLPath() : std::u16string();
-        return;
+UnsavedEdits::Journal& UnsavedEdits::Current() {
+    if (journals_.empty() || journals_.back().editDropped || journals_.back().mlDropped) {
+        journals_.emplace_back();
+        journals_.back().editPath = editPath_;
+        journals_.back().mlPath = mlPath_;
     }
-    ForgetNames();
-    editPath_ = data.GetEditPath() != nullptr ? *data.GetEditPath() : std::u16string();
+    return journals_.back();
+}
+
+void UnsavedEdits::ForgetParts(std::vector<Commit>& commits, LeagueFile kind) {
+    for (auto& commit : commits) {
+        if (kind == LeagueFile::kML) {
+            commit.settings.clear();
+            commit.inSave = false;
+        } else {
+            commit.name.reset();
+        }
+    }
+    std::erase_if(commits, [](const Commit& c) { return !c.inSave && !c.name; });
+}
+
+bool UnsavedEdits::Loaded(LeagueFile kind, const CSaveData& data, std::string& error) {
+    const std::u16string* loaded = kind == LeagueFile::kML ? data.GetMLPath() : data.GetEditPath();
+    const std::u16string path = loaded != nullptr ? *loaded : std::u16string();
+    bool kept = true;
+    for (Journal& journal : journals_) {
+        // The save's records are gone with it, and with them what the
+        // players' view indexes meant: every commit depends on the save. Of
+        // EDIT.bin only the names do.
+        const bool depends = kind == LeagueFile::kML
+                                 ? !journal.commits.empty()
+                                 : std::any_of(journal.commits.begin(), journal.commits.end(),
+                                               [](const Commit& c) { return c.name.has_value(); });
+        if (!depends)
+            (kind == LeagueFile::kML ? journal.mlPath : journal.editPath) = path;
+        else
+            (kind == LeagueFile::kML ? journal.mlDropped : journal.editDropped) = true;
+        // A journal the load leaves as it was is on disk already.
+        if ((!depends || !journal.written) && !Write(journal)) {
+            kept = false;
+            error = journal.error;
+        } else if (depends && HasWork(journal)) {
+            Announce(journal);
+        }
+    }
+    // What lost both files from memory can change no more.
+    std::erase_if(journals_, [](const Journal& j) {
+        return (j.editDropped && j.mlDropped && j.written) || !HasWork(j);
+    });
+    (kind == LeagueFile::kML ? mlPath_ : editPath_) = path;
+    return kept;
 }
 
 void UnsavedEdits::Saved(LeagueFile kind, const CSaveData& data) {
-    if (kind == LeagueFile::kML) {
-        for (Commit& commit : commits_) {
-            commit.settings.clear();
-            commit.inSave = false;
-        }
-        std::erase_if(commits_, [](const Commit& c) { return !c.name; });
-        mlPath_ = data.GetMLPath() != nullptr ? *data.GetMLPath() : mlPath_;
-        return;
+    const std::u16string* saved = kind == LeagueFile::kML ? data.GetMLPath() : data.GetEditPath();
+    std::u16string& current = kind == LeagueFile::kML ? mlPath_ : editPath_;
+    if (saved != nullptr)
+        current = *saved;
+    for (Journal& journal : journals_) {
+        if (kind == LeagueFile::kML ? journal.mlDropped : journal.editDropped)
+            continue;
+        ForgetParts(journal.commits, kind);
+        (kind == LeagueFile::kML ? journal.mlPath : journal.editPath) = current;
+        Write(journal);
     }
-    ForgetNames();
-    editPath_ = data.GetEditPath() != nullptr ? *data.GetEditPath() : editPath_;
+    std::erase_if(journals_, [](const Journal& j) { return !HasWork(j) && j.written; });
 }
 
-void UnsavedEdits::ForgetNames() {
-    for (Commit& commit : commits_)
-        commit.name.reset();
-    std::erase_if(commits_, [](const Commit& c) { return !c.inSave; });
+bool UnsavedEdits::KeepOnClose(std::string& error) {
+    bool kept = true;
+    for (Journal& journal : journals_) {
+        if (!HasWork(journal))
+            continue;
+        if (!journal.written && !Write(journal)) {
+            kept = false;
+            error = journal.error;
+            continue;
+        }
+        Announce(journal);
+    }
+    journals_.clear();
+    return kept;
 }
 
-void UnsavedEdits::KeepOnClose() {
-    Keep("closed");
-    commits_.clear();
+void UnsavedEdits::KeepNow() {
+    for (Journal& journal : journals_)
+        if (HasWork(journal) && (journal.written || Write(journal)))
+            Announce(journal);
 }
 
 bool UnsavedEdits::HasUnsavedWork() const {
-    return std::any_of(commits_.begin(), commits_.end(),
+    return std::any_of(journals_.begin(), journals_.end(), &UnsavedEdits::HasWork);
+}
+
+bool UnsavedEdits::HasWork(const Journal& journal) {
+    return std::any_of(journal.commits.begin(), journal.commits.end(),
                        [](const Commit& c) { return !c.settings.empty() || c.name; });
 }
 
-std::string UnsavedEdits::EditsText() const {
+std::string UnsavedEdits::EditsText(const Journal& journal) {
     std::string text = "[";
-    for (std::size_t n = 0; n < commits_.size(); ++n) {
-        const Commit& commit = commits_[n];
+    for (std::size_t n = 0; n < journal.commits.size(); ++n) {
+        const Commit& commit = journal.commits[n];
         ordered_json set = ordered_json::object();
         for (const auto& info : savedata::kAttributeGroups)
             for (const savedata::Setting& s : commit.settings)
@@ -272,32 +400,49 @@ std::string UnsavedEdits::EditsText() const {
     return text + "\n]\n";
 }
 
-void UnsavedEdits::Keep(const char* when) const {
-    if (!HasUnsavedWork())
-        return;
-    const std::string edit = platform::NativePath(editPath_);
-    const std::string ml = platform::NativePath(mlPath_);
-    std::string error = "no folder for them is known (set XDG_STATE_HOME or HOME)";
+bool UnsavedEdits::Write(Journal& journal) {
     const auto folder = UnsavedEditsFolder();
-    if (folder && platform::MakePrivateFolders(*folder, error)) {
-        const std::string base = UtcStamp(std::time(nullptr)) + "-" + FileStem(mlPath_);
-        if (const auto stem = CreateEditsFile(*folder, base, EditsText(), error)) {
-            const std::string at = platform::NativePath(*folder) + kSeparator + *stem;
-            const std::string path = at + std::string(kEditsSuffix);
-            std::string ignored;
-            platform::CreateNewPrivateFile(
-                *folder, platform::PathFromNative(*stem + std::string(kPairSuffix)),
-                Bytes(PairNote(when, edit, ml, path)), ignored);
-            platform::CreateNewPrivateFile(
-                *folder, platform::PathFromNative(*stem + std::string(kUntoldSuffix)), {}, ignored);
-            std::fprintf(stderr, "gaffer: commits not saved are kept in %s\n  %s stores them\n",
-                         platform::ShownNativePath(path).c_str(),
-                         ApplyCommand(edit, ml, path).c_str());
-            RemoveOldUnsavedEdits(*folder, std::chrono::system_clock::now());
-            return;
+    if (!HasWork(journal)) {
+        if (journal.stem && folder)
+            RemoveStem(*folder, *journal.stem);
+        journal.stem.reset();
+        journal.written = true;
+        journal.error.clear();
+        return true;
+    }
+    std::string error = "no folder for them is known (set XDG_STATE_HOME or HOME)";
+    bool ok = folder && platform::MakePrivateFolders(*folder, error);
+    if (ok) {
+        const std::string edits = EditsText(journal);
+        if (journal.stem && journal.stemEditPath == journal.editPath &&
+            journal.stemMLPath == journal.mlPath) {
+            ok = ReplaceEdits(*folder, *journal.stem, edits, error);
+        } else if (auto stem = MakeStem(*folder, journal.editPath, journal.mlPath, edits, error)) {
+            // The new files are whole before the old ones go.
+            if (journal.stem)
+                RemoveStem(*folder, *journal.stem);
+            journal.stem = std::move(stem);
+            journal.stemEditPath = journal.editPath;
+            journal.stemMLPath = journal.mlPath;
+        } else {
+            ok = false;
         }
     }
-    std::fprintf(stderr, "gaffer: cannot keep the commits not saved: %s\n", error.c_str());
+    journal.written = ok;
+    journal.error = ok ? std::string() : error;
+    if (!ok)
+        std::fprintf(stderr, "gaffer: cannot keep the commits not saved: %s\n", error.c_str());
+    return ok;
+}
+
+void UnsavedEdits::Announce(const Journal& journal) {
+    const auto folder = UnsavedEditsFolder();
+    if (!folder || !journal.stem)
+        return;
+    const std::u16string path = Join(*folder, Name(*journal.stem, kEditsSuffix));
+    std::fprintf(stderr, "gaffer: commits not saved are kept in %s\n  %s stores them\n",
+                 platform::ShownPathUtf8(path).c_str(),
+                 ApplyCommand(journal.editPath, journal.mlPath, path).c_str());
 }
 
 std::optional<std::u16string> UnsavedEditsFolder() {
@@ -309,35 +454,101 @@ std::optional<std::u16string> UnsavedEditsFolder() {
 
 void RemoveOldUnsavedEdits(const std::u16string& folder,
                            std::chrono::system_clock::time_point now) {
-    for (const platform::DatedFile& file : platform::ListDatedFiles(folder))
-        if (now - file.written > kUnsavedEditsKept && IsOurName(platform::NativePath(file.name)))
-            platform::RemoveFile(folder + platform::kPathSeparator + file.name);
+    struct Stem {
+        bool untold = false;
+        std::optional<std::chrono::system_clock::time_point> told;
+        std::vector<platform::DatedFile> files;
+    };
+    std::map<std::u16string, Stem> stems;
+    for (platform::DatedFile& file : platform::ListDatedFiles(folder)) {
+        const auto name = ParseOurName(file.name);
+        if (!name)
+            continue;
+        Stem& stem = stems[name->stem];
+        if (name->suffix == kUntoldSuffix)
+            stem.untold = true;
+        if (name->suffix == kToldSuffix)
+            stem.told = file.written;
+        stem.files.push_back(std::move(file));
+    }
+    for (const auto& [name, stem] : stems) {
+        if (stem.untold)
+            continue;
+        // Files of a start that removed its note on telling are as old as
+        // the telling at most.
+        for (const platform::DatedFile& file : stem.files)
+            if (now - stem.told.value_or(file.written) > kUnsavedEditsKept)
+                platform::RemoveFile(Join(folder, file.name));
+    }
 }
+
+namespace {
+
+struct KeptFile {
+    std::u16string stem;
+    std::u16string path;  // of the edits file
+    std::optional<Pair> pair;
+};
+
+std::u16string NoticeText(const std::u16string& folder, const std::vector<KeptFile>& files) {
+    std::u16string text =
+        u"Commits that were not saved when the editor ended or loaded another file were kept "
+        u"in " +
+        platform::ShownPath(folder) + u":\n";
+    for (std::size_t i = 0; i < files.size() && i < kMaxListed; ++i) {
+        text += u"\n" + platform::ShownPath(Name(files[i].stem, kEditsSuffix));
+        text += files[i].pair ? u", made on " + platform::ShownPath(files[i].pair->edit) +
+                                    u" and " + platform::ShownPath(files[i].pair->ml)
+                              : u", whose note of the pair of files cannot be read";
+    }
+    if (files.size() > kMaxListed)
+        text += u"\nand " + Utf8ToUtf16(std::to_string(files.size() - kMaxListed)) + u" more";
+    const auto example = std::find_if(files.begin(), files.end(),
+                                      [](const KeptFile& f) { return f.pair.has_value(); });
+    text += u"\n\ngaffer-cli apply EDIT ML FILE stores them in that pair of files";
+    if (example != files.end())
+        text += u", for example:\n" +
+                Utf8ToUtf16(ApplyCommand(example->pair->edit, example->pair->ml, example->path));
+    return text;
+}
+
+}  // namespace
 
 void TellOfUnsavedEdits(CWnd& owner) {
     const auto folder = UnsavedEditsFolder();
-    if (!folder)
+    std::string error;
+    if (!folder || !platform::FileExists(*folder))
         return;
-    RemoveOldUnsavedEdits(*folder, std::chrono::system_clock::now());
-    const std::string at = platform::NativePath(*folder);
-    std::vector<std::string> untold;
-    for (const platform::DatedFile& file : platform::ListDatedFiles(*folder)) {
-        const std::string name = platform::NativePath(file.name);
-        if (IsOurName(name) && name.ends_with(kUntoldSuffix))
-            untold.push_back(name.substr(0, name.size() - kUntoldSuffix.size()));
+    if (!platform::CheckPrivateFolder(*folder, error)) {
+        std::fprintf(stderr, "gaffer: kept commits are not read: %s\n", error.c_str());
+        return;
     }
-    std::sort(untold.begin(), untold.end());
     std::vector<KeptFile> files;
-    for (const std::string& stem : untold)
-        if (platform::FileExists(
-                platform::PathFromNative(at + kSeparator + stem + std::string(kEditsSuffix))))
-            if (auto kept = ReadPair(at, stem))
-                files.push_back(std::move(*kept));
+    for (const platform::DatedFile& file : platform::ListDatedFiles(*folder)) {
+        const auto name = ParseOurName(file.name);
+        if (!name || name->suffix != kUntoldSuffix)
+            continue;
+        const std::u16string edits = Join(*folder, Name(name->stem, kEditsSuffix));
+        if (!platform::FileExists(edits)) {
+            // A note whose edits never came to be (or went): nothing to tell.
+            platform::RemoveFile(Join(*folder, file.name));
+            continue;
+        }
+        const auto note = platform::ReadPrivateFile(*folder, file.name, kMaxNoteBytes, error);
+        files.push_back({name->stem, edits, note ? ParsePairNote(*note) : std::nullopt});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const KeptFile& a, const KeptFile& b) { return a.stem < b.stem; });
     if (!files.empty())
-        owner.MessageBox(NoticeText(at, files), AfxGetAppName(), MB_OK);
-    for (const std::string& stem : untold)
-        platform::RemoveFile(
-            platform::PathFromNative(at + kSeparator + stem + std::string(kUntoldSuffix)));
+        owner.MessageBox(NoticeText(*folder, files), AfxGetAppName(), MB_OK);
+    for (const KeptFile& file : files) {
+        platform::NewFileResult result{};
+        // Told once: the note goes only once the telling is on disk.
+        if (CreateFile(*folder, Name(file.stem, kToldSuffix), "", result, error) ||
+            result == platform::NewFileResult::kExists)
+            platform::RemoveFile(Join(*folder, Name(file.stem, kUntoldSuffix)));
+    }
+    RemoveOldUnsavedEdits(*folder, std::chrono::system_clock::now());
 }
 
 }  // namespace editor

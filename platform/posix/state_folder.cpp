@@ -49,6 +49,32 @@ class Descriptor {
     int fd_;
 };
 
+// The user's own, and nobody else may write it.
+bool IsPrivate(const struct stat& info) {
+    return info.st_uid == geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The folder, opened without following a link at its own name, when it is
+// private; -1 with the reason in error otherwise.
+int OpenPrivateFolder(const std::string& path, std::string& error) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        error = ShownNativePath(path) + (errno == ELOOP || errno == ENOTDIR
+                                             ? ": is not a folder (a link or a file stands there)"
+                                             : ": cannot open the folder: " + Reason(errno));
+        return -1;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !IsPrivate(info)) {
+        error = ShownNativePath(path) +
+                ": the folder is not the user's own or others may write in it; nothing is kept "
+                "there";
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // An unnamed file in the folder, named only once it is complete; a link at
 // the name is never followed, since linkat fails on any existing name.
 NewFileResult CreateUnnamed(int folder, const std::string& name, std::span<const std::uint8_t> data,
@@ -116,12 +142,12 @@ bool MakePrivateFolders(const std::u16string& folder, std::string& error) {
         if (end == std::string::npos)
             break;
     }
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        error = ShownNativePath(path) + ": is not a folder";
-        return false;
-    }
-    return true;
+    return CheckPrivateFolder(folder, error);
+}
+
+bool CheckPrivateFolder(const std::u16string& folder, std::string& error) {
+    const Descriptor dir(OpenPrivateFolder(NativePath(folder), error));
+    return dir.Get() >= 0;
 }
 
 NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16string& name,
@@ -133,11 +159,9 @@ NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16s
         error = shown + ": not a file name";
         return NewFileResult::kFailed;
     }
-    const Descriptor dir(open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() < 0) {
-        error = ShownNativePath(folderPath) + ": cannot open the folder: " + Reason(errno);
+    const Descriptor dir(OpenPrivateFolder(folderPath, error));
+    if (dir.Get() < 0)
         return NewFileResult::kFailed;
-    }
     bool unsupported = false;
     std::string why;
     NewFileResult result = CreateUnnamed(dir.Get(), fileName, data, why, unsupported);
@@ -152,6 +176,40 @@ NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16s
     return result;
 }
 
+std::optional<std::vector<std::uint8_t>> ReadPrivateFile(const std::u16string& folder,
+                                                         const std::u16string& name,
+                                                         std::size_t maxBytes, std::string& error) {
+    const std::string shown = ShownNativePath(NativePath(folder) + "/" + NativePath(name));
+    const Descriptor dir(OpenPrivateFolder(NativePath(folder), error));
+    if (dir.Get() < 0)
+        return std::nullopt;
+    const Descriptor file(openat(dir.Get(), NativePath(name).c_str(),
+                                 O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    if (file.Get() < 0 || fstat(file.Get(), &info) != 0) {
+        error = shown + ": cannot open: " + Reason(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode) || !IsPrivate(info) ||
+        static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        error = shown + ": not a file of the user's own that only the user may write";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = read(file.Get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = shown + ": cannot read: " + Reason(n < 0 ? errno : EIO);
+            return std::nullopt;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return bytes;
+}
+
 std::vector<DatedFile> ListDatedFiles(const std::u16string& folder) {
     std::vector<DatedFile> files;
     const std::string path = NativePath(folder);
@@ -161,7 +219,7 @@ std::vector<DatedFile> ListDatedFiles(const std::u16string& folder) {
     while (const dirent* entry = readdir(dir)) {
         struct stat info {};
         if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode))
+            !S_ISREG(info.st_mode) || !IsPrivate(info))
             continue;
         const auto written = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) +
                              std::chrono::duration_cast<std::chrono::system_clock::duration>(

@@ -179,6 +179,16 @@ class CWnd {
     // The control's own click, reflected back to it (BN_CLICKED, STN_CLICKED).
     // True keeps it from the parent.
     virtual bool OnClicked();
+    // A main window asked whether the session may end (WM_QUERYENDSESSION,
+    // a session manager's request to save its data): it keeps now what must
+    // not be lost. Nonzero lets the session end; the base allows it.
+    virtual BOOL OnQueryEndSession() {
+        return 1;
+    }
+    // With ending nonzero, the program ends once this returns and its event
+    // loop never turns again (WM_ENDSESSION, the display's loss: see
+    // platform/ui/ending.h); the base does nothing.
+    virtual void OnEndSession(BOOL /*ending*/) {}
 
     // The shared binding between this object and its widget (the layer's own use).
     const std::shared_ptr<platform::ui::WindowHandle>& Handle() const {

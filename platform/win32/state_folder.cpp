@@ -36,10 +36,41 @@ std::optional<std::u16string> StateHomeFolder() {
 // the profile's permissions.
 bool MakePrivateFolders(const std::u16string& folder, std::string& error) {
     std::string why;
-    if (CreateFolders(folder, why))
-        return true;
-    error = Utf16ToUtf8(folder) + ": cannot make the folder: " + why;
-    return false;
+    if (!CreateFolders(folder, why)) {
+        error = Utf16ToUtf8(folder) + ": cannot make the folder: " + why;
+        return false;
+    }
+    return CheckPrivateFolder(folder, error);
+}
+
+// A junction or a link in the folder's place would lead the files elsewhere.
+bool CheckPrivateFolder(const std::u16string& folder, std::string& error) {
+    const DWORD attributes = GetFileAttributesW(Wide(Utf16ToUtf8(folder)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        error = Utf16ToUtf8(folder) + ": cannot open the folder: " + Reason(win32::LastErrno());
+        return false;
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        error = Utf16ToUtf8(folder) + ": is not a folder (a link or a file stands there)";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadPrivateFile(const std::u16string& folder,
+                                                         const std::u16string& name,
+                                                         std::size_t maxBytes, std::string& error) {
+    if (!CheckPrivateFolder(folder, error))
+        return std::nullopt;
+    const std::u16string path = folder + u"\\" + name;
+    const DWORD attributes = GetFileAttributesW(Wide(Utf16ToUtf8(path)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+        error = Utf16ToUtf8(path) + ": not a regular file";
+        return std::nullopt;
+    }
+    return ReadRegularFile(path, maxBytes, error);
 }
 
 // Written and flushed under a temporary name, then renamed to its name
@@ -53,6 +84,8 @@ NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16s
         error = shown + ": not a file name";
         return NewFileResult::kFailed;
     }
+    if (!CheckPrivateFolder(folder, error))
+        return NewFileResult::kFailed;
     if (NameTaken(Utf8ToUtf16(shown)))
         return NewFileResult::kExists;
     const std::string temp = TemporaryNameFor(shown, "tmp");

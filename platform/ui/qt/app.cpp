@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/ending.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/qt/wnd_host.h"
@@ -119,8 +120,12 @@ int CWinApp::Run(int argc, char** argv) {
         count = static_cast<int>(arguments.size());
         StartToolkit(count, pointers.data());
     }
+    platform::ui::WatchEndings();
     InitInstance();
-    return ExitInstance();
+    const int status = ExitInstance();
+    platform::ui::StopWatchingEndings();
+    platform::ui::FinishEnding();
+    return status;
 }
 
 CWinApp* AfxGetApp() {

@@ -14,6 +14,7 @@
 
 #include "platform/png_file.h"
 #include "platform/ui/app.h"
+#include "platform/ui/ending.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/win32/app_start.h"
 #include "platform/ui/win32/capture.h"
@@ -213,8 +214,12 @@ int CWinApp::ExitInstance() {
 // line); nothing of the platform takes options from them.
 int CWinApp::Run(int /*argc*/, char** /*argv*/) {
     platform::ui::EnsureApplication();
+    platform::ui::WatchEndings();
     InitInstance();
-    return ExitInstance();
+    const int status = ExitInstance();
+    platform::ui::StopWatchingEndings();
+    platform::ui::FinishEnding();
+    return status;
 }
 
 CWinApp* AfxGetApp() {
