@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,9 +20,12 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "platform/files_fault.h"
+#include "platform/native_path.h"
 #include "platform/state_folder.h"
 #include "platform/text.h"
 #include "platform/ui/app.h"
+#include "platform/ui/ending.h"
 #include "resources/control_ids.h"
 #include "savedata/savedata.h"
 #include "tests/support/editor_window.h"
@@ -222,21 +226,57 @@ TEST_F(UnsavedEditsTest, NothingIsKeptForACommitThatChangesNothing) {
     EXPECT_TRUE(Kept().empty());
 }
 
-TEST_F(UnsavedEditsTest, EachReplacementKeepsWhatItCostsAndTheCloseTheRest) {
-    // Loading EDIT.bin again costs the rename; the values stay in the loaded
-    // save and are kept when the window closes.
+// A load keeps only what it drops; the saves after it still count for the
+// rest, so the kept file never reverts saved work.
+TEST_F(UnsavedEditsTest, ALoadKeepsWhatItDropsAndLaterSavesStillCount) {
     OpenLeague(LeagueWithAnUntrainedClubPlayer());
     ASSERT_NO_FATAL_FAILURE(Commit());
+    ASSERT_EQ(Kept().size(), 1u);  // kept as soon as made
     WriteWindowSave();
-    OpenEdit(EditFile());
+    OpenEdit(EditFile());  // the rename is gone from memory, the values are not
     ASSERT_EQ(Kept().size(), 1u);
     ExpectApplyGivesTheWindowSave(Kept()[0]);
 
-    WriteWindowSave();
+    SaveTheSave();
+    SaveTheSave();
+    const auto saved = ReadBytes(dir.File("ML_TEST.bin"));
+    ASSERT_EQ(Kept().size(), 1u);
+    const fs::path renameOnly = Kept()[0];
+    // A new commit after the load goes to a journal of its own.
+    uit::ClickItem(ItemAs<CListBox>(ids::kPlayerList), kGusItem);
+    Click(ids::kEdit);
+    Type(ids::kAttack, "77");
+    Click(ids::kDone);
     CloseWithEscape();
-    const auto kept = Kept();
-    ASSERT_EQ(kept.size(), 2u);
-    ExpectApplyGivesTheWindowSave(kept[1]);
+    ASSERT_EQ(Kept().size(), 2u);
+
+    // What the load dropped, on the pair as it is now: the rename, and the
+    // saved values as they were saved.
+    cli::ApplyOptions options;
+    options.editPath = dir.File("EDIT.bin").string();
+    options.mlPath = dir.File("ML_TEST.bin").string();
+    options.editsPath = renameOnly.string();
+    options.outEdit = dir.File("applied-EDIT.bin").string();
+    options.outML = dir.File("applied-ML.bin").string();
+    options.noBackup = true;
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::RunApply(options, out, err), 0) << err.str();
+    EXPECT_TRUE(ReadBytes(dir.File("applied-ML.bin")) == saved);
+    EXPECT_TRUE(ReadBytes(dir.File("applied-EDIT.bin")) == ReadBytes(dir.File("window-EDIT.bin")));
+}
+
+TEST_F(UnsavedEditsTest, AKeptFileGoesOnceNothingInItIsUnsaved) {
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    uit::ClickItem(ItemAs<CListBox>(ids::kPlayerList), kGusItem);
+    Click(ids::kEdit);
+    Type(ids::kAttack, "77");
+    Click(ids::kDone);
+    ASSERT_EQ(Kept().size(), 1u);
+    OpenEdit(EditFile());  // drops nothing: the commit has no name
+    SaveTheSave();
+    EXPECT_TRUE(Kept().empty());
+    std::error_code ec;
+    EXPECT_TRUE(fs::is_empty(Folder(), ec)) << "files of the journal are left";
 }
 
 TEST_F(UnsavedEditsTest, TheNextStartTellsOnceWhereTheyAreAndHowToStoreThem) {
@@ -282,7 +322,7 @@ TEST_F(UnsavedEditsTest, PairsNamedInBytesThatAreNotUtf8AreNamedSoTheyCanBeFound
     note.replace_extension(".txt");
     const auto bytes = ReadBytes(note);
     const std::string text(bytes.begin(), bytes.end());
-    EXPECT_NE(text.find(": " + dir.File("ED\xFFIT.bin").string() + "\n"), std::string::npos)
+    EXPECT_NE(text.find("'" + dir.File("ED").string() + "'$'\\xFF''IT.bin'"), std::string::npos)
         << text;
 
     ASSERT_TRUE(StartWindow());
@@ -297,8 +337,11 @@ TEST_F(UnsavedEditsTest, PairsNamedInBytesThatAreNotUtf8AreNamedSoTheyCanBeFound
     EXPECT_EQ(shown.find("\uFFFD"), std::string::npos) << shown;
 }
 
-TEST_F(UnsavedEditsTest, FilesOlderThanThirtyDaysAreRemovedAndOnlyOurs) {
+// The clean-up goes by the telling: a file never told of stays however old,
+// a told one goes 30 days after the telling.
+TEST_F(UnsavedEditsTest, OnlyFilesToldOfMoreThanThirtyDaysAgoAreRemovedAndOnlyOurs) {
     fs::create_directories(Folder());
+    fs::permissions(Folder(), fs::perms::owner_all);
     const auto now = std::chrono::system_clock::now();
     struct Case {
         const char* name;
@@ -306,14 +349,24 @@ TEST_F(UnsavedEditsTest, FilesOlderThanThirtyDaysAreRemovedAndOnlyOurs) {
         bool removed;
     };
     const Case cases[] = {
-        {"20250101T000000Z-ML_01.json", 31, true},
-        {"20250101T000000Z-ML_01.txt", 31, true},
-        {"20250101T000000Z-ML_01.new", 31, true},
-        {"20250102T000000Z-ML_02.json", 29, false},
+        // Told 31 days ago: all of it goes.
+        {"20250101T000000Z-ML_01.json", 400, true},
+        {"20250101T000000Z-ML_01.txt", 400, true},
+        {"20250101T000000Z-ML_01.told", 31, true},
+        // Told 29 days ago, made long before: stays.
+        {"20250102T000000Z-ML_02.json", 400, false},
+        {"20250102T000000Z-ML_02.told", 29, false},
+        // Never told: stays.
+        {"20250103T000000Z-ML_03.json", 400, false},
+        {"20250103T000000Z-ML_03.new", 400, false},
+        // Told by a start that removed its note: by its own age.
+        {"20250104T000000Z-ML_04.json", 31, true},
+        {"20250105T000000Z-ML_05.json", 29, false},
         {"notes.json", 400, false},
     };
     for (const Case& c : cases) {
         testsupport::WriteBytes(Folder() / c.name, {'[', ']'});
+        fs::permissions(Folder() / c.name, fs::perms::owner_read | fs::perms::owner_write);
         fs::last_write_time(Folder() / c.name,
                             fs::file_time_type::clock::now() - std::chrono::hours(24 * c.daysOld));
     }
@@ -339,6 +392,186 @@ TEST_F(UnsavedEditsTest, ANewFileIsNeverMadeOverOrThroughAnotherFile) {
     EXPECT_EQ(platform::CreateNewPrivateFile(folder, u"new.json", {}, error),
               platform::NewFileResult::kExists);
     EXPECT_EQ(ReadBytes(Folder() / "new.json"), data);
+}
+
+// The program's ends that are not a close, each through the platform's own
+// path. The second commit's write is made to fail, so only the ending can
+// leave the kept file whole.
+struct EndingCase {
+    const char* name;
+    platform::ui::Ending ending;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EndingTest : public UnsavedEditsTest, public ::testing::WithParamInterface<EndingCase> {
+  protected:
+    EndingTest() { platform::ui::WatchEndings(); }
+    ~EndingTest() override {
+        platform::SetReplaceSeam({});
+        platform::ui::testing::ResetEndings();
+        platform::ui::StopWatchingEndings();
+        platform::ui::testing::ResetEndings();
+        platform::ui::StopWatchingEndings();
+    }
+    CWinApp app;
+};
+
+const EndingCase kEndings[] = {
+    {"Signal", platform::ui::Ending::kSignal},
+    {"DisplayLost", platform::ui::Ending::kDisplayLost},
+    {"SessionEnd", platform::ui::Ending::kSessionEnd},
+};
+
+TEST_P(EndingTest, LeavesAKeptFileThatApplyReadsBack) {
+    const EndingCase& c = GetParam();
+    app.m_pMainWnd = dialog.get();
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    // The first commit makes the file; replacing it for the rename fails.
+    platform::SetReplaceSeam([](platform::ReplaceStep step, const std::string&) {
+        return step == platform::ReplaceStep::kWrite ? ENOSPC : 0;
+    });
+    testing::internal::CaptureStderr();
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    platform::SetReplaceSeam({});
+    WriteWindowSave();
+
+    if (!platform::ui::testing::DeliverEnding(c.ending)) {
+        testing::internal::GetCapturedStderr();
+        GTEST_SKIP() << "no such ending on this platform";
+    }
+    uit::ProcessEvents();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.ending == platform::ui::Ending::kSignal) {
+        // Ended through the close box's path, not at once.
+        EXPECT_EQ(platform::ui::CurrentEnding(), c.ending);
+        EXPECT_EQ(dialog->GetEndResult(), IDCANCEL);
+    }
+    app.m_pMainWnd = nullptr;
+    const auto kept = Kept();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(said.find(kept[0].string()), std::string::npos) << said;
+    ExpectApplyGivesTheWindowSave(kept[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingTest, ::testing::ValuesIn(kEndings),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+// Keeping fails: the window says why before it goes, and goes.
+TEST_F(UnsavedEditsTest, AFailureToKeepIsToldBeforeTheWindowCloses) {
+    fs::create_directories(Folder().parent_path());
+    testsupport::WriteBytes(Folder(), {'x'});  // a file where the folder would be
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    testing::internal::CaptureStderr();
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    prompter.ClearCalls();
+    uit::KeyClick(*dialog, uit::Key::kEscape);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dialog->GetEndResult(), IDCANCEL);
+    const auto messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string text = platform::Utf16ToUtf8(messages[0]);
+    EXPECT_NE(text.find("could not be kept"), std::string::npos) << text;
+    EXPECT_NE(text.find(Folder().string()), std::string::npos) << text;
+}
+
+#ifndef _WIN32
+// Another user's folder, or one others may write in, is nobody's to trust:
+// nothing is kept there and nothing read from it.
+TEST_F(UnsavedEditsTest, AFolderOthersMayWriteInIsRefused) {
+    fs::create_directories(Folder());
+    fs::permissions(Folder(), fs::perms::all);
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    testing::internal::CaptureStderr();
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    prompter.ClearCalls();
+    uit::KeyClick(*dialog, uit::Key::kEscape);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Kept().empty());
+    const auto messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(platform::Utf16ToUtf8(messages[0]).find("others may write"), std::string::npos);
+}
+
+// Planted files beside the user's own: a note others may write, or one that
+// does not parse, never names a pair.
+TEST_F(UnsavedEditsTest, PlantedAndMangledNotesAreNotBelieved) {
+    fs::create_directories(Folder());
+    fs::permissions(Folder(), fs::perms::owner_all);
+    const auto plant = [this](const std::string& stem, const std::string& note, fs::perms mode) {
+        testsupport::WriteBytes(Folder() / (stem + ".json"), {'[', ']'});
+        testsupport::WriteBytes(Folder() / (stem + ".new"),
+                                std::vector<std::uint8_t>(note.begin(), note.end()));
+        fs::permissions(Folder() / (stem + ".new"), mode);
+    };
+    // "/victim" twice, in the note's own form.
+    const std::string victim =
+        R"({"edit":"002f00760069006300740069006d","save":"002f00760069006300740069006d"})";
+    plant("20250101T000000Z-ML_OTHER", victim, fs::perms::all);
+    plant("20250102T000000Z-ML_LINES", "EDIT.bin: /victim\nsave: /victim\n",
+          fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(StartWindow());
+    prompter.ClearCalls();
+    editor::TellOfUnsavedEdits(*dialog);
+    ASSERT_EQ(prompter.Calls().size(), 1u);
+    const std::string text = platform::Utf16ToUtf8(prompter.Calls()[0].text);
+    EXPECT_EQ(text.find("victim"), std::string::npos) << text;
+    EXPECT_EQ(text.find("ML_OTHER"), std::string::npos) << text;
+    EXPECT_NE(text.find("20250102T000000Z-ML_LINES.json, whose note of the pair of files cannot "
+                        "be read"),
+              std::string::npos)
+        << text;
+}
+
+// A newline in a save's name: the note holds the name whole, and the notice
+// names that very file, not the one its first line would name.
+TEST_F(UnsavedEditsTest, ASaveNamedWithANewlineIsNamedWhole) {
+    const savedata::LeagueBuilder league = LeagueWithAnUntrainedClubPlayer();
+    const std::string odd = "ML_01.bin\n.bin";
+    testsupport::WriteBytes(dir.File("EDIT.bin"), league.FinishEdit());
+    testsupport::WriteBytes(dir.File(odd), league.FinishML());
+    OpenEdit(EditFile());
+    OpenML(dir.Wide(odd));
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    CloseWithEscape();
+    ASSERT_TRUE(StartWindow());
+    prompter.ClearCalls();
+    editor::TellOfUnsavedEdits(*dialog);
+    ASSERT_EQ(prompter.Calls().size(), 1u);
+    const std::string text = platform::Utf16ToUtf8(prompter.Calls()[0].text);
+    EXPECT_NE(text.find("and " + platform::ShownPathUtf8(dir.Wide(odd)) + "\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("'" + dir.File(odd).string() + "'"), std::string::npos) << text;
+}
+#endif
+
+// The command to paste, quoted for the system's own command line: cmd.exe
+// knows no single quotes.
+TEST_F(UnsavedEditsTest, TheCommandIsQuotedForTheSystemsCommandLine) {
+    OpenLeague(LeagueWithAnUntrainedClubPlayer());
+    ASSERT_NO_FATAL_FAILURE(Commit());
+    CloseWithEscape();
+    ASSERT_EQ(Kept().size(), 1u);
+#ifdef _WIN32
+    const auto quoted = [](const fs::path& p) { return "\"" + p.string() + "\""; };
+#else
+    const auto quoted = [](const fs::path& p) { return "'" + p.string() + "'"; };
+#endif
+    const std::string command = "gaffer-cli apply " + quoted(dir.File("EDIT.bin")) + " " +
+                                quoted(dir.File("ML_TEST.bin")) + " " + quoted(Kept()[0]);
+    fs::path note = Kept()[0];
+    note.replace_extension(".txt");
+    const auto bytes = ReadBytes(note);
+    EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(command + "\n"), std::string::npos)
+        << std::string(bytes.begin(), bytes.end());
+    ASSERT_TRUE(StartWindow());
+    prompter.ClearCalls();
+    editor::TellOfUnsavedEdits(*dialog);
+    ASSERT_EQ(prompter.Calls().size(), 1u);
+    const std::string text = platform::Utf16ToUtf8(prompter.Calls()[0].text);
+    EXPECT_TRUE(text.ends_with(command)) << text;
 }
 
 }  // namespace
