@@ -30,6 +30,7 @@
 #include "savedata/savedata.h"
 #include "tests/support/editor_window.h"
 #include "tests/support/league_files.h"
+#include "tests/support/system.h"
 
 namespace {
 
@@ -68,9 +69,29 @@ class UnsavedEditsTest : public EditorWindowTest {
             setenv("XDG_STATE_HOME", previousState_->c_str(), 1);
         else
             unsetenv("XDG_STATE_HOME");
+        if (testsupport::kOnWindows) {
+            std::error_code ec;
+            fs::remove_all(Folder(), ec);
+        }
+    }
+    void SetUp() override {
+        // Windows keeps them in the profile's local folder (the test
+        // prefix's own under Wine), which only a test's end empties.
+        if (testsupport::kOnWindows) {
+            std::error_code ec;
+            fs::remove_all(Folder(), ec);
+        }
+        EditorWindowTest::SetUp();
     }
 
-    fs::path Folder() const { return dir.File("state") / "gaffer" / "unsaved"; }
+    static fs::path Folder() {
+#ifdef _WIN32
+        const std::u16string folder = editor::UnsavedEditsFolder().value();
+        return fs::path(std::wstring(folder.begin(), folder.end()));
+#else
+        return fs::path(std::getenv("XDG_STATE_HOME")) / "gaffer" / "unsaved";
+#endif
+    }
 
     // The edits files kept so far, oldest first.
     std::vector<fs::path> Kept() const {
@@ -148,7 +169,9 @@ class UnsavedEditsTest : public EditorWindowTest {
         ASSERT_EQ(dialog->GetEndResult(), IDCANCEL);
         dialog.reset();
     }
-    void LoadTheSaveAgain() { OpenML(MLFile()); }
+    void LoadTheSaveAgain() {
+        OpenML(MLFile());
+    }
     void SaveTheSave() {
         prompter.QueueFile(MLFile());
         Click(ids::kSaveML);
@@ -210,8 +233,9 @@ TEST_P(UnsavedEditsRoadTest, KeptFileAppliedGivesTheWindowsSave) {
     }
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(said.find(kept[0].string()), std::string::npos) << said;
-    EXPECT_EQ(fs::status(kept[0]).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
+    if (!testsupport::kOnWindows)
+        EXPECT_EQ(fs::status(kept[0]).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
     ExpectApplyGivesTheWindowSave(kept[0]);
 }
 
@@ -309,6 +333,7 @@ TEST_F(UnsavedEditsTest, TheNextStartTellsOnceWhereTheyAreAndHowToStoreThem) {
 // files by their bytes, and the notice shows those bytes as \xHH with a
 // command a shell reads back as the very names.
 TEST_F(UnsavedEditsTest, PairsNamedInBytesThatAreNotUtf8AreNamedSoTheyCanBeFound) {
+    GAFFER_SKIP_ON_WINDOWS("names in bytes");
     const savedata::LeagueBuilder league = LeagueWithAnUntrainedClubPlayer();
     testsupport::WriteBytes(dir.File("ED\xFFIT.bin"), league.FinishEdit());
     testsupport::WriteBytes(dir.File("ML\xC0.bin"), league.FinishML());
@@ -376,6 +401,7 @@ TEST_F(UnsavedEditsTest, OnlyFilesToldOfMoreThanThirtyDaysAgoAreRemovedAndOnlyOu
 }
 
 TEST_F(UnsavedEditsTest, ANewFileIsNeverMadeOverOrThroughAnotherFile) {
+    GAFFER_SKIP_ON_WINDOWS("symbolic links");
     fs::create_directories(Folder());
     const std::u16string folder = platform::Utf8ToUtf16(Folder().string());
     const std::vector<std::uint8_t> data{'[', ']'};
@@ -500,7 +526,7 @@ TEST_F(UnsavedEditsTest, AFolderOthersMayWriteInIsRefused) {
 TEST_F(UnsavedEditsTest, PlantedAndMangledNotesAreNotBelieved) {
     fs::create_directories(Folder());
     fs::permissions(Folder(), fs::perms::owner_all);
-    const auto plant = [this](const std::string& stem, const std::string& note, fs::perms mode) {
+    const auto plant = [](const std::string& stem, const std::string& note, fs::perms mode) {
         testsupport::WriteBytes(Folder() / (stem + ".json"), {'[', ']'});
         testsupport::WriteBytes(Folder() / (stem + ".new"),
                                 std::vector<std::uint8_t>(note.begin(), note.end()));
