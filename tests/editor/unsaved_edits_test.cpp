@@ -61,7 +61,7 @@ class UnsavedEditsTest : public EditorWindowTest {
     UnsavedEditsTest() {
         const char* was = std::getenv("XDG_STATE_HOME");
         previousState_ = was != nullptr ? std::optional<std::string>(was) : std::nullopt;
-        setenv("XDG_STATE_HOME", dir.File("state").c_str(), 1);
+        setenv("XDG_STATE_HOME", dir.File("state").string().c_str(), 1);
     }
     ~UnsavedEditsTest() override {
         dialog.reset();  // a window closed here keeps its commits here
@@ -233,9 +233,10 @@ TEST_P(UnsavedEditsRoadTest, KeptFileAppliedGivesTheWindowsSave) {
     }
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NE(said.find(kept[0].string()), std::string::npos) << said;
-    if (!testsupport::kOnWindows)
+    if (!testsupport::kOnWindows) {
         EXPECT_EQ(fs::status(kept[0]).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write);
+    }
     ExpectApplyGivesTheWindowSave(kept[0]);
 }
 
