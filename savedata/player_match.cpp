@@ -1,6 +1,7 @@
 #include "savedata/player_match.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/text.h"
@@ -24,6 +25,15 @@ constexpr std::array kOperators{
 };
 constexpr std::u16string_view kOperatorUnits = u"=!<>";
 constexpr std::string_view kOperatorList = "=, !=, <, <=, > or >=";
+
+// Messages are put together by appending: g++ 12 at -O2 takes a chain of
+// + for overlapping copies (-Wrestrict).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
 
 bool IsSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
@@ -79,14 +89,14 @@ std::string NearestKeyHint(const std::string& key) {
         keys.emplace_back(row.key);
     keys.emplace_back(kPositionKey);
     if (const auto near = NearestName(key, keys))
-        return "did you mean '" + *near + "'?";
+        return Joined({"did you mean '", *near, "'?"});
     // Far from every key: the nearest all the same, so the message points
     // somewhere.
     std::size_t best = 0;
     for (std::size_t k = 1; k < keys.size(); ++k)
         if (EditDistance(key, keys[k]) < EditDistance(key, keys[best]))
             best = k;
-    return "the nearest key is '" + keys[best] + "'";
+    return Joined({"the nearest key is '", keys[best], "'"});
 }
 
 // "position=CF": the flag of the position the window labels CF.
@@ -121,7 +131,7 @@ std::string PositionCondition(const std::string& value, CompareOp op, ValueCondi
         return "a position is only = or !=, as in position=CF";
     const ValueRow* row = FindPosition(value);
     if (row == nullptr)
-        return "'" + value + "' is not a position (" + PositionLabels() + ")";
+        return Joined({"'", value, "' is not a position (", PositionLabels(), ")"});
     condition = {row, op, 1};
     return {};
 }
@@ -130,7 +140,7 @@ std::string CatalogueCondition(const ValueRow& row, const std::string& value, Co
                                ValueCondition& condition) {
     const bool ordered = op != CompareOp::kEqual && op != CompareOp::kNotEqual;
     if (ordered && row.form == ShownForm::kWords)
-        return std::string(row.key) + " is only = or != (" + ShownRange(row) + ")";
+        return Joined({row.key, " is only = or != (", ShownRange(row), ")"});
     const ParsedValue parsed = ParseShown(row, value);
     if (!parsed.stored)
         return parsed.error;
@@ -151,16 +161,16 @@ std::string ParseCondition(std::u16string_view token, std::size_t at, ValueCondi
     const std::string key = Shown(token.substr(0, at));
     const std::string value = Shown(token.substr(end));
     if (op == nullptr)
-        return "'" + Shown(opText) + "' is not a comparison (" + std::string(kOperatorList) + ")";
+        return Joined({"'", Shown(opText), "' is not a comparison (", kOperatorList, ")"});
     if (key.empty())
-        return "no key before " + Shown(opText);
+        return Joined({"no key before ", Shown(opText)});
     if (value.empty())
-        return "no value after " + Shown(opText);
+        return Joined({"no value after ", Shown(opText)});
     if (key == kPositionKey)
         return PositionCondition(value, op->op, condition);
     const ValueRow* row = FindValue(key);
     if (row == nullptr)
-        return "unknown key '" + key + "' (" + NearestKeyHint(key) + ")";
+        return Joined({"unknown key '", key, "' (", NearestKeyHint(key), ")"});
     return CatalogueCondition(*row, value, op->op, condition);
 }
 
@@ -208,7 +218,7 @@ ParsedQuery ParsePlayerQuery(std::u16string_view text) {
         }
         ValueCondition condition;
         if (std::string why = ParseCondition(token, at, condition); !why.empty()) {
-            parsed.error = "'" + Shown(token) + "': " + why;
+            parsed.error = Joined({"'", Shown(token), "': ", why});
             parsed.query = {};
             return parsed;
         }

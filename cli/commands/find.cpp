@@ -58,9 +58,11 @@ std::optional<savedata::PlayerQuery> QueryOf(const FindOptions& options, std::st
     for (const auto& where : options.where) {
         auto condition = savedata::ParsePlayerQuery(platform::Utf8ToUtf16(where));
         if (condition.error.empty() &&
-            (condition.query.conditions.empty() || !condition.query.words.empty()))
-            condition.error = "--where '" + TerminalText(where) +
-                              "' is not a condition KEY OP VALUE (as attack>=90)";
+            (condition.query.conditions.empty() || !condition.query.words.empty())) {
+            condition.error = "--where '";
+            condition.error += where;
+            condition.error += "' is not a condition KEY OP VALUE (as attack>=90)";
+        }
         if (!condition.error.empty()) {
             error = condition.error;
             return std::nullopt;
@@ -147,7 +149,7 @@ int RunFind(const FindOptions& options, std::ostream& out, std::ostream& err) {
     std::string error;
     const auto query = QueryOf(options, error);
     if (!query) {
-        err << "gaffer-cli find: " << error << ".\n";
+        err << "gaffer-cli find: " << TerminalText(error) << ".\n";
         return kFindTrouble;
     }
     CSaveData data;
@@ -158,9 +160,10 @@ int RunFind(const FindOptions& options, std::ostream& out, std::ostream& err) {
         const auto id = ChooseTeam(data, *options.team, error);
         team = id ? data.FindTeamEntry(*id) : nullptr;
         if (team == nullptr) {
-            err << "gaffer-cli find: "
-                << (error.empty() ? "no team of the league has team id " + *options.team : error)
-                << ".\n";
+            err << "gaffer-cli find: ";
+            if (error.empty())
+                err << "no team of the league has team id " << *options.team;
+            err << error << ".\n";
             return kFindTrouble;
         }
     }
@@ -208,7 +211,7 @@ void SetupFind(CLI::App& app, CommandRun& run) {
         // answered as one, before any file is read.
         std::string error;
         if (!QueryOf(*options, error))
-            throw CLI::ValidationError(error);
+            throw CLI::ValidationError(TerminalText(error));
         run = [options](std::ostream& out, std::ostream& err) {
             return RunFind(*options, out, err);
         };
