@@ -26,15 +26,15 @@ constexpr const char* kFindHelp =
 team's list; then the players in no team). A player is found when every word
 of TEXT is in his name, letter case, accents and width aside ("nunez" finds
 Nuñez), and his values meet every condition KEY OP VALUE (OP one of = != <
-<= > >=), given in TEXT or with --where: KEY is a column of the roster (see
-gaffer-cli export), VALUE as the window shows it: attack>=90, form>=6,
-injury=A (C < B < A), attack_level=none, s04_pk_taker=1; position=CF for a
-player with that position flag set. Quote a condition, or the shell takes
-< and > for redirections. Prints "index (name): team" per player, or with
---json an array of objects with index, playerId, name, teamId, team and the
-values the conditions name. Exit status 0 when a player is found, 1 when none
-is, 2 for a usage error, a file that does not load or an output that cannot
-be written.)";
+<= > >=), given in TEXT or with --where: KEY is a key of the values
+(gaffer-cli help apply lists them with their ranges), VALUE as the window
+shows it: attack>=90, form>=6, injury=A (C < B < A), attack_level=none,
+s04_pk_taker=1; position=CF for a player with that position flag set. Quote
+a condition, or the shell takes < and > for redirections. Prints
+"index (name): team" per player, or with --json an array of objects with
+index, playerId, name, teamId, team and the values the conditions name. Exit
+status 0 when a player is found, 1 when none is, 2 for a usage error, a file
+that does not load or an output that cannot be written.)";
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string text;
