@@ -14,9 +14,9 @@ namespace cli {
 namespace {
 
 using Setup = void (*)(CLI::App&, CommandRun&);
-constexpr Setup kSetups[] = {SetupVerify,  SetupDump,    SetupInfo,   SetupTeams,
-                             SetupApply,   SetupExport,  SetupImport, SetupDiff,
-                             SetupBackups, SetupRestore, SetupDemo,   SetupHelp};
+constexpr Setup kSetups[] = {SetupVerify,  SetupDump,   SetupInfo, SetupTeams, SetupApply,
+                             SetupExport,  SetupImport, SetupDiff, SetupFind,  SetupBackups,
+                             SetupRestore, SetupDemo,   SetupHelp};
 
 // A usage error says what was wrong and how the command at hand is used,
 // and where its whole help is; the help itself would bury the error.

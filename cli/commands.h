@@ -35,6 +35,7 @@ void SetupApply(CLI::App& app, CommandRun& run);
 void SetupExport(CLI::App& app, CommandRun& run);
 void SetupImport(CLI::App& app, CommandRun& run);
 void SetupDiff(CLI::App& app, CommandRun& run);
+void SetupFind(CLI::App& app, CommandRun& run);
 void SetupBackups(CLI::App& app, CommandRun& run);
 void SetupRestore(CLI::App& app, CommandRun& run);
 void SetupDemo(CLI::App& app, CommandRun& run);
@@ -84,6 +85,17 @@ struct DiffOptions {
 // 0 when the two leagues hold the same players alike, 1 when they differ,
 // 2 when a file cannot be loaded.
 int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err);
+
+struct FindOptions {
+    std::string editPath, mlPath;
+    std::vector<std::string> text;   // words of the name and conditions, joined by spaces
+    std::vector<std::string> where;  // conditions only
+    std::optional<std::string> team;
+    bool json = false;
+};
+// 0 when a player is found, 1 when none is, 2 for a query that cannot be
+// read, a team not found or a file that does not load.
+int RunFind(const FindOptions& options, std::ostream& out, std::ostream& err);
 
 // Lists the backups (of one file name when given), newest first.
 int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::ostream& err);

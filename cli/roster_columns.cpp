@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/text.h"
+#include "savedata/league_order.h"
 
 namespace cli {
 namespace {
@@ -154,24 +155,8 @@ std::vector<std::uint16_t> RosterOrder(const CSaveData& data, const RosterSelect
         order.assign(team->players.begin(), team->players.begin() + team->playerCount);
         return order;
     }
-    std::vector<bool> listed(data.GetViewCount(), false);
-    for (std::uint16_t k = 0; k < data.GetGroupCount(); ++k) {
-        const TeamGroup& group = *data.GetGroup(k);
-        for (std::size_t t = 0; t < group.teamCount; ++t) {
-            const TeamEntry& team = group.teams[t];
-            for (std::size_t p = 0; p < team.playerCount; ++p) {
-                // A team id found twice fills only its first entry, so a
-                // player is in one list at most; guarded all the same.
-                if (listed[team.players[p]])
-                    continue;
-                listed[team.players[p]] = true;
-                order.push_back(team.players[p]);
-            }
-        }
-    }
-    for (std::uint16_t i = 0; i < data.GetViewCount(); ++i)
-        if (!listed[i])
-            order.push_back(i);
+    for (const savedata::LeaguePlace& place : savedata::LeagueOrder(data))
+        order.push_back(place.view);
     return order;
 }
 

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <ostream>
 
-#include "cli/nearest_name.h"
+#include "savedata/nearest_name.h"
 
 namespace cli {
 
@@ -17,7 +17,7 @@ bool ReportUnknownSubcommand(const CLI::App& app, const std::string& word, std::
         names.push_back(sub->get_name());
     }
     err << kProgram << ": unknown subcommand '" << word << "'";
-    if (const auto nearest = NearestName(word, names))
+    if (const auto nearest = savedata::NearestName(word, names))
         err << " (did you mean '" << *nearest << "'?)";
     err << "\nSubcommands: " << CLI::detail::join(names, ", ") << ".\nRun '" << kProgram
         << " help' for what each does.\n";

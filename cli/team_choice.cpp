@@ -4,9 +4,9 @@
 #include <charconv>
 #include <vector>
 
-#include "cli/nearest_name.h"
 #include "cli/terminal_text.h"
 #include "platform/text.h"
+#include "savedata/nearest_name.h"
 
 namespace cli {
 namespace {
@@ -51,7 +51,7 @@ std::vector<const TeamEntry*> Candidates(const std::vector<const TeamEntry*>& te
     for (const auto* team : teams) {
         if (Folded(team->Name()).find(folded) != std::u16string::npos)
             holding.push_back(team);
-        else if (EditDistance(given, platform::Utf16ToUtf8(team->Name())) <= 2)
+        else if (savedata::EditDistance(given, platform::Utf16ToUtf8(team->Name())) <= 2)
             near.push_back(team);
     }
     return holding.empty() ? near : holding;

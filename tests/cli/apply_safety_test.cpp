@@ -342,7 +342,7 @@ TEST(CommandLine, ExplainsItself) {
          "",
          "gaffer-cli: unknown subcommand 'bogus'\nSubcommands: verify, dump, info, teams, apply, "
          "export, "
-         "import, diff, backups, restore, demo, help.\n"},
+         "import, diff, find, backups, restore, demo, help.\n"},
         {{"Verify", "x.bin"},
          cli::kExitUsage,
          "",

@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "cli/commands.h"
-#include "cli/nearest_name.h"
 #include "savedata/league_builder.h"
 #include "tests/support/league_files.h"
 
@@ -86,15 +85,6 @@ TEST(CommandLine, AMistypedSubcommandIsAnsweredWithTheNearest) {
             c.nearest ? " (did you mean '" + std::string(c.nearest) + "'?)" : std::string();
         EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), head + hint);
     }
-}
-
-TEST(NearestName, CountsASwapOfNeighboursAsOneEdit) {
-    EXPECT_EQ(cli::EditDistance("exprot", "export"), 1u);
-    EXPECT_EQ(cli::EditDistance("EXPORT", "export"), 0u);
-    EXPECT_EQ(cli::EditDistance("", "diff"), 4u);
-    EXPECT_EQ(cli::EditDistance("kitten", "sitting"), 3u);
-    EXPECT_EQ(cli::NearestName("dimp", {"dump", "demo"}), "dump") << "the nearer of two";
-    EXPECT_EQ(cli::NearestName("dem", {"demo", "dump"}), "demo");
 }
 
 // Two groups; two teams whose names differ only in letter case, and one

@@ -1,13 +1,14 @@
 #pragma once
 // The word a user most likely meant: a mistyped subcommand is answered with
-// the nearest one, a slip of letter case included.
+// the nearest one, a mistyped key of a search with the nearest key, a slip of
+// letter case included.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace cli {
+namespace savedata {
 
 // Edits between a and b, ignoring ASCII letter case: insertions, deletions,
 // substitutions, and swaps of two neighbouring letters ("exprot").
@@ -19,4 +20,4 @@ std::size_t EditDistance(std::string_view a, std::string_view b);
 std::optional<std::string> NearestName(std::string_view word,
                                        const std::vector<std::string>& names);
 
-}  // namespace cli
+}  // namespace savedata

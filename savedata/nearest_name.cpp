@@ -1,9 +1,9 @@
-#include "cli/nearest_name.h"
+#include "savedata/nearest_name.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace cli {
+namespace savedata {
 namespace {
 
 char Folded(char c) {
@@ -47,4 +47,4 @@ std::optional<std::string> NearestName(std::string_view word,
     return nearest;
 }
 
-}  // namespace cli
+}  // namespace savedata
