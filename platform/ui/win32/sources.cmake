@@ -2,7 +2,6 @@
 set(ui_win32_sources
     app.cpp
     capture.cpp
-    command_line.cpp
     controls.cpp
     cursor.cpp
     dc.cpp
