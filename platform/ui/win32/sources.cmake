@@ -3,6 +3,7 @@ set(ui_win32_sources
     app.cpp
     capture.cpp
     controls.cpp
+    copied_values.cpp
     cursor.cpp
     dc.cpp
     dialog.cpp
