@@ -67,7 +67,7 @@ void PostTask(std::function<void()> work) {
 }
 
 bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
-    QWidget* widget = wnd.GetWidget();
+    QWidget* widget = WidgetOf(&wnd);
     if (widget == nullptr) {
         return false;
     }

@@ -24,7 +24,8 @@
 using platform::ui::ControlKind;
 using platform::ui::ControlTemplate;
 using platform::ui::Host;
-using platform::ui::WindowHandle;
+using platform::ui::WidgetHandle;
+using platform::ui::WidgetOf;
 
 namespace {
 
@@ -36,7 +37,7 @@ int MulDiv(int a, int b, int c) {
 }
 
 // Paints the dialog's background through its colour query.
-void PaintDialogBackground(CDialog* dialog, WindowHandle& handle, QWidget* widget) {
+void PaintDialogBackground(CDialog* dialog, WidgetHandle& handle, QWidget* widget) {
     platform::ui::HostPaint paint(handle, widget);
     CBrush* brush = dialog->OnCtlColor(&paint.dc, dialog, CTLCOLOR_DLG);
     if (brush != nullptr) {
@@ -49,7 +50,7 @@ void PaintDialogBackground(CDialog* dialog, WindowHandle& handle, QWidget* widge
 // the dialog.
 class DialogClient : public QWidget, public Host {
   public:
-    DialogClient(const std::shared_ptr<WindowHandle>& handle, CDialog* dialog)
+    DialogClient(const std::shared_ptr<WidgetHandle>& handle, CDialog* dialog)
         : QWidget(nullptr), Host(handle), dialog_(dialog) {
         setMouseTracking(true);
     }
@@ -73,7 +74,7 @@ class DialogClient : public QWidget, public Host {
 
 class DialogWidget : public QDialog, public Host {
   public:
-    DialogWidget(const std::shared_ptr<WindowHandle>& handle, CDialog* dialog)
+    DialogWidget(const std::shared_ptr<WidgetHandle>& handle, CDialog* dialog)
         : QDialog(nullptr), Host(handle), dialog_(dialog) {
         handle->widget = this;
         handle->kind = ControlKind::kDialog;
@@ -218,7 +219,7 @@ BOOL CDialog::Create() {
     created_ = true;
     platform::ui::EnsureApplication();
 
-    auto handle = std::make_shared<WindowHandle>();
+    auto handle = std::make_shared<WidgetHandle>();
     handle->id = 0;
     handle->style = template_.style & ~(WS_VISIBLE | WS_DISABLED);
     handle->exStyle = template_.exStyle;
@@ -237,8 +238,8 @@ BOOL CDialog::Create() {
             flags |= Qt::WindowMaximizeButtonHint;
         }
     }
-    if (parent_ != nullptr && parent_->GetWidget() != nullptr) {
-        window->setParent(parent_->GetWidget()->window(), flags);
+    if (parent_ != nullptr && WidgetOf(parent_) != nullptr) {
+        window->setParent(WidgetOf(parent_)->window(), flags);
     } else {
         window->setWindowFlags(flags);
     }
@@ -284,13 +285,13 @@ BOOL CDialog::Create() {
 }
 
 void CDialog::BuildControls() {
-    QWidget* window = platform::ui::ClientWidget(GetWidget());
-    WindowHandle* dialogHandle = Handle().get();
+    QWidget* window = platform::ui::ClientWidget(WidgetOf(this));
+    WidgetHandle* dialogHandle = platform::ui::Native(Handle().get());
     const QFont font = platform::ui::ToQFont(dialogFont_.get());
     const QFontMetrics metrics(font);
     std::vector<QWidget*> frames;
     for (const ControlTemplate& c : template_.controls) {
-        auto handle = std::make_shared<WindowHandle>();
+        auto handle = std::make_shared<WidgetHandle>();
         handle->id = c.id;
         handle->style = c.style & ~(WS_VISIBLE | WS_DISABLED);
         handle->exStyle = c.exStyle;
@@ -353,7 +354,7 @@ int CDialog::DoModal() {
     if (endResult_) {
         return *endResult_;
     }
-    auto* window = static_cast<QDialog*>(GetWidget());
+    auto* window = static_cast<QDialog*>(WidgetOf(this));
     if (window == nullptr) {
         return -1;
     }
@@ -387,7 +388,7 @@ void CDialog::OnCancel() {
 
 void CDialog::EndDialog(int result) {
     endResult_ = result;
-    if (auto* window = static_cast<QDialog*>(GetWidget())) {
+    if (auto* window = static_cast<QDialog*>(WidgetOf(this))) {
         window->done(result);
     }
 }
@@ -411,7 +412,7 @@ void CDialog::MapDialogRect(LPRECT rect) const {
 }
 
 void CDialog::CenterWindow() {
-    QWidget* window = GetWidget();
+    QWidget* window = WidgetOf(this);
     if (window == nullptr) {
         return;
     }
@@ -425,7 +426,7 @@ void CDialog::CenterWindow() {
 }
 
 void CDialog::FitToScreen() {
-    auto* window = dynamic_cast<DialogWidget*>(GetWidget());
+    auto* window = dynamic_cast<DialogWidget*>(WidgetOf(this));
     if (window == nullptr || (template_.style & WS_THICKFRAME)) {
         return;
     }
@@ -484,7 +485,7 @@ bool CDialog::OnCommand(UINT id, UINT code) {
 void CDialog::PressEnter() {
     // The dialog manager's order: the push button with the focus takes Enter
     // (owner-drawn or not), then the default button, then IDOK.
-    QWidget* window = GetWidget();
+    QWidget* window = WidgetOf(this);
     if (const auto focused =
             platform::ui::HandleOf(window != nullptr ? window->focusWidget() : nullptr);
         focused && focused->kind == ControlKind::kPushButton) {
@@ -496,7 +497,7 @@ void CDialog::PressEnter() {
     if (defId_ != 0) {
         if (CWnd* item = GetDlgItem(static_cast<int>(defId_))) {
             if (item->IsWindowEnabled()) {
-                platform::ui::Notify(item->Handle(), BN_CLICKED);
+                platform::ui::Notify(platform::ui::Native(item->Handle()), BN_CLICKED);
             }
             return;
         }

@@ -19,7 +19,7 @@ namespace platform::ui {
 namespace {
 
 QWidget* OwnerWidget(CWnd* owner) {
-    QWidget* w = owner != nullptr ? owner->GetWidget() : nullptr;
+    QWidget* w = owner != nullptr ? WidgetOf(owner) : nullptr;
     return w != nullptr ? w->window() : nullptr;
 }
 

@@ -39,21 +39,7 @@ std::u16string ItemText(const CWnd* wnd, UINT lengthMessage, UINT textMessage, i
     return text;
 }
 
-bool IsCheckBox(const CWnd* wnd) {
-    return wnd->GetSafeHwnd() != nullptr && wnd->Handle()->kind == ControlKind::kCheckBox;
-}
-
 }  // namespace
-
-int CButton::GetCheck() const {
-    return IsCheckBox(this) && Send(this, BM_GETCHECK) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
-}
-
-void CButton::SetCheck(int check) {
-    if (IsCheckBox(this)) {
-        Send(this, BM_SETCHECK, check == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED);
-    }
-}
 
 void CEdit::LimitText(int maxChars) {
     // The platform's 0 lifts the limit altogether; the layer's restores the default.

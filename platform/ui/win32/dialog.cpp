@@ -25,7 +25,7 @@ using platform::ui::ControlTemplate;
 using platform::ui::HandleOf;
 using platform::ui::HandlerOf;
 using platform::ui::HwndOf;
-using platform::ui::WindowHandle;
+using platform::ui::Win32Handle;
 
 namespace {
 
@@ -90,7 +90,7 @@ struct Creation {
 };
 
 // The platform's list box announces every click, the layer's only changes.
-bool ListChanged(WindowHandle& list) {
+bool ListChanged(Win32Handle& list) {
     platform::ui::ListState now = platform::ui::ListStateOf(list.hwnd);
     if (now == list.listBefore) {
         return false;
@@ -99,7 +99,7 @@ bool ListChanged(WindowHandle& list) {
     return true;
 }
 
-INT_PTR Command(const WindowHandle& dialog, WPARAM wParam, LPARAM lParam) {
+INT_PTR Command(const Win32Handle& dialog, WPARAM wParam, LPARAM lParam) {
     const UINT code = HIWORD(wParam);
     auto id = static_cast<UINT>(LOWORD(wParam));
     if (lParam != 0) {
@@ -132,8 +132,7 @@ CWnd* ColourSubject(HWND dialog, HWND child) {
     return nullptr;
 }
 
-INT_PTR CtlColor(HWND hwnd, const WindowHandle& dialog, UINT message, WPARAM wParam,
-                 LPARAM lParam) {
+INT_PTR CtlColor(HWND hwnd, const Win32Handle& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* subject = message == WM_CTLCOLORDLG ? dialog.handler
                                               : ColourSubject(hwnd, reinterpret_cast<HWND>(lParam));
     if (dialog.handler == nullptr || subject == nullptr) {
@@ -201,7 +200,7 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         creation->bind(hwnd);
         return creation->dialog->OnInitDialog() ? TRUE : FALSE;
     }
-    const std::shared_ptr<WindowHandle> handle = HandleOf(hwnd);
+    const std::shared_ptr<Win32Handle> handle = HandleOf(hwnd);
     if (!handle) {
         return FALSE;
     }
@@ -258,7 +257,7 @@ struct TextNeed {
     LONG left = 0;
 };
 
-std::optional<TextNeed> MeasureText(HWND control, const WindowHandle& handle, LONG width) {
+std::optional<TextNeed> MeasureText(HWND control, const Win32Handle& handle, LONG width) {
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE));
     UINT format = DT_CALCRECT | ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0);
     LONG left = 0;
@@ -359,7 +358,7 @@ CDialog::~CDialog() {
     if (HWND hwnd = HwndOf(this)) {
         // The window goes first, its messages to no handler: the derived
         // parts of this object are gone already.
-        if (HWND owner = Handle()->disabledOwner) {
+        if (HWND owner = platform::ui::Native(Handle())->disabledOwner) {
             ::EnableWindow(owner, TRUE);
         }
         Handle()->handler = nullptr;
@@ -398,7 +397,7 @@ BOOL CDialog::Create() {
 
 void CDialog::BuildControls() {
     HWND hwnd = HwndOf(this);
-    WindowHandle& dialogHandle = *Handle();
+    Win32Handle& dialogHandle = *platform::ui::Native(Handle());
 
     HDC dc = ::GetDC(nullptr);
     const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
@@ -480,7 +479,7 @@ int CDialog::DoModal() {
     HWND owner = ::GetWindow(hwnd, GW_OWNER);
     if (owner != nullptr && ::IsWindowEnabled(owner)) {
         ::EnableWindow(owner, FALSE);
-        Handle()->disabledOwner = owner;
+        platform::ui::Native(Handle())->disabledOwner = owner;
     }
     ::ShowWindow(hwnd, SW_SHOW);
     if (template_.style & DS_SETFOREGROUND) {
@@ -529,8 +528,8 @@ void CDialog::EndDialog(int result) {
     }
     // The owner comes back before the dialog goes, so that it is the one
     // the platform activates.
-    if (HWND owner = Handle()->disabledOwner) {
-        Handle()->disabledOwner = nullptr;
+    if (HWND owner = platform::ui::Native(Handle())->disabledOwner) {
+        platform::ui::Native(Handle())->disabledOwner = nullptr;
         ::EnableWindow(owner, TRUE);
     }
     ::ShowWindow(hwnd, SW_HIDE);

@@ -14,6 +14,7 @@
 #include "platform/ui/control_kind.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/wnd.h"
+#include "platform/ui/wnd_native.h"
 
 namespace platform::ui {
 
@@ -24,18 +25,15 @@ struct ListState {
     bool operator==(const ListState&) const = default;
 };
 
-struct WindowHandle {
-    HWND hwnd = nullptr;      // null once the window is gone
-    CWnd* handler = nullptr;  // where the window's messages go
-    ControlKind kind = ControlKind::kStatic;
-    int id = 0;
-    CFont* font = nullptr;  // the description SetFont was given; null: the window's own
-    const CursorShape* cursor = nullptr;
-    bool trackingLeave = false;
+// The handle of a window of the layer: what the middle keeps (wnd_native.h)
+// and the platform's window.
+struct Win32Handle final : WindowHandle {
+    bool Exists() const override { return hwnd != nullptr; }
+    void Repaint() override { ::InvalidateRect(hwnd, nullptr, TRUE); }
+
+    HWND hwnd = nullptr;  // null once the window is gone
     // The window class's own procedure, which the layer's passes messages on to.
     WNDPROC classProc = nullptr;
-    // A dialog's controls by id, filled once as the dialog binds them.
-    std::unordered_map<int, std::weak_ptr<WindowHandle>> items;
     // A list box as it was before the user's input now being handled: only
     // a change announces itself.
     ListState listBefore;
@@ -47,13 +45,21 @@ struct WindowHandle {
     POINT scrolled{0, 0};
 };
 
+// The backend's side of a window of the layer (every handle is a window's).
+inline Win32Handle* Native(WindowHandle* handle) {
+    return static_cast<Win32Handle*>(handle);
+}
+inline std::shared_ptr<Win32Handle> Native(const std::shared_ptr<WindowHandle>& handle) {
+    return std::static_pointer_cast<Win32Handle>(handle);
+}
+
 // The handle bound to a window of the layer, or null.
-std::shared_ptr<WindowHandle> HandleOf(HWND hwnd);
+std::shared_ptr<Win32Handle> HandleOf(HWND hwnd);
 // The handler of a window of the layer, or null.
 CWnd* HandlerOf(HWND hwnd);
 // The platform's window of a CWnd, or null.
 inline HWND HwndOf(const CWnd* wnd) {
-    WindowHandle* h = wnd != nullptr ? wnd->GetSafeHwnd() : nullptr;
+    Win32Handle* h = wnd != nullptr ? Native(wnd->GetSafeHwnd()) : nullptr;
     return h != nullptr ? h->hwnd : nullptr;
 }
 
@@ -61,7 +67,7 @@ inline HWND HwndOf(const CWnd* wnd) {
 // it by a window property (which the window keeps until it is destroyed).
 // A control also gets the layer's window procedure in front of its class's;
 // a dialog's own messages come through its dialog procedure instead.
-std::shared_ptr<WindowHandle> BindWindow(HWND hwnd, ControlKind kind);
+std::shared_ptr<Win32Handle> BindWindow(HWND hwnd, ControlKind kind);
 // The end of a window's binding, on its WM_NCDESTROY: the handle stays with
 // the objects that hold it, with no window behind it.
 void UnbindWindow(HWND hwnd);
@@ -71,9 +77,9 @@ ControlKind KindOfWindow(HWND hwnd);
 
 // The messages every window of the layer hands to its handler once the
 // platform has handled them: the mouse, mouse-leave tracking and sizes.
-void DeliverToHandler(WindowHandle& handle, UINT message, WPARAM wParam, LPARAM lParam);
+void DeliverToHandler(Win32Handle& handle, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_SETCURSOR answered with the window's own cursor; false leaves it to the platform.
-bool AnswerSetCursor(const WindowHandle& handle, LPARAM lParam);
+bool AnswerSetCursor(const Win32Handle& handle, LPARAM lParam);
 // A list box's state now.
 ListState ListStateOf(HWND list);
 
