@@ -191,10 +191,6 @@ DWORD_PTR CListBox::GetItemData(int index) const {
     return static_cast<DWORD_PTR>(list->item(index)->data(kItemDataRole).toULongLong());
 }
 
-int CListBox::SetItemDataPtr(int index, void* data) {
-    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
-}
-
 void* CListBox::GetItemDataPtr(int index) const {
     const QListWidget* list = List(this);
     if (list == nullptr || index < 0 || index >= list->count()) {

@@ -15,6 +15,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/dialog_native.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/qt/qt_convert.h"
@@ -155,25 +156,10 @@ class DialogWidget : public QDialog, public Host {
     DialogClient* client_ = nullptr;
 };
 
-std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::kPushButton:
-        case ControlKind::kCheckBox:
-        case ControlKind::kGroupBox:
-            return std::make_unique<CButton>();
-        case ControlKind::kStatic:
-            return std::make_unique<CStatic>();
-        case ControlKind::kEdit:
-            return std::make_unique<CEdit>();
-        case ControlKind::kComboBox:
-            return std::make_unique<CComboBox>();
-        case ControlKind::kListBox:
-            return std::make_unique<CListBox>();
-        case ControlKind::kDialog:
-            break;
-    }
-    return std::make_unique<CWnd>();
-}
+// The dialog's window, owned by the dialog.
+struct OwnedWindow final : platform::ui::NativeDialog {
+    std::unique_ptr<QWidget> window;
+};
 
 }  // namespace
 
@@ -203,12 +189,9 @@ QRect AvailableArea(const QWidget* window) {
 
 }  // namespace platform::ui
 
-CDialog::CDialog(const platform::ui::DialogTemplate& dialogTemplate, CWnd* parent)
-    : template_(dialogTemplate), parent_(parent) {}
-
 CDialog::~CDialog() {
     // The widgets go first, while the handlers they might still call exist.
-    window_.reset();
+    native_.reset();
     controls_.clear();
 }
 
@@ -224,7 +207,9 @@ BOOL CDialog::Create() {
     handle->style = template_.style & ~(WS_VISIBLE | WS_DISABLED);
     handle->exStyle = template_.exStyle;
     auto* window = new DialogWidget(handle, this);
-    window_.reset(window);
+    auto owned = std::make_unique<OwnedWindow>();
+    owned->window.reset(window);
+    native_ = std::move(owned);
     Attach(handle);
     handle->handler = this;
 
@@ -286,7 +271,6 @@ BOOL CDialog::Create() {
 
 void CDialog::BuildControls() {
     QWidget* window = platform::ui::ClientWidget(WidgetOf(this));
-    WidgetHandle* dialogHandle = platform::ui::Native(Handle().get());
     const QFont font = platform::ui::ToQFont(dialogFont_.get());
     const QFontMetrics metrics(font);
     std::vector<QWidget*> frames;
@@ -316,27 +300,15 @@ void CDialog::BuildControls() {
         }
         widget->setGeometry(x, y, cx, cy);
 
-        // The first control of an id is the one its id names.
-        dialogHandle->items.emplace(c.id, handle);
-        auto handler = DefaultHandler(c.kind);
-        handler->Attach(handle);
+        CWnd& handler = BindControl(c, handle);
         if (!c.text.empty()) {
             platform::ui::SetWidgetText(*handle, c.text);
         }
-        if (c.kind == ControlKind::kComboBox || c.kind == ControlKind::kListBox) {
-            for (std::u16string_view item : c.items) {
-                if (auto* combo = dynamic_cast<CComboBox*>(handler.get())) {
-                    combo->AddString(item);
-                } else if (auto* list = dynamic_cast<CListBox*>(handler.get())) {
-                    list->AddString(item);
-                }
-            }
-        }
+        AddTemplateItems(handler, c);
         widget->setEnabled(!(c.style & WS_DISABLED));
         if (c.kind == ControlKind::kGroupBox) {
             frames.push_back(widget);
         }
-        controls_.push_back(std::move(handler));
     }
     // Frames lie beneath the controls they surround.
     for (QWidget* frame : frames) {
@@ -374,18 +346,6 @@ int CDialog::DoModal() {
     return endResult_.value_or(IDCANCEL);
 }
 
-BOOL CDialog::OnInitDialog() {
-    return 1;
-}
-
-void CDialog::OnOK() {
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
-}
-
 void CDialog::EndDialog(int result) {
     endResult_ = result;
     if (auto* window = static_cast<QDialog*>(WidgetOf(this))) {
@@ -395,10 +355,6 @@ void CDialog::EndDialog(int result) {
 
 void CDialog::SetDefID(UINT id) {
     defId_ = id;
-}
-
-DWORD CDialog::GetDefID() const {
-    return defId_ != 0 ? (static_cast<DWORD>(DC_HASDEFID) << 16) | (defId_ & 0xFFFF) : 0;
 }
 
 void CDialog::MapDialogRect(LPRECT rect) const {
@@ -461,25 +417,6 @@ void CDialog::FitToScreen() {
     if (template_.style & DS_CENTER) {
         CenterWindow();
     }
-}
-
-CBrush* CDialog::OnCtlColor(CDC* /*dc*/, CWnd* /*wnd*/, UINT /*ctlColor*/) {
-    return nullptr;
-}
-
-bool CDialog::OnCommand(UINT id, UINT code) {
-    if (code != BN_CLICKED) {
-        return false;
-    }
-    if (id == static_cast<UINT>(IDOK)) {
-        OnOK();
-        return true;
-    }
-    if (id == static_cast<UINT>(IDCANCEL)) {
-        OnCancel();
-        return true;
-    }
-    return false;
 }
 
 void CDialog::PressEnter() {

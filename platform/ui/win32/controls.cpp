@@ -156,10 +156,6 @@ DWORD_PTR CListBox::GetItemData(int index) const {
     return static_cast<DWORD_PTR>(Send(this, LB_GETITEMDATA, static_cast<WPARAM>(index)));
 }
 
-int CListBox::SetItemDataPtr(int index, void* data) {
-    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
-}
-
 void* CListBox::GetItemDataPtr(int index) const {
     return InRange(this, index) ? reinterpret_cast<void*>(GetItemData(index)) : nullptr;
 }

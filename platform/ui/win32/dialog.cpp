@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/dialog_native.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/static.h"
@@ -28,26 +29,6 @@ using platform::ui::HwndOf;
 using platform::ui::Win32Handle;
 
 namespace {
-
-std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::kPushButton:
-        case ControlKind::kCheckBox:
-        case ControlKind::kGroupBox:
-            return std::make_unique<CButton>();
-        case ControlKind::kStatic:
-            return std::make_unique<CStatic>();
-        case ControlKind::kEdit:
-            return std::make_unique<CEdit>();
-        case ControlKind::kComboBox:
-            return std::make_unique<CComboBox>();
-        case ControlKind::kListBox:
-            return std::make_unique<CListBox>();
-        case ControlKind::kDialog:
-            break;
-    }
-    return std::make_unique<CWnd>();
-}
 
 // The notifications the layer's controls send their dialog; the platform's
 // others (edit changes, focus, drop-downs) stay within the backend.
@@ -351,9 +332,6 @@ void WidenCutTexts(HWND dialog, LONG clientWidth) {
 
 }  // namespace
 
-CDialog::CDialog(const platform::ui::DialogTemplate& dialogTemplate, CWnd* parent)
-    : template_(dialogTemplate), parent_(parent) {}
-
 CDialog::~CDialog() {
     if (HWND hwnd = HwndOf(this)) {
         // The window goes first, its messages to no handler: the derived
@@ -433,26 +411,15 @@ void CDialog::BuildControls() {
         }
         handle->id = c.id;
         handle->font = dialogFont_.get();
-        // The first control of an id is the one its id names.
-        dialogHandle.items.emplace(c.id, handle);
-        auto handler = DefaultHandler(c.kind);
-        handler->Attach(handle);
-        if (auto* edit = dynamic_cast<CEdit*>(handler.get())) {
+        CWnd& handler = BindControl(c, handle);
+        if (auto* edit = dynamic_cast<CEdit*>(&handler)) {
             edit->LimitText(c.textLimit);
-        } else if (auto* combo = dynamic_cast<CComboBox*>(handler.get())) {
-            for (std::u16string_view item : c.items) {
-                combo->AddString(item);
-            }
-        } else if (auto* list = dynamic_cast<CListBox*>(handler.get())) {
-            for (std::u16string_view item : c.items) {
-                list->AddString(item);
-            }
         }
+        AddTemplateItems(handler, c);
         if (c.kind == ControlKind::kGroupBox) {
             frames.push_back(current);
         }
         KeepColourQuery(current, c.kind);
-        controls_.push_back(std::move(handler));
     }
     // Frames lie beneath the controls they surround.
     for (HWND frame : frames) {
@@ -508,18 +475,6 @@ int CDialog::DoModal() {
     return endResult_.value_or(IDCANCEL);
 }
 
-BOOL CDialog::OnInitDialog() {
-    return 1;
-}
-
-void CDialog::OnOK() {
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
-}
-
 void CDialog::EndDialog(int result) {
     endResult_ = result;
     HWND hwnd = HwndOf(this);
@@ -544,10 +499,6 @@ void CDialog::SetDefID(UINT id) {
     }
 }
 
-DWORD CDialog::GetDefID() const {
-    return defId_ != 0 ? (static_cast<DWORD>(DC_HASDEFID) << 16) | (defId_ & 0xFFFF) : 0;
-}
-
 void CDialog::MapDialogRect(CRect* rect) const {
     HWND hwnd = HwndOf(this);
     if (rect == nullptr || hwnd == nullptr) {
@@ -556,25 +507,6 @@ void CDialog::MapDialogRect(CRect* rect) const {
     RECT r{rect->left, rect->top, rect->right, rect->bottom};
     ::MapDialogRect(hwnd, &r);
     *rect = CRect(r.left, r.top, r.right, r.bottom);
-}
-
-CBrush* CDialog::OnCtlColor(CDC* /*dc*/, CWnd* /*wnd*/, UINT /*ctlColor*/) {
-    return nullptr;
-}
-
-bool CDialog::OnCommand(UINT id, UINT code) {
-    if (code != BN_CLICKED) {
-        return false;
-    }
-    if (id == static_cast<UINT>(IDOK)) {
-        OnOK();
-        return true;
-    }
-    if (id == static_cast<UINT>(IDCANCEL)) {
-        OnCancel();
-        return true;
-    }
-    return false;
 }
 
 void CDialog::PressEnter() {
