@@ -64,6 +64,24 @@ void CDialog::AddTemplateItems(CWnd& control, const platform::ui::ControlTemplat
     }
 }
 
+BOOL CDialog::Create() {
+    if (created_) {
+        return 0;
+    }
+    created_ = true;
+    return MakeWindow();
+}
+
+int CDialog::DoModal() {
+    if (!created_) {
+        Create();
+    } else if (endResult_) {
+        endResult_.reset();
+    }
+    // A dialog ended in OnInitDialog is never shown.
+    return endResult_ ? *endResult_ : RunModal();
+}
+
 BOOL CDialog::OnInitDialog() {
     return 1;
 }

@@ -69,6 +69,10 @@ class CDialog : public CWnd {
     void PressEnter();
 
   private:
+    // The backend's: the window and its controls made, OnInitDialog run.
+    BOOL MakeWindow();
+    // The backend's: shows the window and runs its modal loop until EndDialog.
+    int RunModal();
     // The backend's: the controls of the template made and bound.
     void BuildControls();
     // The middle's part of binding a control the backend made: its default

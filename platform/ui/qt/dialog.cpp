@@ -195,11 +195,7 @@ CDialog::~CDialog() {
     controls_.clear();
 }
 
-BOOL CDialog::Create() {
-    if (created_) {
-        return 0;
-    }
-    created_ = true;
+BOOL CDialog::MakeWindow() {
     platform::ui::EnsureApplication();
 
     auto handle = std::make_shared<WidgetHandle>();
@@ -317,15 +313,7 @@ void CDialog::BuildControls() {
     platform::ui::WidenCutTexts(window);
 }
 
-int CDialog::DoModal() {
-    if (!created_) {
-        Create();
-    } else if (endResult_) {
-        endResult_.reset();
-    }
-    if (endResult_) {
-        return *endResult_;
-    }
+int CDialog::RunModal() {
     auto* window = static_cast<QDialog*>(WidgetOf(this));
     if (window == nullptr) {
         return -1;

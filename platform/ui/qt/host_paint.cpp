@@ -7,7 +7,7 @@
 
 namespace platform::ui {
 
-HostDC::HostDC(QPainter* painter, const WidgetHandle& handle) : CDC(painter) {
+HostDC::HostDC(QPainter* painter, const WidgetHandle& handle) : CDC(PainterSurface(painter)) {
     SelectObject(handle.font);
 }
 

@@ -1,4 +1,22 @@
 #pragma once
+// The Qt 6 Widgets backend of the window layer.
+//
+// Native here (qt/): the widgets behind each window (host*.cpp, widgets.cpp)
+// and the messages they send their handler; the CWnd members that reach a
+// widget (wnd*.cpp: parent, text, state, style, font, focus, geometry,
+// cursor, icon, check marks); the dialog's window, its dialog units from the
+// font's metrics, the screen's room and its modal loop (dialog.cpp); the
+// painter's surface of CDC with GDI's pixel rules (dc.cpp); the colour query
+// on the palette; the standard controls' operations (controls.cpp); the
+// toolkit's start, posted work and the window's picture (app.cpp); the
+// message boxes and file dialogs of the prompter (prompter.cpp).
+// Left to the middle (platform/ui/*.cpp): CWnd's binding, dialog items and
+// default handlers (wnd.cpp), CDialog's defaults and its controls' handlers
+// (dialog.cpp), CDC's settings and selections (dc.cpp), the application
+// object and the program's end (app.cpp), the prompter's installation and the
+// save model's file requests (prompter.cpp), the command line, the GDI
+// descriptions and the system colours.
+//
 // The widget side of a window (private to the layer): the handle a CWnd
 // refers to, and the toolkit widgets that send their messages to the handle's
 // current handler.
@@ -15,6 +33,7 @@
 #include <unordered_map>
 
 #include "platform/ui/control_kind.h"
+#include "platform/ui/dc_native.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/wnd.h"
@@ -93,6 +112,8 @@ void DeliverMouseMove(WidgetHandle& handle, QMouseEvent* event);
 void DeliverMouseButton(WidgetHandle& handle, QMouseEvent* event, bool down);
 void DeliverLeave(WidgetHandle& handle);
 void DeliverResize(WidgetHandle& handle, int width, int height);
+// A surface that draws through painter (null: one that only measures).
+std::unique_ptr<DrawingSurface> PainterSurface(QPainter* painter);
 // A drawing context with the window's font selected, on painter (null: one
 // that only measures).
 class HostDC : public CDC {

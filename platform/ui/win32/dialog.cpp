@@ -125,7 +125,7 @@ INT_PTR CtlColor(HWND hwnd, const Win32Handle& dialog, UINT message, WPARAM wPar
     COLORREF back = 0;
     int mode = 0;
     {
-        CDC dc(hdc);
+        CDC dc(platform::ui::SurfaceOn(hdc));
         // The context starts as the control left it.
         dc.SetTextColor(::GetTextColor(hdc));
         dc.SetBkColor(::GetBkColor(hdc));
@@ -151,7 +151,7 @@ INT_PTR DrawItem(LPARAM lParam) {
     if (!control || control->handler == nullptr) {
         return FALSE;
     }
-    CDC dc(item->hDC);
+    CDC dc(platform::ui::SurfaceOn(item->hDC));
     if (control->font != nullptr) {
         dc.SelectObject(control->font);
     }
@@ -345,11 +345,7 @@ CDialog::~CDialog() {
     controls_.clear();
 }
 
-BOOL CDialog::Create() {
-    if (created_) {
-        return 0;
-    }
-    created_ = true;
+BOOL CDialog::MakeWindow() {
     const std::vector<std::uint32_t> bytes = platform::ui::BuildDialogTemplate(template_);
     Creation creation{this, [this](HWND hwnd) {
                           auto handle = platform::ui::BindWindow(hwnd, ControlKind::kDialog);
@@ -428,15 +424,7 @@ void CDialog::BuildControls() {
     WidenCutTexts(hwnd, dialogHandle.content.cx);
 }
 
-int CDialog::DoModal() {
-    if (!created_) {
-        Create();
-    } else if (endResult_) {
-        endResult_.reset();
-    }
-    if (endResult_) {
-        return *endResult_;
-    }
+int CDialog::RunModal() {
     HWND hwnd = HwndOf(this);
     if (hwnd == nullptr) {
         return -1;

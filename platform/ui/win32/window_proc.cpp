@@ -63,7 +63,7 @@ bool Answer(const std::shared_ptr<Win32Handle>& handle, UINT message, WPARAM wPa
                 return false;
             }
             {
-                CDC dc(reinterpret_cast<HDC>(wParam));
+                CDC dc(platform::ui::SurfaceOn(reinterpret_cast<HDC>(wParam)));
                 *result = handler->OnEraseBkgnd(&dc);
             }
             return true;

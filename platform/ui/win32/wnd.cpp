@@ -1,6 +1,7 @@
 // The Win32 backend's CWnd members that reach the platform's window: its
 // parent, its text, its context, and the check marks of check boxes.
 
+#include "platform/ui/win32/gdi_objects.h"
 #include "platform/ui/win32/wnd_host.h"
 // wnd_host.h (and so win32.h) first: see there.
 #include <string>
@@ -57,7 +58,7 @@ LRESULT CWnd::OnSetText(std::u16string_view text) {
 CDC* CWnd::GetDC() {
     // The platform's context of a window has the system font selected, not
     // the window's own.
-    auto* dc = new CDC(::GetDC(HwndOf(this)));
+    auto* dc = new CDC(platform::ui::SurfaceOn(::GetDC(HwndOf(this))));
     dc->SelectStockObject(SYSTEM_FONT);
     return dc;
 }
@@ -66,7 +67,7 @@ int CWnd::ReleaseDC(CDC* dc) {
     if (dc == nullptr) {
         return 0;
     }
-    HDC hdc = dc->GetSafeHdc();
+    HDC hdc = platform::ui::HdcOf(*dc);
     delete dc;
     return hdc != nullptr ? ::ReleaseDC(HwndOf(this), hdc) : 1;
 }

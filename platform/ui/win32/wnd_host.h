@@ -1,4 +1,20 @@
 #pragma once
+// The plain Win32 backend of the window layer.
+//
+// Native here (win32/): the windows of the platform's own classes, bound to
+// the layer by a window property, and the layer's window procedure in front
+// of theirs (window_proc.cpp); the CWnd members that reach a window
+// (wnd*.cpp); the dialog from its template as a DLGTEMPLATEEX in memory, on
+// the platform's dialog manager and its modal loop (dialog*.cpp), scrolled
+// when the screen is smaller (dialog_view.cpp); the device context's surface
+// of CDC and the GDI objects (dc.cpp, gdi_objects.cpp); the standard
+// controls' messages (controls.cpp); posted work and the window's picture
+// painted into memory (app.cpp, capture.cpp); the platform's message boxes and
+// file dialogs (prompter.cpp); the check of the values the shared headers
+// copy from the platform's (copied_values.cpp).
+// Left to the middle (platform/ui/*.cpp): as for the Qt backend, see
+// qt/wnd_host.h.
+//
 // The window side of the binding (private to the Win32 backend): the handle
 // a CWnd refers to, found from the platform's window through a window
 // property, and the layer's window procedure, which every control of the
