@@ -1,7 +1,7 @@
 #pragma once
-// The program's command line, read by the toolkit's own parser behind a
-// plain interface: -h and --help, --name VALUE and --name=VALUE, "--" before
-// file names that begin with a dash, and the toolkit's words for a mistake.
+// The program's command line, read the same way on every backend: -h and
+// --help, --name VALUE and --name=VALUE, "--" before file names that begin
+// with a dash, and the Qt toolkit's words for a mistake.
 
 #include <span>
 #include <string>

@@ -1,8 +1,9 @@
 #pragma once
-// A drawing context over the toolkit's painter: the GDI calls the owner-drawn
+// A drawing context over the backend's surface: the GDI calls the owner-drawn
 // controls make, with GDI's pixel rules (right and bottom edges exclusive,
 // width-0 pens one pixel wide, no anti-aliasing).
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,12 +11,6 @@
 #include "platform/ui/gdi.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/types.h"
-
-#if defined(GAFFER_UI_WIN32)
-struct HDC__;  // the platform's device context (HDC)
-#else
-class QPainter;
-#endif
 
 // The Win32 backend's own files have the platform's (types.h says why).
 #if !defined(GAFFER_WIN32_HEADERS)
@@ -45,6 +40,8 @@ inline constexpr ULONG GRADIENT_FILL_RECT_V = 1;
 #endif
 
 namespace platform::ui {
+class DrawingSurface;  // what the context draws on: the backend's, see dc_native.h
+
 struct GradientVertex {
     LONG x = 0;
     LONG y = 0;
@@ -65,48 +62,25 @@ using GRADIENT_RECT = platform::ui::GradientRect;
 
 class CDC {
   public:
-#if defined(GAFFER_UI_WIN32)
-    // Draws on the platform's context (which must outlive this one), and
-    // puts back what it had selected when this one goes. Without one, a
-    // context of its own that measures only, on the screen's metrics.
-    explicit CDC(HDC__* hdc = nullptr);
-#else
-    // Draws through painter (which must outlive the context). A context
-    // without a painter measures only, on the screen's metrics.
-    explicit CDC(QPainter* painter = nullptr);
-#endif
+    // A context that measures only, on the screen's metrics.
+    CDC();
+    // Draws on the backend's surface (a painter, the platform's device
+    // context), which puts back what it changed when the context goes.
+    explicit CDC(std::unique_ptr<platform::ui::DrawingSurface> surface);
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
     virtual ~CDC();
 
-#if defined(GAFFER_UI_WIN32)
-    bool CanDraw() const {
-        return canDraw_;
-    }
-    HDC__* GetSafeHdc() const {
-        return hdc_;
-    }
-#else
-    bool CanDraw() const {
-        return painter_ != nullptr;
-    }
-    QPainter* GetPainter() const {
-        return painter_;
-    }
-#endif
+    bool CanDraw() const;
+    // The backend's side (the layer's own use).
+    platform::ui::DrawingSurface& Surface() const { return *surface_; }
 
     int SetBkMode(int mode);
-    int GetBkMode() const {
-        return bkMode_;
-    }
+    int GetBkMode() const { return bkMode_; }
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const {
-        return textColor_;
-    }
+    COLORREF GetTextColor() const { return textColor_; }
     COLORREF SetBkColor(COLORREF color);
-    COLORREF GetBkColor() const {
-        return bkColor_;
-    }
+    COLORREF GetBkColor() const { return bkColor_; }
 
     // Each returns the object selected before.
     CPen* SelectObject(CPen* pen);
@@ -114,15 +88,9 @@ class CDC {
     CFont* SelectObject(CFont* font);
     CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int index);
-    CPen* GetCurrentPen() const {
-        return pen_;
-    }
-    CBrush* GetCurrentBrush() const {
-        return brush_;
-    }
-    CFont* GetCurrentFont() const {
-        return font_;
-    }
+    CPen* GetCurrentPen() const { return pen_; }
+    CBrush* GetCurrentBrush() const { return brush_; }
+    CFont* GetCurrentFont() const { return font_; }
 
     // Outline in the current pen, inside filled with the current brush.
     BOOL Rectangle(int left, int top, int right, int bottom);
@@ -143,14 +111,7 @@ class CDC {
     CSize GetTextExtent(std::u16string_view text) const;
 
   private:
-#if defined(GAFFER_UI_WIN32)
-    HDC__* hdc_ = nullptr;
-    int savedState_ = 0;  // SaveDC's, for RestoreDC
-    bool ownsDc_ = false;
-    bool canDraw_ = false;
-#else
-    QPainter* painter_;
-#endif
+    std::unique_ptr<platform::ui::DrawingSurface> surface_;
     CPen* pen_;
     CBrush* brush_;
     CFont* font_;

@@ -14,9 +14,9 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/wnd.h"
 
-#if !defined(GAFFER_UI_WIN32)
-class QWidget;
-#endif
+namespace platform::ui {
+class NativeDialog;  // see dialog_native.h
+}  // namespace platform::ui
 
 #if !defined(GAFFER_WIN32_HEADERS)  // where the platform's own stands
 inline constexpr WORD DC_HASDEFID = 0x534B;
@@ -69,7 +69,18 @@ class CDialog : public CWnd {
     void PressEnter();
 
   private:
+    // The backend's: the window and its controls made, OnInitDialog run.
+    BOOL MakeWindow();
+    // The backend's: shows the window and runs its modal loop until EndDialog.
+    int RunModal();
+    // The backend's: the controls of the template made and bound.
     void BuildControls();
+    // The middle's part of binding a control the backend made: its default
+    // handler, known by its id (the first control of an id is the one it names).
+    CWnd& BindControl(const platform::ui::ControlTemplate& control,
+                      const std::shared_ptr<platform::ui::WindowHandle>& handle);
+    // A list's or combo box's items from the template.
+    static void AddTemplateItems(CWnd& control, const platform::ui::ControlTemplate& row);
 
     const platform::ui::DialogTemplate& template_;
     CWnd* parent_;
@@ -78,9 +89,7 @@ class CDialog : public CWnd {
     UINT defId_ = 0;
     std::optional<int> endResult_;
     bool created_ = false;
-#if !defined(GAFFER_UI_WIN32)
-    std::unique_ptr<QWidget> window_;
-#endif
+    std::unique_ptr<platform::ui::NativeDialog> native_;  // what the backend keeps of it
     // The handlers the controls start with.
     std::vector<std::unique_ptr<CWnd>> controls_;
 };

@@ -1,7 +1,12 @@
-// What every backend shares of the prompter: which one is installed, and
-// the filter text the file dialogs are given.
+// What every backend shares of the prompter: which one is installed, the
+// filter text the file dialogs are given, and the save model's file requests
+// answered through it. The prompter with the platform's own dialogs is the
+// backend's (ToolkitPrompter).
 
 #include "platform/ui/prompter.h"
+
+#include "platform/ui/app.h"
+#include "platform/ui/app_native.h"
 
 namespace platform::ui {
 
@@ -45,6 +50,31 @@ Prompter* InstallPrompter(Prompter* prompter) {
     Prompter* previous = Installed();
     Installed() = prompter;
     return previous;
+}
+
+namespace {
+
+// The save model's side of the file dialogs: its requests go to whichever
+// prompter is installed at the time, owned by the program's main window (or,
+// without an application object, the active window).
+class PrompterFileChooser : public platform::FileChooser {
+  public:
+    std::optional<std::u16string> ChooseFile(const FileDialogRequest& request) override {
+        CWnd* owner = nullptr;
+        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr) {
+            owner = app->m_pMainWnd;
+        } else {
+            owner = native::ActiveWindow();
+        }
+        return CurrentPrompter().ChooseFile(owner, request);
+    }
+};
+
+}  // namespace
+
+void InstallFileChooserBridge() {
+    static PrompterFileChooser bridge;
+    platform::InstallFileChooser(&bridge);
 }
 
 }  // namespace platform::ui

@@ -17,16 +17,13 @@
 #include "platform/ui/styles.h"
 #include "platform/ui/types.h"
 
-#if !defined(GAFFER_UI_WIN32)
-class QWidget;
-#endif
 class CWnd;
 
 // The layer's own handles and requests. Code above the layer knows them by
 // the platform's names (HWND, DRAWITEMSTRUCT, ...); the Win32 backend's own
 // files, where the platform's types of those names stand, by the layer's.
 namespace platform::ui {
-struct WindowHandle;  // the widget's side of the binding, see the backend's wnd_host.h
+struct WindowHandle;  // the window's side of the binding, see wnd_native.h
 struct CursorShape;   // a cursor; only the standard shapes exist
 
 // The owner-draw request.
@@ -74,9 +71,6 @@ class CWnd {
 
     // Null when no widget is bound or the widget is gone.
     platform::ui::WindowHandle* GetSafeHwnd() const;
-#if !defined(GAFFER_UI_WIN32)
-    QWidget* GetWidget() const;
-#endif
 
     // Binds this object to the dialog's control id: PreSubclassWindow runs
     // with the control reachable through this object, then every message of
@@ -191,9 +185,7 @@ class CWnd {
     virtual void OnEndSession(BOOL /*ending*/) {}
 
     // The shared binding between this object and its widget (the layer's own use).
-    const std::shared_ptr<platform::ui::WindowHandle>& Handle() const {
-        return handle_;
-    }
+    const std::shared_ptr<platform::ui::WindowHandle>& Handle() const { return handle_; }
     // Binds this object to a widget without subclassing (the layer's own use).
     void Attach(const std::shared_ptr<platform::ui::WindowHandle>& handle);
 

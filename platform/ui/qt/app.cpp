@@ -11,18 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ending.h"
+#include "platform/ui/app_native.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/qt/wnd_host.h"
 #include "platform/ui/wnd.h"
 
 namespace {
-
-CWinApp*& TheApp() {
-    static CWinApp* app = nullptr;
-    return app;
-}
 
 void StartToolkit(int& argc, char** argv) {
     if (QApplication::instance() != nullptr) {
@@ -54,10 +49,6 @@ void EnsureApplication() {
     StartToolkit(argc, argv);
 }
 
-bool OpenAddress(CWnd* owner, std::u16string_view address) {
-    return CurrentPrompter().OpenAddress(owner, address);
-}
-
 void UseOffscreenPlatform() {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 }
@@ -68,7 +59,7 @@ void PostTask(std::function<void()> work) {
 }
 
 bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
-    QWidget* widget = wnd.GetWidget();
+    QWidget* widget = WidgetOf(&wnd);
     if (widget == nullptr) {
         return false;
     }
@@ -81,32 +72,11 @@ bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
     return ClientWidget(widget)->grab().save(ToQString(pngPath), "PNG");
 }
 
-void EndProgram(int status) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
-
 }  // namespace platform::ui
 
-CWinApp::CWinApp() {
-    TheApp() = this;
-}
+namespace platform::ui::native {
 
-CWinApp::~CWinApp() {
-    if (TheApp() == this) {
-        TheApp() = nullptr;
-    }
-}
-
-BOOL CWinApp::InitInstance() {
-    return 0;
-}
-
-int CWinApp::ExitInstance() {
-    return 0;
-}
-
-int CWinApp::Run(int argc, char** argv) {
+void StartApplication(int argc, char** argv) {
     // The toolkit keeps the arguments for its lifetime, which is the program's.
     static std::vector<std::string> arguments;
     static std::vector<char*> pointers;
@@ -120,25 +90,11 @@ int CWinApp::Run(int argc, char** argv) {
         count = static_cast<int>(arguments.size());
         StartToolkit(count, pointers.data());
     }
-    platform::ui::WatchEndings();
-    InitInstance();
-    const int status = ExitInstance();
-    platform::ui::StopWatchingEndings();
-    platform::ui::FinishEnding();
-    return status;
 }
 
-CWinApp* AfxGetApp() {
-    return TheApp();
-}
+}  // namespace platform::ui::native
 
 std::u16string AfxGetAppName() {
     platform::ui::EnsureApplication();
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdU16String();
-}
-
-int AfxMessageBox(std::u16string_view text, UINT type) {
-    CWinApp* app = AfxGetApp();
-    CWnd* owner = app != nullptr ? app->m_pMainWnd : nullptr;
-    return platform::ui::CurrentPrompter().MessageBox(owner, text, AfxGetAppName(), type);
 }

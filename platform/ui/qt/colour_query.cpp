@@ -9,7 +9,7 @@ namespace platform::ui {
 
 namespace {
 
-void ApplyAnswer(WindowHandle& handle, QWidget* widget, COLORREF textColor, const QColor& back) {
+void ApplyAnswer(WidgetHandle& handle, QWidget* widget, COLORREF textColor, const QColor& back) {
     QPalette palette = widget->palette();
     const QColor text = ToQColor(textColor);
     // Disabled text keeps the toolkit's grey, as disabled controls do on the platform.
@@ -34,7 +34,7 @@ void ApplyAnswer(WindowHandle& handle, QWidget* widget, COLORREF textColor, cons
 
 }  // namespace
 
-void ApplyColourQuery(const std::shared_ptr<WindowHandle>& handle, QWidget* widget,
+void ApplyColourQuery(const std::shared_ptr<WidgetHandle>& handle, QWidget* widget,
                       QWidget* fillTarget) {
     if (handle->handler == nullptr || ParentHandler(*handle) == nullptr) {
         return;

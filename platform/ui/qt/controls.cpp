@@ -12,6 +12,8 @@
 #include "platform/ui/qt/wnd_host.h"
 #include "platform/ui/static.h"
 
+using platform::ui::WidgetOf;
+
 using platform::ui::FromQString;
 using platform::ui::ToQString;
 
@@ -30,26 +32,17 @@ int SortedPosition(int count, auto&& textAt, const QString& text) {
 
 }  // namespace
 
-int CButton::GetCheck() const {
-    const auto* box = dynamic_cast<const QCheckBox*>(GetWidget());
-    return box != nullptr && box->isChecked() ? BST_CHECKED : BST_UNCHECKED;
-}
-
-void CButton::SetCheck(int check) {
-    if (auto* box = dynamic_cast<QCheckBox*>(GetWidget())) {
-        box->setChecked(check == BST_CHECKED);
-    }
-}
-
 void CEdit::LimitText(int maxChars) {
     if (GetSafeHwnd() == nullptr) {
         return;
     }
-    Handle()->textLimit = maxChars > 0 ? maxChars : static_cast<int>(kDefaultEditLimit);
+    platform::ui::Native(Handle())->textLimit =
+        maxChars > 0 ? maxChars : static_cast<int>(kDefaultEditLimit);
 }
 
 UINT CEdit::GetLimitText() const {
-    return GetSafeHwnd() != nullptr ? static_cast<UINT>(Handle()->textLimit) : 0;
+    return GetSafeHwnd() != nullptr ? static_cast<UINT>(platform::ui::Native(Handle())->textLimit)
+                                    : 0;
 }
 
 BOOL CEdit::SetReadOnly(BOOL readOnly) {
@@ -63,10 +56,10 @@ BOOL CEdit::SetReadOnly(BOOL readOnly) {
 namespace {
 
 QComboBox* Combo(const CWnd* wnd) {
-    return dynamic_cast<QComboBox*>(wnd->GetWidget());
+    return dynamic_cast<QComboBox*>(WidgetOf(wnd));
 }
 QListWidget* List(const CWnd* wnd) {
-    return dynamic_cast<QListWidget*>(wnd->GetWidget());
+    return dynamic_cast<QListWidget*>(WidgetOf(wnd));
 }
 
 }  // namespace
@@ -77,7 +70,7 @@ int CComboBox::AddString(std::u16string_view text) {
         return CB_ERR;
     }
     const QString qtext = ToQString(text);
-    const int pos = (Handle()->style & CBS_SORT)
+    const int pos = (platform::ui::Native(Handle())->style & CBS_SORT)
                         ? SortedPosition(
                               combo->count(), [combo](int i) { return combo->itemText(i); }, qtext)
                         : combo->count();
@@ -150,7 +143,7 @@ int CListBox::AddString(std::u16string_view text) {
         return LB_ERR;
     }
     const QString qtext = ToQString(text);
-    const int pos = (Handle()->style & LBS_SORT)
+    const int pos = (platform::ui::Native(Handle())->style & LBS_SORT)
                         ? SortedPosition(
                               list->count(), [list](int i) { return list->item(i)->text(); }, qtext)
                         : list->count();
@@ -196,10 +189,6 @@ DWORD_PTR CListBox::GetItemData(int index) const {
         return static_cast<DWORD_PTR>(LB_ERR);
     }
     return static_cast<DWORD_PTR>(list->item(index)->data(kItemDataRole).toULongLong());
-}
-
-int CListBox::SetItemDataPtr(int index, void* data) {
-    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
 }
 
 void* CListBox::GetItemDataPtr(int index) const {

@@ -4,6 +4,8 @@
 
 #include "platform/ui/qt/wnd_host.h"
 
+using platform::ui::WidgetOf;
+
 struct platform::ui::CursorShape {
     Qt::CursorShape shape;
 };
@@ -24,7 +26,7 @@ HCURSOR LoadStandardCursor(int id) {
 }
 
 void CWnd::SetCursor(HCURSOR cursor) {
-    QWidget* w = GetWidget();
+    QWidget* w = WidgetOf(this);
     if (w == nullptr) {
         return;
     }
@@ -34,8 +36,4 @@ void CWnd::SetCursor(HCURSOR cursor) {
     } else {
         w->unsetCursor();
     }
-}
-
-HCURSOR CWnd::GetCursor() const {
-    return GetSafeHwnd() != nullptr ? handle_->cursor : nullptr;
 }

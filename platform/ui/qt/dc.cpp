@@ -6,88 +6,56 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/dc_native.h"
 #include "platform/ui/qt/qt_convert.h"
+#include "platform/ui/qt/wnd_host.h"
 
 using platform::ui::ToQColor;
 using platform::ui::ToQFont;
 using platform::ui::ToQRect;
 
-CDC::CDC(QPainter* painter)
-    : painter_(painter),
-      pen_(GetStockPen(BLACK_PEN)),
-      brush_(GetStockBrush(WHITE_BRUSH)),
-      font_(GetStockFont(SYSTEM_FONT)) {
-    platform::ui::EnsureApplication();
-    if (painter_ != nullptr) {
-        // GDI draws without smoothing; its pixel rules are what callers expect.
-        painter_->setRenderHint(QPainter::Antialiasing, false);
+namespace {
+
+// Draws through a painter (which must outlive the context); without one the
+// surface measures only, on the screen's metrics. GDI's pixel rules, without
+// smoothing, are what callers expect.
+class PainterSurface final : public platform::ui::DrawingSurface {
+  public:
+    explicit PainterSurface(QPainter* painter) : painter_(painter) {
+        platform::ui::EnsureApplication();
+        if (painter_ != nullptr) {
+            painter_->setRenderHint(QPainter::Antialiasing, false);
+        }
     }
+
+    bool CanDraw() const override { return painter_ != nullptr; }
+    BOOL Rectangle(const CDC& dc, int left, int top, int right, int bottom) override;
+    BOOL RoundRect(const CDC& dc, int left, int top, int right, int bottom, int ellipseWidth,
+                   int ellipseHeight) override;
+    void FillRect(const CRect& rect, const CBrush* brush) override;
+    void FillSolidRect(const CRect& rect, COLORREF color) override;
+    BOOL GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const GRADIENT_RECT* mesh,
+                      ULONG meshCount, ULONG mode) override;
+    int DrawText(const CDC& dc, std::u16string_view text, CRect* rect, UINT format) override;
+    CSize GetTextExtent(const CDC& dc, std::u16string_view text) const override;
+
+  private:
+    QPainter* painter_;
+};
+
+}  // namespace
+
+namespace platform::ui {
+
+std::unique_ptr<DrawingSurface> PainterSurface(QPainter* painter) {
+    return std::make_unique<::PainterSurface>(painter);
 }
 
-CDC::~CDC() = default;
-
-int CDC::SetBkMode(int mode) {
-    const int previous = bkMode_;
-    if (mode == TRANSPARENT || mode == OPAQUE) {
-        bkMode_ = mode;
-    }
-    return previous;
+std::unique_ptr<DrawingSurface> native::MeasuringSurface() {
+    return PainterSurface(nullptr);
 }
 
-COLORREF CDC::SetTextColor(COLORREF color) {
-    const COLORREF previous = textColor_;
-    textColor_ = color;
-    return previous;
-}
-
-COLORREF CDC::SetBkColor(COLORREF color) {
-    const COLORREF previous = bkColor_;
-    bkColor_ = color;
-    return previous;
-}
-
-CPen* CDC::SelectObject(CPen* pen) {
-    CPen* previous = pen_;
-    if (pen != nullptr) {
-        pen_ = pen;
-    }
-    return previous;
-}
-
-CBrush* CDC::SelectObject(CBrush* brush) {
-    CBrush* previous = brush_;
-    if (brush != nullptr) {
-        brush_ = brush;
-    }
-    return previous;
-}
-
-CFont* CDC::SelectObject(CFont* font) {
-    CFont* previous = font_;
-    if (font != nullptr) {
-        font_ = font;
-    }
-    return previous;
-}
-
-CGdiObject* CDC::SelectObject(CGdiObject* object) {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    switch (object->GetKind()) {
-        case CGdiObject::Kind::kPen:
-            return SelectObject(static_cast<CPen*>(object));
-        case CGdiObject::Kind::kBrush:
-            return SelectObject(static_cast<CBrush*>(object));
-        case CGdiObject::Kind::kFont:
-            return SelectObject(static_cast<CFont*>(object));
-    }
-    return nullptr;
-}
-
-CGdiObject* CDC::SelectStockObject(int index) {
-    return SelectObject(GetStockObject(index));
-}
+}  // namespace platform::ui
 
 namespace {
 
@@ -125,7 +93,7 @@ QString StripPrefix(const QString& text) {
 
 }  // namespace
 
-BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+BOOL PainterSurface::Rectangle(const CDC& dc, int left, int top, int right, int bottom) {
     if (painter_ == nullptr) {
         return 0;
     }
@@ -135,28 +103,24 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
     if (bottom < top) {
         std::swap(top, bottom);
     }
-    const bool outline = DrawsOutline(pen_);
-    if (Fills(brush_)) {
+    const bool outline = DrawsOutline(dc.GetCurrentPen());
+    if (Fills(dc.GetCurrentBrush())) {
         // With a pen the outline covers the edge pixels; without one the
         // platform leaves the right and bottom edges out.
         const QRect inside = outline ? QRect(left + 1, top + 1, right - left - 2, bottom - top - 2)
                                      : QRect(left, top, right - left - 1, bottom - top - 1);
         if (inside.isValid()) {
-            painter_->fillRect(inside, ToQColor(brush_->GetColor()));
+            painter_->fillRect(inside, ToQColor(dc.GetCurrentBrush()->GetColor()));
         }
     }
     if (outline && right - left >= 1 && bottom - top >= 1) {
         painter_->save();
-        painter_->setPen(ToQPen(pen_));
+        painter_->setPen(ToQPen(dc.GetCurrentPen()));
         painter_->setBrush(Qt::NoBrush);
         painter_->drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
         painter_->restore();
     }
     return 1;
-}
-
-BOOL CDC::Rectangle(const CRect& rect) {
-    return Rectangle(rect.left, rect.top, rect.right, rect.bottom);
 }
 
 namespace {
@@ -175,7 +139,8 @@ int CornerInset(int y, int top, int bottom, double rx, double ry) {
 
 }  // namespace
 
-BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+BOOL PainterSurface::RoundRect(const CDC& dc, int left, int top, int right, int bottom,
+                               int ellipseWidth, int ellipseHeight) {
     if (painter_ == nullptr) {
         return 0;
     }
@@ -189,13 +154,14 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
     const auto inset = [&](int y) {
         return y < top || y >= bottom ? -1 : CornerInset(y, top, bottom, rx, ry);
     };
-    const bool outline = DrawsOutline(pen_);
-    const QColor penColor = outline ? ToQColor(pen_->GetColor()) : QColor();
+    const bool outline = DrawsOutline(dc.GetCurrentPen());
+    const QColor penColor = outline ? ToQColor(dc.GetCurrentPen()->GetColor()) : QColor();
     for (int y = top; y < bottom; ++y) {
         const int first = left + inset(y);
         const int last = right - 1 - inset(y);
-        if (Fills(brush_)) {
-            painter_->fillRect(QRect(first, y, last - first + 1, 1), ToQColor(brush_->GetColor()));
+        if (Fills(dc.GetCurrentBrush())) {
+            painter_->fillRect(QRect(first, y, last - first + 1, 1),
+                               ToQColor(dc.GetCurrentBrush()->GetColor()));
         }
         if (!outline) {
             continue;
@@ -219,35 +185,22 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, 
     return 1;
 }
 
-BOOL CDC::RoundRect(const CRect& rect, CPoint ellipse) {
-    return RoundRect(rect.left, rect.top, rect.right, rect.bottom, ellipse.x, ellipse.y);
-}
-
-void CDC::FillRect(const CRect& rect, const CBrush* brush) {
+void PainterSurface::FillRect(const CRect& rect, const CBrush* brush) {
     if (painter_ == nullptr || !Fills(brush) || rect.IsRectEmpty()) {
         return;
     }
     painter_->fillRect(ToQRect(rect), ToQColor(brush->GetColor()));
 }
 
-void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
+void PainterSurface::FillSolidRect(const CRect& rect, COLORREF color) {
     if (painter_ == nullptr || rect.IsRectEmpty()) {
         return;
     }
     painter_->fillRect(ToQRect(rect), ToQColor(color));
 }
 
-BOOL CDC::GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const GRADIENT_RECT* mesh,
-                       ULONG meshCount, ULONG mode) {
-    if (painter_ == nullptr || vertices == nullptr || mesh == nullptr ||
-        (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V)) {
-        return 0;
-    }
-    for (ULONG m = 0; m < meshCount; ++m) {
-        if (mesh[m].UpperLeft >= vertexCount || mesh[m].LowerRight >= vertexCount) {
-            return 0;
-        }
-    }
+BOOL PainterSurface::GradientFill(const TRIVERTEX* vertices, ULONG /*vertexCount*/,
+                                  const GRADIENT_RECT* mesh, ULONG meshCount, ULONG mode) {
     for (ULONG m = 0; m < meshCount; ++m) {
         const TRIVERTEX& a = vertices[mesh[m].UpperLeft];
         const TRIVERTEX& b = vertices[mesh[m].LowerRight];
@@ -319,11 +272,8 @@ int QtTextFlags(UINT format) {
 
 }  // namespace
 
-int CDC::DrawText(std::u16string_view text, CRect* rect, UINT format) {
-    if (rect == nullptr) {
-        return 0;
-    }
-    const QFont font = ToQFont(font_);
+int PainterSurface::DrawText(const CDC& dc, std::u16string_view text, CRect* rect, UINT format) {
+    const QFont font = ToQFont(dc.GetCurrentFont());
     const QFontMetrics metrics =
         painter_ != nullptr ? QFontMetrics(font, painter_->device()) : QFontMetrics(font);
     QString qtext = platform::ui::ToQString(text);
@@ -376,18 +326,18 @@ int CDC::DrawText(std::u16string_view text, CRect* rect, UINT format) {
     if (!(format & DT_NOCLIP)) {
         painter_->setClipRect(area, Qt::IntersectClip);
     }
-    if (bkMode_ == OPAQUE) {
-        painter_->fillRect(bounds, ToQColor(bkColor_));
+    if (dc.GetBkMode() == OPAQUE) {
+        painter_->fillRect(bounds, ToQColor(dc.GetBkColor()));
     }
     painter_->setFont(font);
-    painter_->setPen(ToQColor(textColor_));
+    painter_->setPen(ToQColor(dc.GetTextColor()));
     painter_->drawText(area, flags, qtext);
     painter_->restore();
     return bounds.height();
 }
 
-CSize CDC::GetTextExtent(std::u16string_view text) const {
-    const QFont font = ToQFont(font_);
+CSize PainterSurface::GetTextExtent(const CDC& dc, std::u16string_view text) const {
+    const QFont font = ToQFont(dc.GetCurrentFont());
     const QFontMetrics metrics =
         painter_ != nullptr ? QFontMetrics(font, painter_->device()) : QFontMetrics(font);
     return {metrics.horizontalAdvance(platform::ui::ToQString(text)), metrics.height()};

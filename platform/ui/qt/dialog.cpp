@@ -15,6 +15,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/dialog_native.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/qt/qt_convert.h"
@@ -24,7 +25,8 @@
 using platform::ui::ControlKind;
 using platform::ui::ControlTemplate;
 using platform::ui::Host;
-using platform::ui::WindowHandle;
+using platform::ui::WidgetHandle;
+using platform::ui::WidgetOf;
 
 namespace {
 
@@ -36,7 +38,7 @@ int MulDiv(int a, int b, int c) {
 }
 
 // Paints the dialog's background through its colour query.
-void PaintDialogBackground(CDialog* dialog, WindowHandle& handle, QWidget* widget) {
+void PaintDialogBackground(CDialog* dialog, WidgetHandle& handle, QWidget* widget) {
     platform::ui::HostPaint paint(handle, widget);
     CBrush* brush = dialog->OnCtlColor(&paint.dc, dialog, CTLCOLOR_DLG);
     if (brush != nullptr) {
@@ -49,7 +51,7 @@ void PaintDialogBackground(CDialog* dialog, WindowHandle& handle, QWidget* widge
 // the dialog.
 class DialogClient : public QWidget, public Host {
   public:
-    DialogClient(const std::shared_ptr<WindowHandle>& handle, CDialog* dialog)
+    DialogClient(const std::shared_ptr<WidgetHandle>& handle, CDialog* dialog)
         : QWidget(nullptr), Host(handle), dialog_(dialog) {
         setMouseTracking(true);
     }
@@ -73,7 +75,7 @@ class DialogClient : public QWidget, public Host {
 
 class DialogWidget : public QDialog, public Host {
   public:
-    DialogWidget(const std::shared_ptr<WindowHandle>& handle, CDialog* dialog)
+    DialogWidget(const std::shared_ptr<WidgetHandle>& handle, CDialog* dialog)
         : QDialog(nullptr), Host(handle), dialog_(dialog) {
         handle->widget = this;
         handle->kind = ControlKind::kDialog;
@@ -154,25 +156,10 @@ class DialogWidget : public QDialog, public Host {
     DialogClient* client_ = nullptr;
 };
 
-std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::kPushButton:
-        case ControlKind::kCheckBox:
-        case ControlKind::kGroupBox:
-            return std::make_unique<CButton>();
-        case ControlKind::kStatic:
-            return std::make_unique<CStatic>();
-        case ControlKind::kEdit:
-            return std::make_unique<CEdit>();
-        case ControlKind::kComboBox:
-            return std::make_unique<CComboBox>();
-        case ControlKind::kListBox:
-            return std::make_unique<CListBox>();
-        case ControlKind::kDialog:
-            break;
-    }
-    return std::make_unique<CWnd>();
-}
+// The dialog's window, owned by the dialog.
+struct OwnedWindow final : platform::ui::NativeDialog {
+    std::unique_ptr<QWidget> window;
+};
 
 }  // namespace
 
@@ -202,28 +189,23 @@ QRect AvailableArea(const QWidget* window) {
 
 }  // namespace platform::ui
 
-CDialog::CDialog(const platform::ui::DialogTemplate& dialogTemplate, CWnd* parent)
-    : template_(dialogTemplate), parent_(parent) {}
-
 CDialog::~CDialog() {
     // The widgets go first, while the handlers they might still call exist.
-    window_.reset();
+    native_.reset();
     controls_.clear();
 }
 
-BOOL CDialog::Create() {
-    if (created_) {
-        return 0;
-    }
-    created_ = true;
+BOOL CDialog::MakeWindow() {
     platform::ui::EnsureApplication();
 
-    auto handle = std::make_shared<WindowHandle>();
+    auto handle = std::make_shared<WidgetHandle>();
     handle->id = 0;
     handle->style = template_.style & ~(WS_VISIBLE | WS_DISABLED);
     handle->exStyle = template_.exStyle;
     auto* window = new DialogWidget(handle, this);
-    window_.reset(window);
+    auto owned = std::make_unique<OwnedWindow>();
+    owned->window.reset(window);
+    native_ = std::move(owned);
     Attach(handle);
     handle->handler = this;
 
@@ -237,8 +219,8 @@ BOOL CDialog::Create() {
             flags |= Qt::WindowMaximizeButtonHint;
         }
     }
-    if (parent_ != nullptr && parent_->GetWidget() != nullptr) {
-        window->setParent(parent_->GetWidget()->window(), flags);
+    if (parent_ != nullptr && WidgetOf(parent_) != nullptr) {
+        window->setParent(WidgetOf(parent_)->window(), flags);
     } else {
         window->setWindowFlags(flags);
     }
@@ -284,13 +266,12 @@ BOOL CDialog::Create() {
 }
 
 void CDialog::BuildControls() {
-    QWidget* window = platform::ui::ClientWidget(GetWidget());
-    WindowHandle* dialogHandle = Handle().get();
+    QWidget* window = platform::ui::ClientWidget(WidgetOf(this));
     const QFont font = platform::ui::ToQFont(dialogFont_.get());
     const QFontMetrics metrics(font);
     std::vector<QWidget*> frames;
     for (const ControlTemplate& c : template_.controls) {
-        auto handle = std::make_shared<WindowHandle>();
+        auto handle = std::make_shared<WidgetHandle>();
         handle->id = c.id;
         handle->style = c.style & ~(WS_VISIBLE | WS_DISABLED);
         handle->exStyle = c.exStyle;
@@ -315,27 +296,15 @@ void CDialog::BuildControls() {
         }
         widget->setGeometry(x, y, cx, cy);
 
-        // The first control of an id is the one its id names.
-        dialogHandle->items.emplace(c.id, handle);
-        auto handler = DefaultHandler(c.kind);
-        handler->Attach(handle);
+        CWnd& handler = BindControl(c, handle);
         if (!c.text.empty()) {
             platform::ui::SetWidgetText(*handle, c.text);
         }
-        if (c.kind == ControlKind::kComboBox || c.kind == ControlKind::kListBox) {
-            for (std::u16string_view item : c.items) {
-                if (auto* combo = dynamic_cast<CComboBox*>(handler.get())) {
-                    combo->AddString(item);
-                } else if (auto* list = dynamic_cast<CListBox*>(handler.get())) {
-                    list->AddString(item);
-                }
-            }
-        }
+        AddTemplateItems(handler, c);
         widget->setEnabled(!(c.style & WS_DISABLED));
         if (c.kind == ControlKind::kGroupBox) {
             frames.push_back(widget);
         }
-        controls_.push_back(std::move(handler));
     }
     // Frames lie beneath the controls they surround.
     for (QWidget* frame : frames) {
@@ -344,16 +313,8 @@ void CDialog::BuildControls() {
     platform::ui::WidenCutTexts(window);
 }
 
-int CDialog::DoModal() {
-    if (!created_) {
-        Create();
-    } else if (endResult_) {
-        endResult_.reset();
-    }
-    if (endResult_) {
-        return *endResult_;
-    }
-    auto* window = static_cast<QDialog*>(GetWidget());
+int CDialog::RunModal() {
+    auto* window = static_cast<QDialog*>(WidgetOf(this));
     if (window == nullptr) {
         return -1;
     }
@@ -373,31 +334,15 @@ int CDialog::DoModal() {
     return endResult_.value_or(IDCANCEL);
 }
 
-BOOL CDialog::OnInitDialog() {
-    return 1;
-}
-
-void CDialog::OnOK() {
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
-}
-
 void CDialog::EndDialog(int result) {
     endResult_ = result;
-    if (auto* window = static_cast<QDialog*>(GetWidget())) {
+    if (auto* window = static_cast<QDialog*>(WidgetOf(this))) {
         window->done(result);
     }
 }
 
 void CDialog::SetDefID(UINT id) {
     defId_ = id;
-}
-
-DWORD CDialog::GetDefID() const {
-    return defId_ != 0 ? (static_cast<DWORD>(DC_HASDEFID) << 16) | (defId_ & 0xFFFF) : 0;
 }
 
 void CDialog::MapDialogRect(LPRECT rect) const {
@@ -411,7 +356,7 @@ void CDialog::MapDialogRect(LPRECT rect) const {
 }
 
 void CDialog::CenterWindow() {
-    QWidget* window = GetWidget();
+    QWidget* window = WidgetOf(this);
     if (window == nullptr) {
         return;
     }
@@ -425,7 +370,7 @@ void CDialog::CenterWindow() {
 }
 
 void CDialog::FitToScreen() {
-    auto* window = dynamic_cast<DialogWidget*>(GetWidget());
+    auto* window = dynamic_cast<DialogWidget*>(WidgetOf(this));
     if (window == nullptr || (template_.style & WS_THICKFRAME)) {
         return;
     }
@@ -462,29 +407,10 @@ void CDialog::FitToScreen() {
     }
 }
 
-CBrush* CDialog::OnCtlColor(CDC* /*dc*/, CWnd* /*wnd*/, UINT /*ctlColor*/) {
-    return nullptr;
-}
-
-bool CDialog::OnCommand(UINT id, UINT code) {
-    if (code != BN_CLICKED) {
-        return false;
-    }
-    if (id == static_cast<UINT>(IDOK)) {
-        OnOK();
-        return true;
-    }
-    if (id == static_cast<UINT>(IDCANCEL)) {
-        OnCancel();
-        return true;
-    }
-    return false;
-}
-
 void CDialog::PressEnter() {
     // The dialog manager's order: the push button with the focus takes Enter
     // (owner-drawn or not), then the default button, then IDOK.
-    QWidget* window = GetWidget();
+    QWidget* window = WidgetOf(this);
     if (const auto focused =
             platform::ui::HandleOf(window != nullptr ? window->focusWidget() : nullptr);
         focused && focused->kind == ControlKind::kPushButton) {
@@ -496,7 +422,7 @@ void CDialog::PressEnter() {
     if (defId_ != 0) {
         if (CWnd* item = GetDlgItem(static_cast<int>(defId_))) {
             if (item->IsWindowEnabled()) {
-                platform::ui::Notify(item->Handle(), BN_CLICKED);
+                platform::ui::Notify(platform::ui::Native(item->Handle()), BN_CLICKED);
             }
             return;
         }

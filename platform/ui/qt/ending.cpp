@@ -21,6 +21,7 @@
 
 #include "platform/ui/app.h"
 #include "platform/ui/ending_steps.h"
+#include "platform/ui/qt/wnd_host.h"
 #include "platform/ui/wnd.h"
 
 namespace platform::ui {
@@ -148,9 +149,8 @@ void FinishEnding() {
 
 void CloseModalWindows() {
     CWinApp* app = AfxGetApp();
-    QWidget* main = app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd->GetWidget()
-                        ? app->m_pMainWnd->GetWidget()->window()
-                        : nullptr;
+    QWidget* widget = app != nullptr ? WidgetOf(app->m_pMainWnd) : nullptr;
+    QWidget* main = widget != nullptr ? widget->window() : nullptr;
     // Each one hidden leaves the stack of modal windows; a window that
     // refuses to close cannot hold the loop here.
     for (int i = 0; i < 32; ++i) {

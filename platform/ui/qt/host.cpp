@@ -13,7 +13,7 @@ Host::~Host() {
     handle_->trackingLeave = false;
 }
 
-std::shared_ptr<WindowHandle> HandleOf(const QWidget* widget) {
+std::shared_ptr<WidgetHandle> HandleOf(const QWidget* widget) {
     if (const auto* host = dynamic_cast<const Host*>(widget)) {
         return host->handle();
     }
@@ -25,7 +25,7 @@ CWnd* HandlerOf(const QWidget* widget) {
     return handle ? handle->handler : nullptr;
 }
 
-CWnd* ParentHandler(const WindowHandle& handle) {
+CWnd* ParentHandler(const WidgetHandle& handle) {
     if (handle.widget == nullptr) {
         return nullptr;
     }
@@ -35,7 +35,7 @@ CWnd* ParentHandler(const WindowHandle& handle) {
     return HandlerOf(handle.widget->parentWidget());
 }
 
-bool IsOwnerDraw(const WindowHandle& handle) {
+bool IsOwnerDraw(const WidgetHandle& handle) {
     switch (handle.kind) {
         case ControlKind::kPushButton:
         case ControlKind::kCheckBox:
@@ -47,7 +47,7 @@ bool IsOwnerDraw(const WindowHandle& handle) {
     }
 }
 
-UINT CtlColorKind(const WindowHandle& handle) {
+UINT CtlColorKind(const WidgetHandle& handle) {
     switch (handle.kind) {
         case ControlKind::kDialog:
             return CTLCOLOR_DLG;
@@ -71,12 +71,12 @@ UINT CtlColorKind(const WindowHandle& handle) {
     return CTLCOLOR_STATIC;
 }
 
-void Notify(const std::shared_ptr<WindowHandle>& handle, UINT code) {
+void Notify(const std::shared_ptr<WidgetHandle>& handle, UINT code) {
     if (!handle || handle->widget == nullptr) {
         return;
     }
     // Keep the handle alive: a handler may destroy the window it came from.
-    const std::shared_ptr<WindowHandle> keep = handle;
+    const std::shared_ptr<WidgetHandle> keep = handle;
     if (code == BN_CLICKED && keep->handler != nullptr && keep->handler->OnClicked()) {
         return;
     }
@@ -86,7 +86,7 @@ void Notify(const std::shared_ptr<WindowHandle>& handle, UINT code) {
     }
 }
 
-void ApplyStyle(WindowHandle& handle) {
+void ApplyStyle(WidgetHandle& handle) {
     QWidget* w = handle.widget;
     if (w == nullptr) {
         return;

@@ -32,13 +32,13 @@ CPoint ToCPoint(const QPointF& p) {
 
 }  // namespace
 
-void DeliverMouseMove(WindowHandle& handle, QMouseEvent* event) {
+void DeliverMouseMove(WidgetHandle& handle, QMouseEvent* event) {
     if (handle.handler != nullptr) {
         handle.handler->OnMouseMove(MouseFlags(event), ToCPoint(event->position()));
     }
 }
 
-void DeliverMouseButton(WindowHandle& handle, QMouseEvent* event, bool down) {
+void DeliverMouseButton(WidgetHandle& handle, QMouseEvent* event, bool down) {
     if (handle.handler == nullptr || event->button() != Qt::LeftButton) {
         return;
     }
@@ -49,7 +49,7 @@ void DeliverMouseButton(WindowHandle& handle, QMouseEvent* event, bool down) {
     }
 }
 
-void DeliverLeave(WindowHandle& handle) {
+void DeliverLeave(WidgetHandle& handle) {
     // One leave notification per request, as the platform's tracking gives.
     if (!handle.trackingLeave) {
         return;
@@ -60,7 +60,7 @@ void DeliverLeave(WindowHandle& handle) {
     }
 }
 
-void DeliverResize(WindowHandle& handle, int width, int height) {
+void DeliverResize(WidgetHandle& handle, int width, int height) {
     if (handle.handler != nullptr) {
         handle.handler->OnSize(SIZE_RESTORED, width, height);
     }
@@ -69,8 +69,7 @@ void DeliverResize(WindowHandle& handle, int width, int height) {
 }  // namespace platform::ui
 
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* request) {
-    if (request == nullptr || request->hwndTrack == nullptr ||
-        request->hwndTrack->widget == nullptr) {
+    if (request == nullptr || request->hwndTrack == nullptr || !request->hwndTrack->Exists()) {
         return 0;
     }
     if (request->dwFlags & TME_LEAVE) {

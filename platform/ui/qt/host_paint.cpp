@@ -7,14 +7,14 @@
 
 namespace platform::ui {
 
-HostDC::HostDC(QPainter* painter, const WindowHandle& handle) : CDC(painter) {
+HostDC::HostDC(QPainter* painter, const WidgetHandle& handle) : CDC(PainterSurface(painter)) {
     SelectObject(handle.font);
 }
 
-HostPaint::HostPaint(const WindowHandle& handle, QWidget* widget)
+HostPaint::HostPaint(const WidgetHandle& handle, QWidget* widget)
     : painter(widget), dc(&painter, handle) {}
 
-CBrush* AskParentColour(const WindowHandle& handle, CDC& dc) {
+CBrush* AskParentColour(const WidgetHandle& handle, CDC& dc) {
     CWnd* self = handle.handler;
     CWnd* parent = ParentHandler(handle);
     if (self == nullptr || parent == nullptr) {
@@ -23,7 +23,7 @@ CBrush* AskParentColour(const WindowHandle& handle, CDC& dc) {
     return parent->OnCtlColor(&dc, self, CtlColorKind(handle));
 }
 
-void PaintOwnerDraw(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
+void PaintOwnerDraw(const std::shared_ptr<WidgetHandle>& handle, QWidget* widget) {
     CWnd* self = handle->handler;
     if (self == nullptr) {
         return;
@@ -83,7 +83,7 @@ UINT StaticTextFormat(DWORD style) {
     return format;
 }
 
-void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
+void PaintStatic(const std::shared_ptr<WidgetHandle>& handle, QWidget* widget) {
     HostPaint paint(*handle, widget);
     CDC& dc = paint.dc;
     CBrush* brush = AskParentColour(*handle, dc);
@@ -102,7 +102,7 @@ void PaintStatic(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
     dc.DrawText(handle->text, &area, format);
 }
 
-void PaintGroupBox(const std::shared_ptr<WindowHandle>& handle, QWidget* widget) {
+void PaintGroupBox(const std::shared_ptr<WidgetHandle>& handle, QWidget* widget) {
     HostPaint paint(*handle, widget);
     CDC& dc = paint.dc;
     CBrush* brush = AskParentColour(*handle, dc);

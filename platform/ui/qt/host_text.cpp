@@ -8,7 +8,7 @@
 
 namespace platform::ui {
 
-std::u16string WidgetText(const WindowHandle& handle) {
+std::u16string WidgetText(const WidgetHandle& handle) {
     QWidget* w = handle.widget;
     if (w == nullptr) {
         return {};
@@ -31,7 +31,7 @@ std::u16string WidgetText(const WindowHandle& handle) {
     return {};
 }
 
-void SetWidgetText(WindowHandle& handle, std::u16string_view text) {
+void SetWidgetText(WidgetHandle& handle, std::u16string_view text) {
     QWidget* w = handle.widget;
     if (w == nullptr) {
         return;

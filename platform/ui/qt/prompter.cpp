@@ -10,6 +10,7 @@
 
 #include "platform/native_path.h"
 #include "platform/ui/app.h"
+#include "platform/ui/app_native.h"
 #include "platform/ui/qt/qt_convert.h"
 #include "platform/ui/qt/wnd_host.h"
 #include "platform/ui/wnd.h"
@@ -19,7 +20,7 @@ namespace platform::ui {
 namespace {
 
 QWidget* OwnerWidget(CWnd* owner) {
-    QWidget* w = owner != nullptr ? owner->GetWidget() : nullptr;
+    QWidget* w = owner != nullptr ? WidgetOf(owner) : nullptr;
     return w != nullptr ? w->window() : nullptr;
 }
 
@@ -121,22 +122,6 @@ class QtPrompter : public Prompter {
     }
 };
 
-// The save model's side of the file dialogs: its requests go to whichever
-// prompter is installed at the time, owned by the program's main window (or,
-// without an application object, the active window).
-class PrompterFileChooser : public platform::FileChooser {
-  public:
-    std::optional<std::u16string> ChooseFile(const FileDialogRequest& request) override {
-        CWnd* owner = nullptr;
-        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr) {
-            owner = app->m_pMainWnd;
-        } else {
-            owner = HandlerOf(QApplication::activeWindow());
-        }
-        return CurrentPrompter().ChooseFile(owner, request);
-    }
-};
-
 }  // namespace
 
 Prompter& ToolkitPrompter() {
@@ -144,9 +129,12 @@ Prompter& ToolkitPrompter() {
     return qtPrompter;
 }
 
-void InstallFileChooserBridge() {
-    static PrompterFileChooser bridge;
-    platform::InstallFileChooser(&bridge);
+namespace native {
+
+CWnd* ActiveWindow() {
+    return HandlerOf(QApplication::activeWindow());
 }
+
+}  // namespace native
 
 }  // namespace platform::ui

@@ -46,8 +46,5 @@ const QString& DialogFace();
 // The toolkit application, created on first use when the program has made
 // none (tests).
 void EnsureApplication();
-// Makes the installed prompter answer the save model's file requests
-// (platform::FileChooser); run as the toolkit starts.
-void InstallFileChooserBridge();
 
 }  // namespace platform::ui

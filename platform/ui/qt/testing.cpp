@@ -19,13 +19,15 @@
 #include "platform/ui/qt/wnd_host.h"
 #include "platform/ui/wnd.h"
 
+using platform::ui::WidgetOf;
+
 namespace platform::ui::testing {
 
 namespace {
 
 QWidget* WidgetOf(const CWnd& wnd) {
     EnsureApplication();
-    return wnd.GetWidget();
+    return WidgetOf(&wnd);
 }
 
 Qt::KeyboardModifiers ToQt(unsigned modifiers) {
@@ -188,7 +190,7 @@ TextFit MeasureText(const CWnd& control) {
     if (control.GetSafeHwnd() == nullptr) {
         return out;
     }
-    const TextRoom room = MeasureTextRoom(*control.Handle());
+    const TextRoom room = MeasureTextRoom(*Native(control.GetSafeHwnd()));
     out.needed = CSize(room.needed.width(), room.needed.height());
     out.available = CSize(room.available.width(), room.available.height());
     return out;

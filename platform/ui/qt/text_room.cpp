@@ -28,11 +28,11 @@ int TextWidth(const QWidget& widget, const QString& text) {
     return widget.fontMetrics().boundingRect(QRect(), Qt::TextShowMnemonic, text).width();
 }
 
-bool PaintsEllipsis(const WindowHandle& handle) {
+bool PaintsEllipsis(const WidgetHandle& handle) {
     return handle.kind == ControlKind::kStatic && (handle.style & SS_PATHELLIPSIS) != 0;
 }
 
-CSize LabelExtent(const WindowHandle& handle, int width, UINT extraFormat) {
+CSize LabelExtent(const WidgetHandle& handle, int width, UINT extraFormat) {
     CDC dc;
     dc.SelectObject(handle.font);
     CRect r(0, 0, width, 0);
@@ -58,7 +58,7 @@ int ComboFieldWidth(const QComboBox& combo) {
 
 }  // namespace
 
-TextRoom MeasureTextRoom(const WindowHandle& handle) {
+TextRoom MeasureTextRoom(const WidgetHandle& handle) {
     const QWidget* w = handle.widget;
     if (w == nullptr) {
         return {};
@@ -104,7 +104,7 @@ TextRoom MeasureTextRoom(const WindowHandle& handle) {
     return {QSize(0, 0), size};
 }
 
-int OneLineWidth(const WindowHandle& handle) {
+int OneLineWidth(const WidgetHandle& handle) {
     const QWidget* w = handle.widget;
     if (w == nullptr) {
         return 0;

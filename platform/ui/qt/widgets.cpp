@@ -24,7 +24,7 @@ namespace {
 template <class Base>
 class HostWidget : public Base, public Host {
   public:
-    HostWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+    HostWidget(const std::shared_ptr<WidgetHandle>& handle, QWidget* parent)
         : Base(parent), Host(handle) {
         handle->widget = this;
         // The platform sends mouse moves whether or not a button is held.
@@ -65,8 +65,8 @@ class HostWidget : public Base, public Host {
 
 // Click notifications reach the handler through the handle, never the widget,
 // so that a handler bound later receives them too.
-void ConnectClicked(QAbstractButton* button, const std::shared_ptr<WindowHandle>& handle) {
-    std::weak_ptr<WindowHandle> weak = handle;
+void ConnectClicked(QAbstractButton* button, const std::shared_ptr<WidgetHandle>& handle) {
+    std::weak_ptr<WidgetHandle> weak = handle;
     QObject::connect(button, &QAbstractButton::clicked, button, [weak] {
         if (auto h = weak.lock()) {
             Notify(h, BN_CLICKED);
@@ -76,7 +76,7 @@ void ConnectClicked(QAbstractButton* button, const std::shared_ptr<WindowHandle>
 
 class ButtonWidget : public HostWidget<QPushButton> {
   public:
-    ButtonWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+    ButtonWidget(const std::shared_ptr<WidgetHandle>& handle, QWidget* parent)
         : HostWidget(handle, parent) {
         // Enter is the dialog's to handle (the default button), not the focused button's.
         setAutoDefault(false);
@@ -96,7 +96,7 @@ class ButtonWidget : public HostWidget<QPushButton> {
 
 class CheckWidget : public HostWidget<QCheckBox> {
   public:
-    CheckWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+    CheckWidget(const std::shared_ptr<WidgetHandle>& handle, QWidget* parent)
         : HostWidget(handle, parent) {
         ConnectClicked(this, handle);
     }
@@ -165,7 +165,7 @@ class GroupWidget : public HostWidget<QWidget> {
 // platform, so the check compares with the text before the user's change.
 class EditValidator : public QValidator {
   public:
-    EditValidator(QLineEdit* edit, WindowHandle* handle) : QValidator(edit), handle_(handle) {
+    EditValidator(QLineEdit* edit, WidgetHandle* handle) : QValidator(edit), handle_(handle) {
         connect(edit, &QLineEdit::textChanged, this,
                 [this](const QString& text) { accepted_ = text; });
     }
@@ -187,13 +187,13 @@ class EditValidator : public QValidator {
     }
 
   private:
-    WindowHandle* handle_;
+    WidgetHandle* handle_;
     QString accepted_;
 };
 
 class EditWidget : public HostWidget<QLineEdit> {
   public:
-    EditWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+    EditWidget(const std::shared_ptr<WidgetHandle>& handle, QWidget* parent)
         : HostWidget(handle, parent) {
         setValidator(new EditValidator(this, handle.get()));
     }
@@ -207,9 +207,9 @@ class EditWidget : public HostWidget<QLineEdit> {
 
 class ComboWidget : public HostWidget<QComboBox> {
   public:
-    ComboWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+    ComboWidget(const std::shared_ptr<WidgetHandle>& handle, QWidget* parent)
         : HostWidget(handle, parent) {
-        std::weak_ptr<WindowHandle> weak = handle;
+        std::weak_ptr<WidgetHandle> weak = handle;
         // Only the user's choice is announced; the program's SetCurSel is not.
         connect(this, qOverload<int>(&QComboBox::activated), this, [weak](int) {
             if (auto h = weak.lock()) {
@@ -227,7 +227,7 @@ class ComboWidget : public HostWidget<QComboBox> {
 
 class ListWidget : public HostWidget<QListWidget> {
   public:
-    ListWidget(const std::shared_ptr<WindowHandle>& handle, QWidget* parent)
+    ListWidget(const std::shared_ptr<WidgetHandle>& handle, QWidget* parent)
         : HostWidget(handle, parent) {}
 
   protected:
@@ -295,7 +295,7 @@ class ListWidget : public HostWidget<QListWidget> {
 
 }  // namespace
 
-QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WindowHandle>& handle,
+QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WidgetHandle>& handle,
                              QWidget* parent) {
     handle->kind = kind;
     QWidget* widget = nullptr;

@@ -3,13 +3,15 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/ui/wnd.h"
+#include "platform/ui/qt/wnd_host.h"
+
+using platform::ui::WidgetOf;
 
 void CWnd::GetClientRect(LPRECT rect) const {
     if (rect == nullptr) {
         return;
     }
-    const QWidget* w = GetWidget();
+    const QWidget* w = WidgetOf(this);
     *rect = w != nullptr ? CRect(0, 0, w->width(), w->height()) : CRect();
 }
 
@@ -17,7 +19,7 @@ void CWnd::GetWindowRect(LPRECT rect) const {
     if (rect == nullptr) {
         return;
     }
-    const QWidget* w = GetWidget();
+    const QWidget* w = WidgetOf(this);
     if (w == nullptr) {
         *rect = CRect();
         return;
@@ -33,23 +35,12 @@ void CWnd::GetWindowRect(LPRECT rect) const {
 }
 
 void CWnd::ScreenToClient(CPoint* point) const {
-    const QWidget* w = GetWidget();
+    const QWidget* w = WidgetOf(this);
     if (point == nullptr || w == nullptr) {
         return;
     }
     const QPoint p = w->mapFromGlobal(QPoint(point->x, point->y));
     *point = CPoint(p.x(), p.y());
-}
-
-void CWnd::ScreenToClient(LPRECT rect) const {
-    if (rect == nullptr) {
-        return;
-    }
-    CPoint a = rect->TopLeft();
-    CPoint b = rect->BottomRight();
-    ScreenToClient(&a);
-    ScreenToClient(&b);
-    *rect = CRect(a.x, a.y, b.x, b.y);
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
@@ -59,12 +50,8 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     }
 }
 
-void CWnd::MoveWindow(const CRect& rect, BOOL repaint) {
-    MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
-}
-
 BOOL CWnd::SetWindowPos(const CWnd* /*insertAfter*/, int x, int y, int cx, int cy, UINT flags) {
-    QWidget* w = GetWidget();
+    QWidget* w = WidgetOf(this);
     if (w == nullptr) {
         return 0;
     }

@@ -8,8 +8,12 @@
 
 #include "platform/ui/qt/wnd_host.h"
 
+using platform::ui::Native;
+
+using platform::ui::WidgetOf;
+
 BOOL CWnd::EnableWindow(BOOL enable) {
-    QWidget* w = GetWidget();
+    QWidget* w = WidgetOf(this);
     if (w == nullptr) {
         return 0;
     }
@@ -19,12 +23,12 @@ BOOL CWnd::EnableWindow(BOOL enable) {
 }
 
 BOOL CWnd::IsWindowEnabled() const {
-    const QWidget* w = GetWidget();
+    const QWidget* w = WidgetOf(this);
     return w != nullptr && w->isEnabled() ? 1 : 0;
 }
 
 BOOL CWnd::ShowWindow(int command) {
-    QWidget* w = GetWidget();
+    QWidget* w = WidgetOf(this);
     if (w == nullptr) {
         return 0;
     }
@@ -34,22 +38,22 @@ BOOL CWnd::ShowWindow(int command) {
 }
 
 BOOL CWnd::IsWindowVisible() const {
-    const QWidget* w = GetWidget();
+    const QWidget* w = WidgetOf(this);
     return w != nullptr && w->isVisible() ? 1 : 0;
 }
 
 void CWnd::Invalidate(BOOL /*erase*/) {
-    if (QWidget* w = GetWidget()) {
+    if (QWidget* w = WidgetOf(this)) {
         w->update();
     }
 }
 
 DWORD CWnd::GetStyle() const {
-    const QWidget* w = GetWidget();
+    const QWidget* w = WidgetOf(this);
     if (w == nullptr) {
         return 0;
     }
-    DWORD style = handle_->style;
+    DWORD style = Native(handle_.get())->style;
     if (!w->isEnabled()) {
         style |= WS_DISABLED;
     }
@@ -60,29 +64,29 @@ DWORD CWnd::GetStyle() const {
 }
 
 DWORD CWnd::GetExStyle() const {
-    return GetSafeHwnd() != nullptr ? handle_->exStyle : 0;
+    return GetSafeHwnd() != nullptr ? Native(handle_.get())->exStyle : 0;
 }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT /*flags*/) {
-    QWidget* w = GetWidget();
+    QWidget* w = WidgetOf(this);
     if (w == nullptr) {
         return 0;
     }
     const DWORD before = GetStyle();
     const DWORD after = (before & ~remove) | add;
-    handle_->style = after & ~(WS_VISIBLE | WS_DISABLED);
+    Native(handle_.get())->style = after & ~(WS_VISIBLE | WS_DISABLED);
     if ((before ^ after) & WS_DISABLED) {
         w->setEnabled(!(after & WS_DISABLED));
     }
     if ((before ^ after) & WS_VISIBLE) {
         w->setVisible((after & WS_VISIBLE) != 0);
     }
-    platform::ui::ApplyStyle(*handle_);
+    platform::ui::ApplyStyle(*Native(handle_.get()));
     return before != after ? 1 : 0;
 }
 
 void CWnd::SetFont(CFont* font, BOOL redraw) {
-    QWidget* w = GetWidget();
+    QWidget* w = WidgetOf(this);
     if (w == nullptr) {
         return;
     }
@@ -93,13 +97,9 @@ void CWnd::SetFont(CFont* font, BOOL redraw) {
     }
 }
 
-CFont* CWnd::GetFont() const {
-    return GetSafeHwnd() != nullptr ? handle_->font : nullptr;
-}
-
 CWnd* CWnd::SetFocus() {
     CWnd* previous = GetFocus();
-    if (QWidget* w = GetWidget()) {
+    if (QWidget* w = WidgetOf(this)) {
         w->setFocus(Qt::OtherFocusReason);
     }
     return previous;
@@ -110,7 +110,7 @@ CWnd* CWnd::GetFocus() {
 }
 
 void CWnd::SetIcon(HICON icon, BOOL /*bigIcon*/) {
-    QWidget* w = GetWidget();
+    QWidget* w = WidgetOf(this);
     if (w == nullptr || icon == nullptr || icon->pixels == nullptr || icon->width <= 0 ||
         icon->height <= 0) {
         return;

@@ -14,7 +14,7 @@
 
 #include "platform/png_file.h"
 #include "platform/ui/app.h"
-#include "platform/ui/ending.h"
+#include "platform/ui/app_native.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/win32/app_start.h"
 #include "platform/ui/win32/capture.h"
@@ -22,11 +22,6 @@
 #include "platform/ui/wnd.h"
 
 namespace {
-
-CWinApp*& TheApp() {
-    static CWinApp* app = nullptr;
-    return app;
-}
 
 // Work posted for the message loop. A thread message would be lost in the
 // loops that are not ours (a message box's, a file dialog's, a menu's): they
@@ -152,10 +147,6 @@ void EnsureApplication() {
     (void)started;
 }
 
-bool OpenAddress(CWnd* owner, std::u16string_view address) {
-    return CurrentPrompter().OpenAddress(owner, address);
-}
-
 // Nothing to switch on Windows: every program has a desktop to make its
 // windows on, and the picture is painted into memory whether or not the
 // window is seen, so a screenshot needs no display of its own.
@@ -183,47 +174,12 @@ bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
     return WriteBytes(pngPath, png);
 }
 
-// The windows are left standing: the system frees them with the process
-// faster than their destructors would, and nothing of them is still needed.
-void EndProgram(int status) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
-
 }  // namespace platform::ui
-
-CWinApp::CWinApp() {
-    TheApp() = this;
-}
-
-CWinApp::~CWinApp() {
-    if (TheApp() == this) {
-        TheApp() = nullptr;
-    }
-}
-
-BOOL CWinApp::InitInstance() {
-    return 0;
-}
-
-int CWinApp::ExitInstance() {
-    return 0;
-}
 
 // The arguments are the program's own to read (the system keeps its command
 // line); nothing of the platform takes options from them.
-int CWinApp::Run(int /*argc*/, char** /*argv*/) {
-    platform::ui::EnsureApplication();
-    platform::ui::WatchEndings();
-    InitInstance();
-    const int status = ExitInstance();
-    platform::ui::StopWatchingEndings();
-    platform::ui::FinishEnding();
-    return status;
-}
-
-CWinApp* AfxGetApp() {
-    return TheApp();
+void platform::ui::native::StartApplication(int /*argc*/, char** /*argv*/) {
+    EnsureApplication();
 }
 
 std::u16string AfxGetAppName() {
@@ -244,10 +200,4 @@ std::u16string AfxGetAppName() {
     if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
         name.resize(dot);
     return std::u16string(reinterpret_cast<const char16_t*>(name.data()), name.size());
-}
-
-int AfxMessageBox(std::u16string_view text, UINT type) {
-    CWinApp* app = AfxGetApp();
-    CWnd* owner = app != nullptr ? app->m_pMainWnd : nullptr;
-    return platform::ui::CurrentPrompter().MessageBox(owner, text, AfxGetAppName(), type);
 }

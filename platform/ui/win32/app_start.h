@@ -11,8 +11,5 @@ namespace platform::ui {
 // The common controls registered and the save model's file requests
 // answered by the installed prompter; once, on the first call.
 void EnsureApplication();
-// Makes the installed prompter answer the save model's file requests
-// (platform::FileChooser), owned by the application's main window.
-void InstallFileChooserBridge();
 
 }  // namespace platform::ui

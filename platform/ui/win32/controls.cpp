@@ -39,21 +39,7 @@ std::u16string ItemText(const CWnd* wnd, UINT lengthMessage, UINT textMessage, i
     return text;
 }
 
-bool IsCheckBox(const CWnd* wnd) {
-    return wnd->GetSafeHwnd() != nullptr && wnd->Handle()->kind == ControlKind::kCheckBox;
-}
-
 }  // namespace
-
-int CButton::GetCheck() const {
-    return IsCheckBox(this) && Send(this, BM_GETCHECK) == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED;
-}
-
-void CButton::SetCheck(int check) {
-    if (IsCheckBox(this)) {
-        Send(this, BM_SETCHECK, check == BST_CHECKED ? BST_CHECKED : BST_UNCHECKED);
-    }
-}
 
 void CEdit::LimitText(int maxChars) {
     // The platform's 0 lifts the limit altogether; the layer's restores the default.
@@ -168,10 +154,6 @@ DWORD_PTR CListBox::GetItemData(int index) const {
         return static_cast<DWORD_PTR>(LB_ERR);
     }
     return static_cast<DWORD_PTR>(Send(this, LB_GETITEMDATA, static_cast<WPARAM>(index)));
-}
-
-int CListBox::SetItemDataPtr(int index, void* data) {
-    return SetItemData(index, reinterpret_cast<DWORD_PTR>(data));
 }
 
 void* CListBox::GetItemDataPtr(int index) const {

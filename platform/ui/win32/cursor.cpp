@@ -32,7 +32,3 @@ void CWnd::SetCursor(const CursorShape* cursor) {
         handle_->cursor = cursor;
     }
 }
-
-const CursorShape* CWnd::GetCursor() const {
-    return GetSafeHwnd() != nullptr ? handle_->cursor : nullptr;
-}

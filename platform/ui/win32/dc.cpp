@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/dc.h"
+#include "platform/ui/dc_native.h"
 
 using platform::ui::NativeBrush;
 using platform::ui::NativeFont;
@@ -29,144 +30,109 @@ int WideLength(std::u16string_view text) {
                                                            : static_cast<int>(text.size());
 }
 
-}  // namespace
-
-CDC::CDC(HDC hdc)
-    : hdc_(hdc),
-      pen_(GetStockPen(BLACK_PEN)),
-      brush_(GetStockBrush(WHITE_BRUSH)),
-      font_(GetStockFont(SYSTEM_FONT)) {
-    if (hdc_ != nullptr) {
-        savedState_ = ::SaveDC(hdc_);
-        canDraw_ = true;
-    } else {
-        hdc_ = ::CreateCompatibleDC(nullptr);
-        ownsDc_ = hdc_ != nullptr;
+// Draws on the platform's context (which must outlive the surface), and
+// puts back what it had selected when the surface goes. Without one, a
+// context of its own that measures only, on the screen's metrics. Each
+// setting and selection goes to the context as the CDC makes it.
+class HdcSurface final : public platform::ui::DrawingSurface {
+  public:
+    explicit HdcSurface(HDC hdc) : hdc_(hdc) {
+        if (hdc_ != nullptr) {
+            savedState_ = ::SaveDC(hdc_);
+            canDraw_ = true;
+        } else {
+            hdc_ = ::CreateCompatibleDC(nullptr);
+            ownsDc_ = hdc_ != nullptr;
+        }
     }
-    if (hdc_ != nullptr) {
-        // What the context was handed with, so that the first Set* answers
-        // with the values it replaces. The objects named are a new context's
-        // (a control's may have its font selected already); the first
-        // SelectObject of each kind makes the names and the context agree.
-        textColor_ = ::GetTextColor(hdc_);
-        bkColor_ = ::GetBkColor(hdc_);
-        bkMode_ = ::GetBkMode(hdc_);
+    ~HdcSurface() override {
+        if (ownsDc_) {
+            ::DeleteDC(hdc_);
+        } else if (hdc_ != nullptr && savedState_ != 0) {
+            ::RestoreDC(hdc_, savedState_);
+        }
     }
-}
 
-CDC::~CDC() {
-    if (ownsDc_) {
-        ::DeleteDC(hdc_);
-    } else if (hdc_ != nullptr && savedState_ != 0) {
-        ::RestoreDC(hdc_, savedState_);
+    HDC hdc() const { return hdc_; }
+
+    bool CanDraw() const override { return canDraw_; }
+    void StartingSettings(COLORREF* text, COLORREF* back, int* mode) const override {
+        if (hdc_ != nullptr) {
+            *text = ::GetTextColor(hdc_);
+            *back = ::GetBkColor(hdc_);
+            *mode = ::GetBkMode(hdc_);
+        }
     }
-}
-
-int CDC::SetBkMode(int mode) {
-    const int previous = bkMode_;
-    if (mode == TRANSPARENT || mode == OPAQUE) {
-        bkMode_ = mode;
+    void TextColorChanged(COLORREF color) override {
+        if (hdc_ != nullptr) {
+            ::SetTextColor(hdc_, color);
+        }
+    }
+    void BkColorChanged(COLORREF color) override {
+        if (hdc_ != nullptr) {
+            ::SetBkColor(hdc_, color);
+        }
+    }
+    void BkModeChanged(int mode) override {
         if (hdc_ != nullptr) {
             ::SetBkMode(hdc_, mode);
         }
     }
-    return previous;
-}
+    void Selected(const CPen& pen) override { Select(NativePen(pen)); }
+    void Selected(const CBrush& brush) override { Select(NativeBrush(brush)); }
+    void Selected(const CFont& font) override { Select(NativeFont(&font)); }
 
-COLORREF CDC::SetTextColor(COLORREF color) {
-    const COLORREF previous = textColor_;
-    textColor_ = color;
-    if (hdc_ != nullptr) {
-        ::SetTextColor(hdc_, color);
-    }
-    return previous;
-}
+    BOOL Rectangle(const CDC& dc, int left, int top, int right, int bottom) override;
+    BOOL RoundRect(const CDC& dc, int left, int top, int right, int bottom, int ellipseWidth,
+                   int ellipseHeight) override;
+    void FillRect(const CRect& rect, const CBrush* brush) override;
+    void FillSolidRect(const CRect& rect, COLORREF color) override;
+    BOOL GradientFill(const platform::ui::GradientVertex* vertices, ULONG vertexCount,
+                      const platform::ui::GradientRect* mesh, ULONG meshCount, ULONG mode) override;
+    int DrawText(const CDC& dc, std::u16string_view text, CRect* rect, UINT format) override;
+    CSize GetTextExtent(const CDC& dc, std::u16string_view text) const override;
 
-COLORREF CDC::SetBkColor(COLORREF color) {
-    const COLORREF previous = bkColor_;
-    bkColor_ = color;
-    if (hdc_ != nullptr) {
-        ::SetBkColor(hdc_, color);
-    }
-    return previous;
-}
-
-CPen* CDC::SelectObject(CPen* pen) {
-    CPen* previous = pen_;
-    if (pen != nullptr) {
-        pen_ = pen;
+  private:
+    void Select(HGDIOBJ object) {
         if (hdc_ != nullptr) {
-            ::SelectObject(hdc_, NativePen(*pen));
+            ::SelectObject(hdc_, object);
         }
     }
-    return previous;
+
+    HDC hdc_ = nullptr;
+    int savedState_ = 0;  // SaveDC's, for RestoreDC
+    bool ownsDc_ = false;
+    bool canDraw_ = false;
+};
+
+}  // namespace
+
+namespace platform::ui {
+
+std::unique_ptr<DrawingSurface> SurfaceOn(HDC hdc) {
+    return std::make_unique<HdcSurface>(hdc);
 }
 
-CBrush* CDC::SelectObject(CBrush* brush) {
-    CBrush* previous = brush_;
-    if (brush != nullptr) {
-        brush_ = brush;
-        if (hdc_ != nullptr) {
-            ::SelectObject(hdc_, NativeBrush(*brush));
-        }
-    }
-    return previous;
+HDC HdcOf(const CDC& dc) {
+    return static_cast<const HdcSurface&>(dc.Surface()).hdc();
 }
 
-CFont* CDC::SelectObject(CFont* font) {
-    CFont* previous = font_;
-    if (font != nullptr) {
-        font_ = font;
-        if (hdc_ != nullptr) {
-            ::SelectObject(hdc_, NativeFont(font));
-        }
-    }
-    return previous;
+std::unique_ptr<DrawingSurface> native::MeasuringSurface() {
+    return SurfaceOn(nullptr);
 }
 
-CGdiObject* CDC::SelectObject(CGdiObject* object) {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    switch (object->GetKind()) {
-        case CGdiObject::Kind::kPen:
-            return SelectObject(static_cast<CPen*>(object));
-        case CGdiObject::Kind::kBrush:
-            return SelectObject(static_cast<CBrush*>(object));
-        case CGdiObject::Kind::kFont:
-            return SelectObject(static_cast<CFont*>(object));
-    }
-    return nullptr;
-}
+}  // namespace platform::ui
 
-CGdiObject* CDC::SelectStockObject(int index) {
-    // The layer's stock descriptions, whose objects are the platform's.
-    if (CBrush* brush = GetStockBrush(index)) {
-        return SelectObject(brush);
-    }
-    if (CPen* pen = GetStockPen(index)) {
-        return SelectObject(pen);
-    }
-    return SelectObject(GetStockFont(index));
-}
-
-BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
+BOOL HdcSurface::Rectangle(const CDC& /*dc*/, int left, int top, int right, int bottom) {
     return canDraw_ ? ::Rectangle(hdc_, left, top, right, bottom) : 0;
 }
 
-BOOL CDC::Rectangle(const CRect& rect) {
-    return Rectangle(rect.left, rect.top, rect.right, rect.bottom);
-}
-
-BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight) {
+BOOL HdcSurface::RoundRect(const CDC& /*dc*/, int left, int top, int right, int bottom,
+                           int ellipseWidth, int ellipseHeight) {
     return canDraw_ ? ::RoundRect(hdc_, left, top, right, bottom, ellipseWidth, ellipseHeight) : 0;
 }
 
-BOOL CDC::RoundRect(const CRect& rect, CPoint ellipse) {
-    return RoundRect(rect.left, rect.top, rect.right, rect.bottom, ellipse.x, ellipse.y);
-}
-
-void CDC::FillRect(const CRect& rect, const CBrush* brush) {
+void HdcSurface::FillRect(const CRect& rect, const CBrush* brush) {
     // An inverted rectangle fills nothing, whichever way the platform would turn it.
     if (!canDraw_ || brush == nullptr || rect.IsRectEmpty()) {
         return;
@@ -175,7 +141,7 @@ void CDC::FillRect(const CRect& rect, const CBrush* brush) {
     ::FillRect(hdc_, &area, NativeBrush(*brush));
 }
 
-void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
+void HdcSurface::FillSolidRect(const CRect& rect, COLORREF color) {
     if (!canDraw_ || rect.IsRectEmpty()) {
         return;
     }
@@ -187,18 +153,10 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
     ::SetBkColor(hdc_, background);
 }
 
-BOOL CDC::GradientFill(const platform::ui::GradientVertex* vertices, ULONG vertexCount,
-                       const platform::ui::GradientRect* mesh, ULONG meshCount, ULONG mode) {
-    if (!canDraw_ || vertices == nullptr || mesh == nullptr ||
-        (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V)) {
-        return 0;
-    }
+BOOL HdcSurface::GradientFill(const platform::ui::GradientVertex* vertices, ULONG vertexCount,
+                              const platform::ui::GradientRect* mesh, ULONG meshCount, ULONG mode) {
     std::vector<GRADIENT_RECT> rects(meshCount);
     for (ULONG m = 0; m < meshCount; ++m) {
-        // Checked here: the platform would read past the vertices given.
-        if (mesh[m].UpperLeft >= vertexCount || mesh[m].LowerRight >= vertexCount) {
-            return 0;
-        }
         rects[m] = {mesh[m].UpperLeft, mesh[m].LowerRight};
     }
     std::vector<TRIVERTEX> points(vertexCount);
@@ -209,8 +167,8 @@ BOOL CDC::GradientFill(const platform::ui::GradientVertex* vertices, ULONG verte
     return ::GradientFill(hdc_, points.data(), vertexCount, rects.data(), meshCount, mode);
 }
 
-int CDC::DrawText(std::u16string_view text, CRect* rect, UINT format) {
-    if (rect == nullptr || hdc_ == nullptr) {
+int HdcSurface::DrawText(const CDC& /*dc*/, std::u16string_view text, CRect* rect, UINT format) {
+    if (hdc_ == nullptr) {
         return 0;
     }
     RECT area = ToRect(*rect);
@@ -224,7 +182,7 @@ int CDC::DrawText(std::u16string_view text, CRect* rect, UINT format) {
     return height;
 }
 
-CSize CDC::GetTextExtent(std::u16string_view text) const {
+CSize HdcSurface::GetTextExtent(const CDC& /*dc*/, std::u16string_view text) const {
     if (hdc_ == nullptr) {
         return {0, 0};
     }

@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/dialog_native.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/static.h"
@@ -25,29 +26,9 @@ using platform::ui::ControlTemplate;
 using platform::ui::HandleOf;
 using platform::ui::HandlerOf;
 using platform::ui::HwndOf;
-using platform::ui::WindowHandle;
+using platform::ui::Win32Handle;
 
 namespace {
-
-std::unique_ptr<CWnd> DefaultHandler(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::kPushButton:
-        case ControlKind::kCheckBox:
-        case ControlKind::kGroupBox:
-            return std::make_unique<CButton>();
-        case ControlKind::kStatic:
-            return std::make_unique<CStatic>();
-        case ControlKind::kEdit:
-            return std::make_unique<CEdit>();
-        case ControlKind::kComboBox:
-            return std::make_unique<CComboBox>();
-        case ControlKind::kListBox:
-            return std::make_unique<CListBox>();
-        case ControlKind::kDialog:
-            break;
-    }
-    return std::make_unique<CWnd>();
-}
 
 // The notifications the layer's controls send their dialog; the platform's
 // others (edit changes, focus, drop-downs) stay within the backend.
@@ -90,7 +71,7 @@ struct Creation {
 };
 
 // The platform's list box announces every click, the layer's only changes.
-bool ListChanged(WindowHandle& list) {
+bool ListChanged(Win32Handle& list) {
     platform::ui::ListState now = platform::ui::ListStateOf(list.hwnd);
     if (now == list.listBefore) {
         return false;
@@ -99,7 +80,7 @@ bool ListChanged(WindowHandle& list) {
     return true;
 }
 
-INT_PTR Command(const WindowHandle& dialog, WPARAM wParam, LPARAM lParam) {
+INT_PTR Command(const Win32Handle& dialog, WPARAM wParam, LPARAM lParam) {
     const UINT code = HIWORD(wParam);
     auto id = static_cast<UINT>(LOWORD(wParam));
     if (lParam != 0) {
@@ -132,8 +113,7 @@ CWnd* ColourSubject(HWND dialog, HWND child) {
     return nullptr;
 }
 
-INT_PTR CtlColor(HWND hwnd, const WindowHandle& dialog, UINT message, WPARAM wParam,
-                 LPARAM lParam) {
+INT_PTR CtlColor(HWND hwnd, const Win32Handle& dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* subject = message == WM_CTLCOLORDLG ? dialog.handler
                                               : ColourSubject(hwnd, reinterpret_cast<HWND>(lParam));
     if (dialog.handler == nullptr || subject == nullptr) {
@@ -145,7 +125,7 @@ INT_PTR CtlColor(HWND hwnd, const WindowHandle& dialog, UINT message, WPARAM wPa
     COLORREF back = 0;
     int mode = 0;
     {
-        CDC dc(hdc);
+        CDC dc(platform::ui::SurfaceOn(hdc));
         // The context starts as the control left it.
         dc.SetTextColor(::GetTextColor(hdc));
         dc.SetBkColor(::GetBkColor(hdc));
@@ -171,7 +151,7 @@ INT_PTR DrawItem(LPARAM lParam) {
     if (!control || control->handler == nullptr) {
         return FALSE;
     }
-    CDC dc(item->hDC);
+    CDC dc(platform::ui::SurfaceOn(item->hDC));
     if (control->font != nullptr) {
         dc.SelectObject(control->font);
     }
@@ -201,7 +181,7 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         creation->bind(hwnd);
         return creation->dialog->OnInitDialog() ? TRUE : FALSE;
     }
-    const std::shared_ptr<WindowHandle> handle = HandleOf(hwnd);
+    const std::shared_ptr<Win32Handle> handle = HandleOf(hwnd);
     if (!handle) {
         return FALSE;
     }
@@ -258,7 +238,7 @@ struct TextNeed {
     LONG left = 0;
 };
 
-std::optional<TextNeed> MeasureText(HWND control, const WindowHandle& handle, LONG width) {
+std::optional<TextNeed> MeasureText(HWND control, const Win32Handle& handle, LONG width) {
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(control, GWL_STYLE));
     UINT format = DT_CALCRECT | ((style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0);
     LONG left = 0;
@@ -352,14 +332,11 @@ void WidenCutTexts(HWND dialog, LONG clientWidth) {
 
 }  // namespace
 
-CDialog::CDialog(const platform::ui::DialogTemplate& dialogTemplate, CWnd* parent)
-    : template_(dialogTemplate), parent_(parent) {}
-
 CDialog::~CDialog() {
     if (HWND hwnd = HwndOf(this)) {
         // The window goes first, its messages to no handler: the derived
         // parts of this object are gone already.
-        if (HWND owner = Handle()->disabledOwner) {
+        if (HWND owner = platform::ui::Native(Handle())->disabledOwner) {
             ::EnableWindow(owner, TRUE);
         }
         Handle()->handler = nullptr;
@@ -368,11 +345,7 @@ CDialog::~CDialog() {
     controls_.clear();
 }
 
-BOOL CDialog::Create() {
-    if (created_) {
-        return 0;
-    }
-    created_ = true;
+BOOL CDialog::MakeWindow() {
     const std::vector<std::uint32_t> bytes = platform::ui::BuildDialogTemplate(template_);
     Creation creation{this, [this](HWND hwnd) {
                           auto handle = platform::ui::BindWindow(hwnd, ControlKind::kDialog);
@@ -398,7 +371,7 @@ BOOL CDialog::Create() {
 
 void CDialog::BuildControls() {
     HWND hwnd = HwndOf(this);
-    WindowHandle& dialogHandle = *Handle();
+    Win32Handle& dialogHandle = *platform::ui::Native(Handle());
 
     HDC dc = ::GetDC(nullptr);
     const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
@@ -434,26 +407,15 @@ void CDialog::BuildControls() {
         }
         handle->id = c.id;
         handle->font = dialogFont_.get();
-        // The first control of an id is the one its id names.
-        dialogHandle.items.emplace(c.id, handle);
-        auto handler = DefaultHandler(c.kind);
-        handler->Attach(handle);
-        if (auto* edit = dynamic_cast<CEdit*>(handler.get())) {
+        CWnd& handler = BindControl(c, handle);
+        if (auto* edit = dynamic_cast<CEdit*>(&handler)) {
             edit->LimitText(c.textLimit);
-        } else if (auto* combo = dynamic_cast<CComboBox*>(handler.get())) {
-            for (std::u16string_view item : c.items) {
-                combo->AddString(item);
-            }
-        } else if (auto* list = dynamic_cast<CListBox*>(handler.get())) {
-            for (std::u16string_view item : c.items) {
-                list->AddString(item);
-            }
         }
+        AddTemplateItems(handler, c);
         if (c.kind == ControlKind::kGroupBox) {
             frames.push_back(current);
         }
         KeepColourQuery(current, c.kind);
-        controls_.push_back(std::move(handler));
     }
     // Frames lie beneath the controls they surround.
     for (HWND frame : frames) {
@@ -462,15 +424,7 @@ void CDialog::BuildControls() {
     WidenCutTexts(hwnd, dialogHandle.content.cx);
 }
 
-int CDialog::DoModal() {
-    if (!created_) {
-        Create();
-    } else if (endResult_) {
-        endResult_.reset();
-    }
-    if (endResult_) {
-        return *endResult_;
-    }
+int CDialog::RunModal() {
     HWND hwnd = HwndOf(this);
     if (hwnd == nullptr) {
         return -1;
@@ -480,7 +434,7 @@ int CDialog::DoModal() {
     HWND owner = ::GetWindow(hwnd, GW_OWNER);
     if (owner != nullptr && ::IsWindowEnabled(owner)) {
         ::EnableWindow(owner, FALSE);
-        Handle()->disabledOwner = owner;
+        platform::ui::Native(Handle())->disabledOwner = owner;
     }
     ::ShowWindow(hwnd, SW_SHOW);
     if (template_.style & DS_SETFOREGROUND) {
@@ -509,18 +463,6 @@ int CDialog::DoModal() {
     return endResult_.value_or(IDCANCEL);
 }
 
-BOOL CDialog::OnInitDialog() {
-    return 1;
-}
-
-void CDialog::OnOK() {
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() {
-    EndDialog(IDCANCEL);
-}
-
 void CDialog::EndDialog(int result) {
     endResult_ = result;
     HWND hwnd = HwndOf(this);
@@ -529,8 +471,8 @@ void CDialog::EndDialog(int result) {
     }
     // The owner comes back before the dialog goes, so that it is the one
     // the platform activates.
-    if (HWND owner = Handle()->disabledOwner) {
-        Handle()->disabledOwner = nullptr;
+    if (HWND owner = platform::ui::Native(Handle())->disabledOwner) {
+        platform::ui::Native(Handle())->disabledOwner = nullptr;
         ::EnableWindow(owner, TRUE);
     }
     ::ShowWindow(hwnd, SW_HIDE);
@@ -545,10 +487,6 @@ void CDialog::SetDefID(UINT id) {
     }
 }
 
-DWORD CDialog::GetDefID() const {
-    return defId_ != 0 ? (static_cast<DWORD>(DC_HASDEFID) << 16) | (defId_ & 0xFFFF) : 0;
-}
-
 void CDialog::MapDialogRect(CRect* rect) const {
     HWND hwnd = HwndOf(this);
     if (rect == nullptr || hwnd == nullptr) {
@@ -557,25 +495,6 @@ void CDialog::MapDialogRect(CRect* rect) const {
     RECT r{rect->left, rect->top, rect->right, rect->bottom};
     ::MapDialogRect(hwnd, &r);
     *rect = CRect(r.left, r.top, r.right, r.bottom);
-}
-
-CBrush* CDialog::OnCtlColor(CDC* /*dc*/, CWnd* /*wnd*/, UINT /*ctlColor*/) {
-    return nullptr;
-}
-
-bool CDialog::OnCommand(UINT id, UINT code) {
-    if (code != BN_CLICKED) {
-        return false;
-    }
-    if (id == static_cast<UINT>(IDOK)) {
-        OnOK();
-        return true;
-    }
-    if (id == static_cast<UINT>(IDCANCEL)) {
-        OnCancel();
-        return true;
-    }
-    return false;
 }
 
 void CDialog::PressEnter() {

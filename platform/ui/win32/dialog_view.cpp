@@ -14,7 +14,7 @@ namespace platform::ui {
 
 namespace {
 
-std::shared_ptr<WindowHandle> DialogHandle(HWND hwnd) {
+std::shared_ptr<Win32Handle> DialogHandle(HWND hwnd) {
     auto handle = HandleOf(hwnd);
     return handle && handle->kind == ControlKind::kDialog ? handle : nullptr;
 }
@@ -25,7 +25,7 @@ SIZE ClientSize(HWND hwnd) {
     return {r.right - r.left, r.bottom - r.top};
 }
 
-SIZE RangeOf(HWND hwnd, const WindowHandle& handle) {
+SIZE RangeOf(HWND hwnd, const Win32Handle& handle) {
     const SIZE client = ClientSize(hwnd);
     return {std::max<LONG>(0, handle.content.cx - client.cx),
             std::max<LONG>(0, handle.content.cy - client.cy)};
@@ -44,7 +44,7 @@ void SetBar(HWND hwnd, int bar, LONG content, LONG page, LONG position) {
 
 // Moves the controls so that the content's point `to` shows at the
 // client's top left, within the range there is.
-void ScrollTo(HWND hwnd, WindowHandle& handle, POINT to) {
+void ScrollTo(HWND hwnd, Win32Handle& handle, POINT to) {
     const SIZE range = RangeOf(hwnd, handle);
     to.x = std::clamp<LONG>(to.x, 0, range.cx);
     to.y = std::clamp<LONG>(to.y, 0, range.cy);
@@ -195,7 +195,7 @@ void CDialog::FitToScreen() {
     if (hwnd == nullptr || (template_.style & WS_THICKFRAME)) {
         return;
     }
-    platform::ui::WindowHandle& handle = *Handle();
+    platform::ui::Win32Handle& handle = *platform::ui::Native(Handle());
     const CRect area = platform::ui::AvailableArea(hwnd);
     if (area.IsRectEmpty()) {
         return;

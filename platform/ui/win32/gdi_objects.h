@@ -6,6 +6,9 @@
 
 #include "platform/ui/win32/win32.h"
 // win32.h first: see there.
+#include <memory>
+
+#include "platform/ui/dc_native.h"
 #include "platform/ui/gdi.h"
 
 namespace platform::ui {
@@ -19,5 +22,10 @@ HFONT NativeFont(const FontDescription& font);
 // The font a description stands for: the layer's stock fonts are the
 // platform's own; null (or a font not created) is the DEFAULT_GUI_FONT.
 HFONT NativeFont(const CFont* font);
+
+// A drawing surface on hdc (null: one of its own that only measures), for
+// CDC; what a context draws on, from the CDC.
+std::unique_ptr<DrawingSurface> SurfaceOn(HDC hdc);
+HDC HdcOf(const CDC& dc);
 
 }  // namespace platform::ui

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/ui/app.h"
+#include "platform/ui/app_native.h"
 #include "platform/ui/prompter.h"
 #include "platform/ui/win32/app_start.h"
 #include "platform/ui/win32/wnd_host.h"
@@ -152,22 +153,6 @@ class Win32Prompter : public Prompter {
     }
 };
 
-// The save model's side of the file dialogs: its requests go to whichever
-// prompter is installed at the time, owned by the program's main window (or,
-// without an application object, the active window).
-class PrompterFileChooser : public platform::FileChooser {
-  public:
-    std::optional<std::u16string> ChooseFile(const FileDialogRequest& request) override {
-        CWnd* owner = nullptr;
-        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr) {
-            owner = app->m_pMainWnd;
-        } else {
-            owner = HandlerOf(::GetActiveWindow());
-        }
-        return CurrentPrompter().ChooseFile(owner, request);
-    }
-};
-
 }  // namespace
 
 Prompter& ToolkitPrompter() {
@@ -175,9 +160,12 @@ Prompter& ToolkitPrompter() {
     return win32Prompter;
 }
 
-void InstallFileChooserBridge() {
-    static PrompterFileChooser bridge;
-    platform::InstallFileChooser(&bridge);
+namespace native {
+
+CWnd* ActiveWindow() {
+    return HandlerOf(::GetActiveWindow());
 }
+
+}  // namespace native
 
 }  // namespace platform::ui

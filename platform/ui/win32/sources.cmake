@@ -2,8 +2,8 @@
 set(ui_win32_sources
     app.cpp
     capture.cpp
-    command_line.cpp
     controls.cpp
+    copied_values.cpp
     cursor.cpp
     dc.cpp
     dialog.cpp

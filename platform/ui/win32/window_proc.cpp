@@ -15,11 +15,11 @@ namespace platform::ui {
 
 namespace {
 
-constexpr wchar_t kHandleProperty[] = L"Gaffer.WindowHandle";
+constexpr wchar_t kHandleProperty[] = L"Gaffer.Win32Handle";
 
-std::shared_ptr<WindowHandle>* StoredHandle(HWND hwnd) {
+std::shared_ptr<Win32Handle>* StoredHandle(HWND hwnd) {
     return hwnd != nullptr
-               ? static_cast<std::shared_ptr<WindowHandle>*>(::GetPropW(hwnd, kHandleProperty))
+               ? static_cast<std::shared_ptr<Win32Handle>*>(::GetPropW(hwnd, kHandleProperty))
                : nullptr;
 }
 
@@ -27,18 +27,18 @@ CPoint PointOf(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
-bool IsOwnerDrawButton(const WindowHandle& handle) {
+bool IsOwnerDrawButton(const Win32Handle& handle) {
     return (handle.kind == ControlKind::kPushButton || handle.kind == ControlKind::kCheckBox) &&
            (::GetWindowLongPtrW(handle.hwnd, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
 }
 
-bool IsOwnerDraw(const WindowHandle& handle) {
+bool IsOwnerDraw(const Win32Handle& handle) {
     return IsOwnerDrawButton(handle) ||
            (handle.kind == ControlKind::kStatic &&
             (::GetWindowLongPtrW(handle.hwnd, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW);
 }
 
-LRESULT CallClass(const WindowHandle& handle, HWND hwnd, UINT message, WPARAM wParam,
+LRESULT CallClass(const Win32Handle& handle, HWND hwnd, UINT message, WPARAM wParam,
                   LPARAM lParam) {
     return handle.classProc != nullptr
                ? ::CallWindowProcW(handle.classProc, hwnd, message, wParam, lParam)
@@ -46,7 +46,7 @@ LRESULT CallClass(const WindowHandle& handle, HWND hwnd, UINT message, WPARAM wP
 }
 
 // The messages the handler answers in the class's place.
-bool Answer(const std::shared_ptr<WindowHandle>& handle, UINT message, WPARAM wParam, LPARAM lParam,
+bool Answer(const std::shared_ptr<Win32Handle>& handle, UINT message, WPARAM wParam, LPARAM lParam,
             LRESULT* result) {
     CWnd* handler = handle->handler;
     switch (message) {
@@ -63,7 +63,7 @@ bool Answer(const std::shared_ptr<WindowHandle>& handle, UINT message, WPARAM wP
                 return false;
             }
             {
-                CDC dc(reinterpret_cast<HDC>(wParam));
+                CDC dc(platform::ui::SurfaceOn(reinterpret_cast<HDC>(wParam)));
                 *result = handler->OnEraseBkgnd(&dc);
             }
             return true;
@@ -114,7 +114,7 @@ bool IsSelectingInput(UINT message) {
 
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     // Held for the whole message: a handler may destroy the window it came from.
-    const std::shared_ptr<WindowHandle> handle = HandleOf(hwnd);
+    const std::shared_ptr<Win32Handle> handle = HandleOf(hwnd);
     if (!handle) {
         return ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -138,7 +138,7 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-std::shared_ptr<WindowHandle> HandleOf(HWND hwnd) {
+std::shared_ptr<Win32Handle> HandleOf(HWND hwnd) {
     const auto* stored = StoredHandle(hwnd);
     return stored != nullptr ? *stored : nullptr;
 }
@@ -148,15 +148,15 @@ CWnd* HandlerOf(HWND hwnd) {
     return stored != nullptr ? (*stored)->handler : nullptr;
 }
 
-std::shared_ptr<WindowHandle> BindWindow(HWND hwnd, ControlKind kind) {
+std::shared_ptr<Win32Handle> BindWindow(HWND hwnd, ControlKind kind) {
     if (hwnd == nullptr || StoredHandle(hwnd) != nullptr) {
         return nullptr;
     }
-    auto handle = std::make_shared<WindowHandle>();
+    auto handle = std::make_shared<Win32Handle>();
     handle->hwnd = hwnd;
     handle->kind = kind;
     handle->id = static_cast<int>(::GetDlgCtrlID(hwnd));
-    auto* stored = new std::shared_ptr<WindowHandle>(handle);
+    auto* stored = new std::shared_ptr<Win32Handle>(handle);
     if (!::SetPropW(hwnd, kHandleProperty, stored)) {
         delete stored;
         return nullptr;
@@ -232,7 +232,7 @@ ControlKind KindOfWindow(HWND hwnd) {
     return ControlKind::kStatic;
 }
 
-void DeliverToHandler(WindowHandle& handle, UINT message, WPARAM wParam, LPARAM lParam) {
+void DeliverToHandler(Win32Handle& handle, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* handler = handle.handler;
     if (handler == nullptr) {
         return;
@@ -264,7 +264,7 @@ void DeliverToHandler(WindowHandle& handle, UINT message, WPARAM wParam, LPARAM 
     }
 }
 
-bool AnswerSetCursor(const WindowHandle& handle, LPARAM lParam) {
+bool AnswerSetCursor(const Win32Handle& handle, LPARAM lParam) {
     if (handle.cursor == nullptr || LOWORD(lParam) != HTCLIENT) {
         return false;
     }
@@ -275,11 +275,10 @@ bool AnswerSetCursor(const WindowHandle& handle, LPARAM lParam) {
 }  // namespace platform::ui
 
 BOOL TrackMouseEvent(platform::ui::MouseTrackRequest* request) {
-    if (request == nullptr || request->hwndTrack == nullptr ||
-        request->hwndTrack->hwnd == nullptr) {
+    if (request == nullptr || request->hwndTrack == nullptr || !request->hwndTrack->Exists()) {
         return 0;
     }
-    platform::ui::WindowHandle& handle = *request->hwndTrack;
+    platform::ui::Win32Handle& handle = *platform::ui::Native(request->hwndTrack);
     if (request->dwFlags & TME_LEAVE) {
         handle.trackingLeave = !(request->dwFlags & TME_CANCEL);
     }

@@ -42,25 +42,10 @@ void CWnd::ScreenToClient(CPoint* point) const {
     *point = CPoint(p.x, p.y);
 }
 
-void CWnd::ScreenToClient(CRect* rect) const {
-    if (rect == nullptr) {
-        return;
-    }
-    CPoint a = rect->TopLeft();
-    CPoint b = rect->BottomRight();
-    ScreenToClient(&a);
-    ScreenToClient(&b);
-    *rect = CRect(a.x, a.y, b.x, b.y);
-}
-
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     if (HWND hwnd = HwndOf(this)) {
         ::MoveWindow(hwnd, x, y, std::max(width, 0), std::max(height, 0), repaint);
     }
-}
-
-void CWnd::MoveWindow(const CRect& rect, BOOL repaint) {
-    MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
 }
 
 BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {

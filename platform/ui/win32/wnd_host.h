@@ -1,4 +1,20 @@
 #pragma once
+// The plain Win32 backend of the window layer.
+//
+// Native here (win32/): the windows of the platform's own classes, bound to
+// the layer by a window property, and the layer's window procedure in front
+// of theirs (window_proc.cpp); the CWnd members that reach a window
+// (wnd*.cpp); the dialog from its template as a DLGTEMPLATEEX in memory, on
+// the platform's dialog manager and its modal loop (dialog*.cpp), scrolled
+// when the screen is smaller (dialog_view.cpp); the device context's surface
+// of CDC and the GDI objects (dc.cpp, gdi_objects.cpp); the standard
+// controls' messages (controls.cpp); posted work and the window's picture
+// painted into memory (app.cpp, capture.cpp); the platform's message boxes and
+// file dialogs (prompter.cpp); the check of the values the shared headers
+// copy from the platform's (copied_values.cpp).
+// Left to the middle (platform/ui/*.cpp): as for the Qt backend, see
+// qt/wnd_host.h.
+//
 // The window side of the binding (private to the Win32 backend): the handle
 // a CWnd refers to, found from the platform's window through a window
 // property, and the layer's window procedure, which every control of the
@@ -14,6 +30,7 @@
 #include "platform/ui/control_kind.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/wnd.h"
+#include "platform/ui/wnd_native.h"
 
 namespace platform::ui {
 
@@ -24,18 +41,15 @@ struct ListState {
     bool operator==(const ListState&) const = default;
 };
 
-struct WindowHandle {
-    HWND hwnd = nullptr;      // null once the window is gone
-    CWnd* handler = nullptr;  // where the window's messages go
-    ControlKind kind = ControlKind::kStatic;
-    int id = 0;
-    CFont* font = nullptr;  // the description SetFont was given; null: the window's own
-    const CursorShape* cursor = nullptr;
-    bool trackingLeave = false;
+// The handle of a window of the layer: what the middle keeps (wnd_native.h)
+// and the platform's window.
+struct Win32Handle final : WindowHandle {
+    bool Exists() const override { return hwnd != nullptr; }
+    void Repaint() override { ::InvalidateRect(hwnd, nullptr, TRUE); }
+
+    HWND hwnd = nullptr;  // null once the window is gone
     // The window class's own procedure, which the layer's passes messages on to.
     WNDPROC classProc = nullptr;
-    // A dialog's controls by id, filled once as the dialog binds them.
-    std::unordered_map<int, std::weak_ptr<WindowHandle>> items;
     // A list box as it was before the user's input now being handled: only
     // a change announces itself.
     ListState listBefore;
@@ -47,13 +61,21 @@ struct WindowHandle {
     POINT scrolled{0, 0};
 };
 
+// The backend's side of a window of the layer (every handle is a window's).
+inline Win32Handle* Native(WindowHandle* handle) {
+    return static_cast<Win32Handle*>(handle);
+}
+inline std::shared_ptr<Win32Handle> Native(const std::shared_ptr<WindowHandle>& handle) {
+    return std::static_pointer_cast<Win32Handle>(handle);
+}
+
 // The handle bound to a window of the layer, or null.
-std::shared_ptr<WindowHandle> HandleOf(HWND hwnd);
+std::shared_ptr<Win32Handle> HandleOf(HWND hwnd);
 // The handler of a window of the layer, or null.
 CWnd* HandlerOf(HWND hwnd);
 // The platform's window of a CWnd, or null.
 inline HWND HwndOf(const CWnd* wnd) {
-    WindowHandle* h = wnd != nullptr ? wnd->GetSafeHwnd() : nullptr;
+    Win32Handle* h = wnd != nullptr ? Native(wnd->GetSafeHwnd()) : nullptr;
     return h != nullptr ? h->hwnd : nullptr;
 }
 
@@ -61,7 +83,7 @@ inline HWND HwndOf(const CWnd* wnd) {
 // it by a window property (which the window keeps until it is destroyed).
 // A control also gets the layer's window procedure in front of its class's;
 // a dialog's own messages come through its dialog procedure instead.
-std::shared_ptr<WindowHandle> BindWindow(HWND hwnd, ControlKind kind);
+std::shared_ptr<Win32Handle> BindWindow(HWND hwnd, ControlKind kind);
 // The end of a window's binding, on its WM_NCDESTROY: the handle stays with
 // the objects that hold it, with no window behind it.
 void UnbindWindow(HWND hwnd);
@@ -71,9 +93,9 @@ ControlKind KindOfWindow(HWND hwnd);
 
 // The messages every window of the layer hands to its handler once the
 // platform has handled them: the mouse, mouse-leave tracking and sizes.
-void DeliverToHandler(WindowHandle& handle, UINT message, WPARAM wParam, LPARAM lParam);
+void DeliverToHandler(Win32Handle& handle, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_SETCURSOR answered with the window's own cursor; false leaves it to the platform.
-bool AnswerSetCursor(const WindowHandle& handle, LPARAM lParam);
+bool AnswerSetCursor(const Win32Handle& handle, LPARAM lParam);
 // A list box's state now.
 ListState ListStateOf(HWND list);
 

@@ -115,10 +115,6 @@ void CWnd::SetFont(CFont* font, BOOL redraw) {
                    redraw ? TRUE : FALSE);
 }
 
-CFont* CWnd::GetFont() const {
-    return GetSafeHwnd() != nullptr ? handle_->font : nullptr;
-}
-
 CWnd* CWnd::SetFocus() {
     CWnd* previous = GetFocus();
     if (HWND hwnd = HwndOf(this)) {

@@ -1,5 +1,5 @@
-// The command line as both backends read it: the same options, files and
-// words for a mistake, whichever parser stands behind the interface.
+// The command line as both backends read it: the options, files and words
+// for a mistake of the Qt toolkit's parser.
 
 #include "platform/ui/command_line.h"
 

@@ -128,9 +128,9 @@ TEST_F(CallersContext, SettingsAnswerWhatTheyReplaceAndAllIsPutBackAfterwards) {
     CFont tahoma;
     tahoma.CreatePointFont(90, u"Tahoma");
     {
-        CDC dc(hdc_);
+        CDC dc(platform::ui::SurfaceOn(hdc_));
         EXPECT_TRUE(dc.CanDraw());
-        EXPECT_EQ(dc.GetSafeHdc(), hdc_);
+        EXPECT_EQ(platform::ui::HdcOf(dc), hdc_);
         EXPECT_EQ(dc.SetTextColor(RGB(7, 8, 9)), RGB(1, 2, 3));
         EXPECT_EQ(dc.SetBkColor(RGB(10, 11, 12)), RGB(4, 5, 6));
         EXPECT_EQ(dc.SetBkMode(OPAQUE), TRANSPARENT);
@@ -166,7 +166,7 @@ TEST_F(CallersContext, DrawTextNeverWritesIntoTheCallersText) {
     // Asked to, the platform would put the shortened form into the buffer.
     const std::u16string original = u"a label far too long for its room";
     std::u16string text = original;
-    CDC dc(hdc_);
+    CDC dc(platform::ui::SurfaceOn(hdc_));
     CRect room(0, 0, 30, 20);
     EXPECT_GT(dc.DrawText(text, &room, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING), 0);
     EXPECT_EQ(text, original);
@@ -175,14 +175,14 @@ TEST_F(CallersContext, DrawTextNeverWritesIntoTheCallersText) {
 TEST(Win32MeasuringContext, MeasuresInTheSelectedFontWithoutDrawing) {
     CDC dc;
     EXPECT_FALSE(dc.CanDraw());
-    ASSERT_NE(dc.GetSafeHdc(), nullptr);
+    ASSERT_NE(platform::ui::HdcOf(dc), nullptr);
     CFont font;
     font.CreatePointFont(120, u"Tahoma");
     const CSize before = dc.GetTextExtent(u"Measure");
     dc.SelectObject(&font);
     const CSize extent = dc.GetTextExtent(u"Measure");
     TEXTMETRICW metrics{};
-    ASSERT_NE(::GetTextMetricsW(dc.GetSafeHdc(), &metrics), 0);
+    ASSERT_NE(::GetTextMetricsW(platform::ui::HdcOf(dc), &metrics), 0);
     EXPECT_EQ(extent.cy, metrics.tmHeight);
     EXPECT_GT(extent.cx, 0);
     EXPECT_NE(extent, before) << "the selected font measures";

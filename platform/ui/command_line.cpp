@@ -1,5 +1,13 @@
-#include "platform/ui/win32/win32.h"
-// win32.h first: see there.
+// The program's command line, read by rules of the layer's own on every
+// backend, the ones the Qt toolkit's parser follows, so that a line means the
+// same and a mistake is said in the same words wherever the program runs:
+// options anywhere among the files, "--" before files that begin with a dash,
+// a lone "-" as a file, letters after one dash each an option of their own
+// ("-ab" is -a -b; "-sVALUE" and "-s=VALUE" give s its value), every unknown
+// option named, the last fault in a value said alone.
+
+#include "platform/ui/command_line.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -8,14 +16,6 @@
 
 #include "platform/native_path.h"
 #include "platform/text.h"
-#include "platform/ui/command_line.h"
-
-// The program's own small parser, which reads a line the way the Linux
-// build's toolkit does and says a mistake in the same words: options
-// anywhere among the files, "--" before files that begin with a dash, a lone
-// "-" as a file, letters after one dash each an option of their own ("-ab"
-// is -a -b; "-sVALUE" and "-s=VALUE" give s its value), every unknown option
-// named, the last fault in a value said alone.
 
 namespace platform::ui {
 namespace {
@@ -174,8 +174,9 @@ std::vector<std::u16string> ParsedCommandLine::Values(std::string_view name) con
 
 ParsedCommandLine ParseCommandLine(std::span<const CommandLineOption> options,
                                    std::span<const char* const> arguments) {
-    // The arguments are UTF-8 (the program's code page) and file names
-    // among them are paths: each reaches the open as the system spelled it.
+    // File names among the arguments are paths (bytes that need not be
+    // UTF-8 on Linux, UTF-8 in the program's code page on Windows): each
+    // reaches the open as the system spelled it.
     std::vector<std::u16string> line;
     line.reserve(arguments.size());
     for (const char* argument : arguments)
