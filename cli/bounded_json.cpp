@@ -133,7 +133,8 @@ class LimitedDom final : public nlohmann::json_sax<json> {
   private:
     struct Frame {
         json* node;
-        std::string key;  // under which it sits in an object, as an echo
+        bool keyed;       // a member of an object, not an element of a list
+        std::string key;  // under which it sits in that object, as an echo
         bool players;     // a commit's "players"
         std::size_t elements = 0;
     };
@@ -176,7 +177,7 @@ class LimitedDom final : public nlohmann::json_sax<json> {
         json* node = Put(std::move(container));
         if (node == nullptr)
             return false;
-        open_.push_back({node, inObject ? key_ : std::string(), players});
+        open_.push_back({node, inObject, inObject ? key_ : std::string(), players});
         if (open_.size() > limits_.depth) {
             Fail("lists and objects nested more than " + std::to_string(limits_.depth) +
                  " deep (an edits file needs 4: the list of commits, a commit, its \"set\" and a "
@@ -199,7 +200,8 @@ class LimitedDom final : public nlohmann::json_sax<json> {
             where = "commit " + std::to_string(open_.front().elements);
         std::string path;
         for (std::size_t k = firstKeyed; k < open_.size(); ++k)
-            path += (path.empty() ? "" : ".") + open_[k].key;
+            if (open_[k].keyed)
+                path += (path.empty() ? "" : ".") + open_[k].key;
         if (memberPending_)
             path += (path.empty() ? "" : ".") + key_;
         if (!path.empty())

@@ -165,7 +165,8 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
 
 void CommitReport::Print(std::ostream& out) const {
     for (const auto& c : changes_) {
-        out << c.index << " (" << TerminalText(c.playerName) << "): " << c.column << ' ';
+        out << c.index << " (" << TerminalText(ShownCell(*FindRosterColumn("name"), c.playerName))
+            << "): " << c.column << ' ';
         if (c.changed)
             out << TerminalText(c.before) << " -> " << TerminalText(c.after);
         else
