@@ -12,11 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-// A text or word longer than this is refused before the parser sees it: the
-// parser keeps two copies of the token it reads, and a third in its message
-// when the token is bad. A name holds 46 bytes, the longest key 22.
-constexpr std::size_t kMaxTokenBytes = 4096;
-
 bool EndsWord(char c) {
     return std::strchr("[]{},:\" \t\r\n", c) != nullptr || c == '\0';
 }
@@ -29,7 +24,7 @@ struct LongToken {
 
 // The first text or bare word longer than the limit; one pass of memchr
 // over the text between them.
-std::optional<LongToken> FindLongToken(std::string_view text) {
+std::optional<LongToken> FindLongToken(std::string_view text, std::size_t limit) {
     std::size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
@@ -51,14 +46,14 @@ std::optional<LongToken> FindLongToken(std::string_view text) {
                     break;
                 ++end;
             }
-            if (end - i - 1 > kMaxTokenBytes)
+            if (end - i - 1 > limit)
                 return LongToken{i, end - i - 1, true};
             i = end + 1;
         } else if (!EndsWord(c)) {
             std::size_t end = i;
             while (end < text.size() && !EndsWord(text[end]))
                 ++end;
-            if (end - i > kMaxTokenBytes)
+            if (end - i > limit)
                 return LongToken{i, end - i, false};
             i = end;
         } else {
@@ -68,14 +63,14 @@ std::optional<LongToken> FindLongToken(std::string_view text) {
     return std::nullopt;
 }
 
-std::string LongTokenFault(std::string_view text, const LongToken& token) {
+std::string LongTokenFault(std::string_view text, const LongToken& token, std::size_t limit) {
     const std::string_view before = text.substr(0, token.at);
     const auto line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
     const std::size_t lineStart = before.rfind('\n');
     const std::size_t column = token.at - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
     return "at line " + std::to_string(line) + ", column " + std::to_string(column + 1) + ": " +
            (token.text ? "a text of " : "a word of ") + std::to_string(token.bytes) +
-           " bytes, more than the " + std::to_string(kMaxTokenBytes) +
+           " bytes, more than the " + std::to_string(limit) +
            " an edits file takes (a name holds 46)";
 }
 
@@ -228,8 +223,8 @@ class LimitedDom final : public nlohmann::json_sax<json> {
 }  // namespace
 
 BoundedJson ReadBoundedJson(std::string_view text, const JsonLimits& limits) {
-    if (const auto token = FindLongToken(text))
-        return {{}, LongTokenFault(text, *token)};
+    if (const auto token = FindLongToken(text, limits.tokenBytes))
+        return {{}, LongTokenFault(text, *token, limits.tokenBytes)};
     LimitedDom dom(limits);
     if (!json::sax_parse(text.begin(), text.end(), &dom))
         return {{}, dom.Error().empty() ? "not valid JSON" : dom.Error()};

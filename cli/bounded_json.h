@@ -23,6 +23,11 @@ struct JsonLimits {
     // Values of every kind in all (numbers, texts, lists, objects), which
     // bounds what the document costs whatever its shape.
     std::size_t values = 1'000'000;
+    // Bytes of one text or bare word (a number, a literal), refused before
+    // the parser reads it: the parser keeps two copies of the token it
+    // reads, and a third in its message when the token is bad. A name holds
+    // 46 bytes, the longest key 22.
+    std::size_t tokenBytes = 4096;
 };
 
 struct BoundedJson {
