@@ -41,6 +41,11 @@ std::string NormalisationNote(const RosterColumn& column) {
     return "(as the save stores it)";
 }
 
+const RosterColumn& NameColumn() {
+    static const RosterColumn& name = *FindRosterColumn("name");
+    return name;
+}
+
 RosterRow RowOf(std::uint16_t index, const CPlayerView& view) {
     RosterRow row;
     row.index = index;
@@ -76,7 +81,7 @@ void CommitReport::Compare(CSaveData& data) {
         return;
     data.RebuildIndex();
     for (const auto index : renamed_)
-        if (const CPlayerView* view = data.GetPlayerView(index))
+        if (const CPlayerView* view = data.GetPlayerView(index); view && view->NameRecordAddress())
             lastRenameOfRecord_[view->NameRecordAddress()] = index;
     for (const auto& p : players_)
         if (const CPlayerView* after = data.GetPlayerView(p.index))
@@ -97,8 +102,7 @@ CommitReport::NameOutcome CommitReport::CompareName(const Player& p,
         return outcome;
     }
     outcome.asked = true;
-    outcome.askedText =
-        ShownCell(*FindRosterColumn("name"), EchoText(platform::Utf16ToUtf8(*p.asked.name)));
+    outcome.askedText = ShownCell(NameColumn(), EchoText(platform::Utf16ToUtf8(*p.asked.name)));
     if (renamedByOther) {
         outcome.stored = false;
         outcome.overwritten = true;
@@ -165,7 +169,7 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
 
 void CommitReport::Print(std::ostream& out) const {
     for (const auto& c : changes_) {
-        out << c.index << " (" << TerminalText(ShownCell(*FindRosterColumn("name"), c.playerName))
+        out << c.index << " (" << TerminalText(ShownCell(NameColumn(), c.playerName))
             << "): " << c.column << ' ';
         if (c.changed)
             out << TerminalText(c.before) << " -> " << TerminalText(c.after);
