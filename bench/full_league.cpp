@@ -16,6 +16,7 @@ constexpr std::size_t kTeamsPerGroup = 32;
 constexpr std::size_t kLinks = ml::kLinkRecordCount;
 constexpr std::uint32_t kFirstPlayerId = 100'000;
 constexpr std::uint32_t kFirstCreatedId = 900'000;
+constexpr std::uint32_t kTenDigitIds = 4'000'000'000;
 constexpr std::uint16_t kFirstTeamId = 1'000;
 
 std::uint16_t TeamIdOf(std::size_t team) {
@@ -32,7 +33,7 @@ std::uint16_t TeamIdOf(std::size_t team) {
 // With noise, every byte the league does not place is random, the name
 // fields after their terminating zero included; without, those bytes are
 // zero. Real files may hold either, and the name decoding cost differs.
-savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise) {
+savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise, bool tenDigitIds) {
     if (players < kLinks || players > ml::kPlayerRecordCount)
         throw std::invalid_argument("player count out of range");
     savedata::LeagueBuilder league(noise ? std::optional<std::uint32_t>(20110u) : std::nullopt);
@@ -70,8 +71,9 @@ savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise) {
     savedata::PlayerValues values;
     for (std::size_t i = 0; i < players; ++i) {
         const bool created = i >= named;
-        const auto id = static_cast<std::uint32_t>(created ? kFirstCreatedId + (i - named)
-                                                           : kFirstPlayerId + i);
+        const auto id = static_cast<std::uint32_t>(
+            (tenDigitIds ? kTenDigitIds : 0) +
+            (created ? kFirstCreatedId + (i - named) : kFirstPlayerId + i));
         values.basics[0] = static_cast<std::uint8_t>(17 + i % 20);
         for (std::size_t s = 0; s < values.stats.size(); ++s)
             values.stats[s] = static_cast<std::uint8_t>(40 + (i + s) % 59);

@@ -17,7 +17,8 @@ namespace benchleague {
 inline constexpr std::size_t kGroups = 10;
 
 // players: 160 to 7,500. With noise, every byte the league does not place
-// is random.
-savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise);
+// is random. With tenDigitIds, every player id has ten digits (from
+// 4,000,000,000), as some real saves' ids do.
+savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise, bool tenDigitIds = false);
 
 }  // namespace benchleague

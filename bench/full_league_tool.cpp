@@ -1,6 +1,7 @@
-// gaffer_full_league DIR [PLAYERS] [--zero]: writes the benchmarks' league
-// (7,500 players unless told, 10 groups of 32 teams, noise in every byte it
-// does not place unless --zero) as DIR/EDIT.bin and DIR/ML_FULL.bin, to try
+// gaffer_full_league DIR [PLAYERS] [--zero] [--ten-digit-ids]: writes the
+// benchmarks' league (7,500 players unless told, 10 groups of 32 teams,
+// noise in every byte it does not place unless --zero, player ids of ten
+// digits with --ten-digit-ids) as DIR/EDIT.bin and DIR/ML_FULL.bin, to try
 // the tools at the size of a real career and to time gaffer-cli.
 
 #include <cstdio>
@@ -13,17 +14,22 @@
 #include "platform/replacement.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
-        std::fprintf(stderr, "usage: gaffer_full_league DIR [PLAYERS] [--zero]\n");
+    if (argc < 2 || argc > 5) {
+        std::fprintf(stderr,
+                     "usage: gaffer_full_league DIR [PLAYERS] [--zero] [--ten-digit-ids]\n");
         return 2;
     }
     const std::string folder = argv[1];
     std::size_t players = 7'500;
-    bool noise = true;
+    bool noise = true, tenDigitIds = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--zero") {
             noise = false;
+            continue;
+        }
+        if (arg == "--ten-digit-ids") {
+            tenDigitIds = true;
             continue;
         }
         char* end = nullptr;
@@ -39,7 +45,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot make the folder: %s\n", folder.c_str(), error.c_str());
         return 1;
     }
-    const auto league = benchleague::MakeLeague(players, noise);
+    const auto league = benchleague::MakeLeague(players, noise, tenDigitIds);
     const auto edit = league.FinishEdit();
     const auto ml = league.FinishML();
     const std::string paths[] = {folder + "/EDIT.bin", folder + "/ML_FULL.bin"};

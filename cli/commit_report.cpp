@@ -16,11 +16,9 @@ namespace player = savedata::player;
 using savedata::AttributeGroup;
 
 // Why the save model stores a value other than the one it was given; one
-// row per normalisation the encode makes.
+// row per normalisation the encode makes. (A name's reasons are
+// CompareName's.)
 std::string NormalisationNote(const RosterColumn& column) {
-    if (column.kind == ColumnKind::kName)
-        return "(cut to the " + std::to_string(savedata::edit::kPlayerNameSize) +
-               " bytes a name holds)";
     const savedata::ValueRow& value = *column.value;
     switch (value.group) {
         case AttributeGroup::kStyleCards:
@@ -41,6 +39,11 @@ std::string NormalisationNote(const RosterColumn& column) {
             break;
     }
     return "(as the save stores it)";
+}
+
+const RosterColumn& NameColumn() {
+    static const RosterColumn& name = *FindRosterColumn("name");
+    return name;
 }
 
 RosterRow RowOf(std::uint16_t index, const CPlayerView& view) {
@@ -66,8 +69,10 @@ CommitReport::CommitReport(const CSaveData& data, const std::vector<Commit>& com
             Asked& asked = players_[found->second].asked;
             for (const auto& s : commit.settings)
                 asked.values[{static_cast<int>(s.group), s.index}] = s.value;
-            if (commit.name)
+            if (commit.name) {
                 asked.name = &*commit.name;
+                renamed_.push_back(index);
+            }
         }
 }
 
@@ -75,9 +80,40 @@ void CommitReport::Compare(CSaveData& data) {
     if (players_.empty())
         return;
     data.RebuildIndex();
+    for (const auto index : renamed_)
+        if (const CPlayerView* view = data.GetPlayerView(index); view && view->NameRecordAddress())
+            lastRenameOfRecord_[view->NameRecordAddress()] = index;
     for (const auto& p : players_)
         if (const CPlayerView* after = data.GetPlayerView(p.index))
             ComparePlayer(p, *after);
+}
+
+// A rename through one player shows in every player of his name record,
+// and of two renames of one record the later is the one stored.
+CommitReport::NameOutcome CommitReport::CompareName(const Player& p,
+                                                    const CPlayerView& after) const {
+    NameOutcome outcome;
+    const auto last = lastRenameOfRecord_.find(after.NameRecordAddress());
+    const bool renamedByOther = last != lastRenameOfRecord_.end() && last->second != p.index;
+    const std::string other = renamedByOther ? std::to_string(last->second) : std::string();
+    if (p.asked.name == nullptr) {
+        outcome.note = renamedByOther ? "(shares its name record with " + other + ")"
+                                      : "(as the save stores it)";
+        return outcome;
+    }
+    outcome.asked = true;
+    outcome.askedText = ShownCell(NameColumn(), EchoText(platform::Utf16ToUtf8(*p.asked.name)));
+    if (renamedByOther) {
+        outcome.stored = false;
+        outcome.overwritten = true;
+        outcome.note =
+            "(overwritten by the later rename of " + other + ", which shares its name record)";
+    } else if (*p.asked.name != after.GetName()) {
+        outcome.stored = false;
+        outcome.note = "(cut to the " + std::to_string(savedata::edit::kPlayerNameSize) +
+                       " bytes a name holds)";
+    }
+    return outcome;
 }
 
 void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
@@ -87,14 +123,17 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
         const bool isName = column.kind == ColumnKind::kName;
         if (!isName && column.kind != ColumnKind::kValue)
             continue;
-        // What was asked, and whether the files hold it.
-        bool wasAsked = false, storedAsAsked = true;
-        std::string askedText;
-        if (isName && p.asked.name != nullptr) {
-            wasAsked = true;
-            storedAsAsked = *p.asked.name == after.GetName();
-            askedText = EchoText(platform::Utf16ToUtf8(*p.asked.name));
-        } else if (!isName) {
+        // What was asked, whether the files hold it, and why not.
+        bool wasAsked = false, storedAsAsked = true, overwritten = false;
+        std::string askedText, note;
+        if (isName) {
+            NameOutcome name = CompareName(p, after);
+            wasAsked = name.asked;
+            storedAsAsked = name.stored;
+            askedText = std::move(name.askedText);
+            note = std::move(name.note);
+            overwritten = name.overwritten;
+        } else {
             const savedata::ValueRow& value = *column.value;
             const auto found = p.asked.values.find({static_cast<int>(value.group), value.index});
             if (found != p.asked.values.end()) {
@@ -102,20 +141,27 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
                 storedAsAsked = StoredValue(column, after) == found->second;
                 askedText = savedata::ShownText(value, found->second);
             }
+            note = NormalisationNote(column);
         }
-        auto before = ShownCell(CellText(column, rowBefore));
-        auto now = ShownCell(CellText(column, rowAfter));
-        const std::string note = wasAsked && storedAsAsked ? "" : NormalisationNote(column);
-        if (before != now) {
-            changes_.push_back({p.index, rowBefore.name, column.name, std::move(before),
-                                std::move(now), note, true});
+        if (wasAsked && storedAsAsked)
+            note.clear();
+        auto before = ShownCell(column, CellText(column, rowBefore));
+        auto now = ShownCell(column, CellText(column, rowAfter));
+        const bool differs = before != now;
+        // A value the model normalised is a change as stored; one asked for
+        // and not stored at all (left as it was, or overwritten) is counted
+        // as not stored.
+        const bool unstored = wasAsked && !storedAsAsked && (!differs || overwritten);
+        if (!differs && !unstored)
+            continue;
+        changes_.push_back({p.index, rowBefore.name, column.name, std::move(before), std::move(now),
+                            note, differs, unstored ? askedText : std::string()});
+        if (differs) {
             ++changeCount_;
             changed = true;
-        } else if (wasAsked && !storedAsAsked) {
-            changes_.push_back(
-                {p.index, rowBefore.name, column.name, std::move(before), askedText, note, false});
-            ++notStored_;
         }
+        if (unstored)
+            ++notStored_;
     }
     if (changed)
         ++playersChanged_;
@@ -123,11 +169,14 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
 
 void CommitReport::Print(std::ostream& out) const {
     for (const auto& c : changes_) {
-        out << c.index << " (" << TerminalText(c.playerName) << "): " << c.column << ' ';
-        if (c.asked)
+        out << c.index << " (" << TerminalText(ShownCell(NameColumn(), c.playerName))
+            << "): " << c.column << ' ';
+        if (c.changed)
             out << TerminalText(c.before) << " -> " << TerminalText(c.after);
         else
-            out << "stays " << TerminalText(c.before) << ", not " << c.after;
+            out << "stays " << TerminalText(c.before);
+        if (!c.unstored.empty())
+            out << ", not " << c.unstored;
         if (!c.note.empty())
             out << ' ' << c.note;
         out << '\n';

@@ -24,8 +24,9 @@ struct StoredChange {
     std::string playerName;  // as stored before
     std::string_view column;
     std::string before, after;
-    std::string note;  // why the model stored it so; empty for a value as asked
-    bool asked;        // false: the value asked for was not stored (after is what was asked)
+    std::string note;      // why the model stored it so; empty for a value as asked
+    bool changed;          // after differs from before
+    std::string unstored;  // the value asked for, when it was not stored; else empty
 };
 
 class CommitReport {
@@ -55,9 +56,21 @@ class CommitReport {
         CPlayerView before;
         Asked asked;
     };
+    // What the name column of a report line says, when the name was asked
+    // for or changed all the same.
+    struct NameOutcome {
+        bool asked = false, stored = true;
+        bool overwritten = false;  // by a later rename through another player of its record
+        std::string askedText, note;
+    };
+    NameOutcome CompareName(const Player& player, const CPlayerView& after) const;
     void ComparePlayer(const Player& player, const CPlayerView& after);
 
-    std::vector<Player> players_;  // in the order the commits first name them
+    std::vector<Player> players_;         // in the order the commits first name them
+    std::vector<std::uint16_t> renamed_;  // the view of each rename, in the commits' order
+    // After the commits: the view whose rename each renamed name record
+    // holds, by the record's address (players with one record share it).
+    std::map<const std::uint8_t*, std::uint16_t> lastRenameOfRecord_;
     std::vector<StoredChange> changes_;
     std::size_t changeCount_ = 0, playersChanged_ = 0, notStored_ = 0;
 };

@@ -179,6 +179,17 @@ std::string OtherTableFormat(std::string_view text) {
                std::string(kSaveAsCsv);
     if (text.starts_with(kUtf8ByteOrderMark))
         text.remove_prefix(kUtf8ByteOrderMark.size());
+    if (text.starts_with(kByteOrderMarkReadAsLatin1))
+        return "the file's character set was changed: it begins with \"\xC3\xAF\xC2\xBB\xC2\xBF\", "
+               "UTF-8's byte-order mark read as Latin-1 (Windows-1252) and saved again, so "
+               "every letter beyond ASCII has become two or three (\"Nu\xC3\xB1"
+               "ez\" reads "
+               "\"Nu\xC3\x83\xC2\xB1"
+               "ez\"): open the roster as exported with the character set "
+               "UTF-8 (LibreOffice: \"Unicode (UTF-8)\" in the \"Text Import\" dialog; Excel: "
+               "file origin \"65001: Unicode (UTF-8)\") and make the changes there, or open "
+               "this file as UTF-8 and save it with the character set \"Western Europe "
+               "(Windows-1252/WinLatin 1)\", which gives its bytes back";
     const std::string_view header = text.substr(0, text.find('\n'));
     if (header.find(',') != std::string_view::npos)
         return {};

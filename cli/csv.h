@@ -88,6 +88,9 @@ CsvDocument ReadCsv(std::string_view text);
 // UTF-8 only when it begins with one (else in the system's code page), so
 // the roster is written with it; readers skip it.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// The same three bytes read as Latin-1 or Windows-1252 ("\u00EF\u00BB\u00BF")
+// and written as UTF-8: the file was opened in the wrong character set.
+inline constexpr std::string_view kByteOrderMarkReadAsLatin1 = "\xC3\xAF\xC2\xBB\xC2\xBF";
 
 // Appends the field, quoted when it needs to be.
 void AppendCsvField(std::string& out, std::string_view field);

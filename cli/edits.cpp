@@ -5,10 +5,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "cli/bounded_json.h"
+#include "cli/name_text.h"
 #include "cli/terminal_text.h"
-#include "platform/text.h"
-#include "savedata/edit_layout.h"
-#include "savedata/name_field.h"
 #include "savedata/player_record_layout.h"
 #include "savedata/value_domains.h"
 
@@ -36,18 +35,39 @@ std::string KindOf(const json& v) {
     }
 }
 
+// A value as a message quotes it: a text cut to an echo, a list or an
+// object only sketched (its whole text could be megabytes).
+std::string Echo(const json& v) {
+    if (v.is_string())
+        return QuotedEcho(v.get_ref<const std::string&>());
+    if (v.is_array())
+        return v.empty() ? "[]" : "[...]";
+    if (v.is_object())
+        return v.empty() ? "{}" : "{...}";
+    return v.dump();
+}
+
 // "80" is a string, not a number: said as such rather than "out of range".
 std::string NotAWholeNumber(const json& v, const std::string& wanted, const std::string& range) {
     const std::string within = range.empty() ? "" : " (" + range + ")";
     if (v.is_number())
-        return v.dump() + " is not a whole number" + within;
-    return v.dump() + " is " + KindOf(v) + ", not " + wanted + within;
+        return Echo(v) + " is not a whole number" + within;
+    return Echo(v) + " is " + KindOf(v) + ", not " + wanted + within;
 }
 
 // An optional minus, then digits only: what ParseShown takes for a number.
 bool IsWholeNumber(std::string_view text) {
     const std::string_view digits = text.substr(text.starts_with('-') ? 1 : 0);
     return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "4.0": what pandas writes for a whole-number column it read as decimals
+// (one with an empty cell), and a spreadsheet for a cell formatted so.
+bool IsWholeNumberAsDecimal(std::string_view text) {
+    const std::size_t point = text.find('.');
+    return point != std::string_view::npos && IsWholeNumber(text.substr(0, point)) &&
+           point + 1 < text.size() &&
+           text.find_first_not_of('0', point + 1) == std::string_view::npos;
 }
 
 bool IsNamedForm(const savedata::ValueRow& row) {
@@ -87,10 +107,15 @@ class Checker {
         if (commit.name && commit.players.size() != 1)
             Fail("set.name", "a name can be given to exactly one player, not " +
                                  std::to_string(commit.players.size()));
-        if (commit.name)
-            if (const auto fault = CheckRenamedPlayer(data_, commit.players.front());
+        if (commit.name) {
+            const std::uint16_t renamed = commit.players.front();
+            if (const auto fault = CheckRenamedPlayer(data_, renamed); !fault.empty())
+                Fail("set.name", fault);
+            if (const auto fault = CheckCharacterSetAccident(
+                    data_.GetPlayerView(renamed)->GetName(), *commit.name);
                 !fault.empty())
                 Fail("set.name", fault);
+        }
         const bool setsTraining =
             std::any_of(commit.settings.begin(), commit.settings.end(),
                         [](const Setting& s) { return s.group == AttributeGroup::kTraining; });
@@ -114,7 +139,7 @@ class Checker {
             if (!p.is_number_integer())
                 Fail("players", NotAWholeNumber(p, "a view index", ""));
             if (p.get<long long>() < 0 || p.get<long long>() >= data_.GetViewCount())
-                Fail("players", p.dump() + " is not a view index (the save has " +
+                Fail("players", Echo(p) + " is not a view index (the save has " +
                                     std::to_string(data_.GetViewCount()) + " players, 0 to " +
                                     std::to_string(int{data_.GetViewCount()} - 1) + ")");
             players.push_back(static_cast<std::uint16_t>(p.get<long long>()));
@@ -165,10 +190,10 @@ class Checker {
         savedata::ParsedValue parsed;
         if (IsNamedForm(row)) {
             if (!v.is_string())
-                Fail(field, EchoText(v.dump()) + " is " + KindOf(v) + ", not one of " + range);
+                Fail(field, Echo(v) + " is " + KindOf(v) + ", not one of " + range);
             parsed = savedata::ParseShown(row, v.get<std::string>());
             if (!parsed.stored)
-                Fail(field, EchoText(v.dump()) + " is not one of " + range);
+                Fail(field, Echo(v) + " is not one of " + range);
         } else {
             if (!v.is_number_integer())
                 Fail(field, NotAWholeNumber(v, "a number", range));
@@ -177,7 +202,7 @@ class Checker {
             if (!v.is_number_unsigned() || v.get<std::uint64_t>() <= LLONG_MAX)
                 parsed = savedata::ParseShownNumber(row, v.get<long long>());
             if (!parsed.stored)
-                Fail(field, v.dump() + " is out of range (" + range + ")");
+                Fail(field, Echo(v) + " is out of range (" + range + ")");
         }
         return {row.group, row.index, *parsed.stored};
     }
@@ -185,10 +210,11 @@ class Checker {
     void Name(const json& value, Commit& commit) const {
         if (!value.is_string())
             Fail("set.name", "is not a string");
-        auto name = platform::Utf8ToUtf16(value.get<std::string>());
-        if (const auto fault = CheckNameText(name); !fault.empty())
+        const std::string& text = value.get_ref<const std::string&>();
+        if (const auto fault = CheckNameText(text); !fault.empty())
             Fail("set.name", fault);
-        if (const auto cut = NameCutWarning(name, value.get<std::string>()); !cut.empty())
+        auto name = NameFromUtf8(text);
+        if (const auto cut = NameCutWarning(name, text); !cut.empty())
             warnings_.push_back(where_ + ": set.name: " + cut);
         commit.name = std::move(name);
     }
@@ -225,7 +251,7 @@ class Checker {
             Fail(field, NotAWholeNumber(v, "a number", range));
         const long long n = v.get<long long>();
         if (!savedata::DomainOf(info.group, index).Contains(n))
-            Fail(field, v.dump() + " is out of range (" + range + ")");
+            Fail(field, Echo(v) + " is out of range (" + range + ")");
         return {info.group, static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(n)};
     }
 
@@ -247,18 +273,6 @@ class Checker {
     mutable std::string where_;
 };
 
-// The parser's own words, which give the line and column, without its
-// exception prefix: "line 3, column 18: syntax error while parsing …".
-std::string ParseFault(const json::parse_error& e) {
-    const std::string what = e.what();
-    const std::string mark = "parse error at ";
-    const auto at = what.find(mark);
-    if (at != std::string::npos)
-        return "at " + what.substr(at + mark.size());
-    const auto colon = what.find(": ");
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 }  // namespace
 
 savedata::ParsedValue ParseShownText(const savedata::ValueRow& row, std::string_view text) {
@@ -274,6 +288,13 @@ savedata::ParsedValue ParseShownText(const savedata::ValueRow& row, std::string_
         parsed.error = given + " not one of " + range;
     else if (IsWholeNumber(text))
         parsed.error = EchoText(text) + " is out of range (" + range + ")";
+    else if (IsWholeNumberAsDecimal(text))
+        parsed.error = given + " not a whole number (" + range +
+                       "): it looks like a number written by a spreadsheet or pandas as a "
+                       "decimal; write " +
+                       EchoText(text.substr(0, text.find('.'))) +
+                       " (pandas: read the roster as text, with dtype=str and "
+                       "keep_default_na=False)";
     else
         parsed.error = given + " not a whole number (" + range + ")";
     return parsed;
@@ -294,35 +315,14 @@ std::string CheckRenamedPlayer(const CSaveData& data, std::uint16_t player) {
            "cannot be written";
 }
 
-std::string CheckNameText(const std::u16string& name) {
-    return name.find(u'\0') == std::u16string::npos ? std::string() : "holds a zero character";
-}
-
-std::string NameCutWarning(const std::u16string& name, const std::string& utf8) {
-    const auto stored = savedata::StoredName(name, savedata::edit::kPlayerNameSize);
-    if (stored == name)
-        return {};
-    return json(utf8).dump() + " is " + std::to_string(utf8.size()) +
-           " bytes of UTF-8, more than the " + std::to_string(savedata::edit::kPlayerNameSize) +
-           " a name holds; stored as " + json(platform::Utf16ToUtf8(stored)).dump();
-}
-
-ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data) {
+ParsedEdits ParseEdits(std::string_view jsonText, const CSaveData& data) {
     ParsedEdits parsed;
-    json document;
-    try {
-        document = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        parsed.error = "not valid JSON " + ParseFault(e);
-        return parsed;
-    } catch (const json::out_of_range& e) {
-        // A number no double holds ("1e400"); the parser names it, not where.
-        const std::string what = e.what();
-        const auto text = what.find("] ");
-        parsed.error =
-            "not valid JSON: " + (text == std::string::npos ? what : what.substr(text + 2));
+    BoundedJson read = ReadBoundedJson(jsonText);
+    if (!read.error.empty()) {
+        parsed.error = std::move(read.error);
         return parsed;
     }
+    const json& document = read.document;
     if (!document.is_array()) {
         parsed.error = "expected a list of commits";
         return parsed;

@@ -35,7 +35,9 @@ struct ParsedEdits {
     std::vector<std::string> warnings;  // what is stored other than given (a cut name)
 };
 
-ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data);
+// The text is read within the limits of JsonLimits (bounded_json.h); the
+// error names the limit passed and where.
+ParsedEdits ParseEdits(std::string_view jsonText, const CSaveData& data);
 
 // The checks behind ParseEdits, one value at a time, for other sources of
 // edits (gaffer-cli import) to refuse what apply refuses in the same words.
@@ -46,9 +48,6 @@ ParsedEdits ParseEdits(const std::string& jsonText, const CSaveData& data);
 savedata::ParsedValue ParseShownText(const savedata::ValueRow& row, std::string_view text);
 std::string CheckTrainedPlayer(const CSaveData& data, std::uint16_t player);
 std::string CheckRenamedPlayer(const CSaveData& data, std::uint16_t player);
-std::string CheckNameText(const std::u16string& name);
-// A name longer than its field is stored cut: what the warning says, or empty.
-std::string NameCutWarning(const std::u16string& name, const std::string& utf8);
 
 // Each commit in turn, through the save model's one commit operation (the
 // one the editor's Done uses): the values on every listed view, then Encode

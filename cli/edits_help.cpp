@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "cli/bounded_json.h"
 #include "savedata/edit_layout.h"
 #include "savedata/value_catalogue.h"
 
@@ -114,10 +115,10 @@ is refused there):
     AppendNamedKeys(text);
     text +=
         "  name: a string, for exactly one player, who must have a name record of his own.\n"
-        "    A name holds at most " +
+        "    It may not be empty. A name holds at most " +
         std::to_string(savedata::edit::kPlayerNameSize) +
-        " bytes of UTF-8; a longer one is stored cut after the last\n"
-        "    whole character that fits, with a warning.\n";
+        " bytes of UTF-8; a longer one is stored\n"
+        "    cut after the last whole character that fits, with a warning.\n";
     text += R"(
 The raw form gives stored values by group and index, as dump shows them
 ({"basics": {"4": 7}} is form 8): groups of "index": stored value. The indexes, by the
@@ -132,11 +133,17 @@ window's labels, with the stored range where it differs from the shown one:
         "and skill cards together) and an age is kept within " +
         std::to_string(savedata::player::kAgeMin) + " to " +
         std::to_string(savedata::player::kAgeMax) + ".";
-    text += R"( Every commit is checked
-before anything is applied: a bad one is reported with its number and field, and
-nothing is written. Both files are then saved as one unit: both new files are written
-and checked before either is replaced, so they are either both the old ones or both
-the new ones.
+    const JsonLimits limits;
+    text += "\nThe file is read within limits: lists and objects at most " +
+            std::to_string(limits.depth) + " deep, at most " + std::to_string(limits.commits) +
+            " commits,\n" + std::to_string(limits.playersPerCommit) + " players in a commit, " +
+            std::to_string(limits.values) + " values in all and " +
+            std::to_string(limits.tokenBytes) + " bytes in a text or a number.";
+    text += R"(
+Every commit is checked before anything is applied: a bad one is reported with its
+number and field, and nothing is written. Both files are then saved as one unit: both
+new files are written and checked before either is replaced, so they are either both
+the old ones or both the new ones.
 )";
     return text;
 }

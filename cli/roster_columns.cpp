@@ -136,8 +136,10 @@ std::optional<long long> CellNumber(const RosterColumn& column, const RosterRow&
     return std::nullopt;
 }
 
-std::string ShownCell(const std::string& text) {
-    return text.empty() ? "none" : text;
+std::string ShownCell(const RosterColumn& column, const std::string& text) {
+    if (!text.empty())
+        return text;
+    return IsTextColumn(column.kind) ? "\"\"" : "none";
 }
 
 std::vector<std::uint16_t> RosterOrder(const CSaveData& data, const RosterSelection& selection,

@@ -83,8 +83,9 @@ std::string CellText(const RosterColumn& column, const RosterRow& row);
 // numbers); none for texts, letters, words and a missing training level.
 std::optional<long long> CellNumber(const RosterColumn& column, const RosterRow& row);
 
-// A cell's text as a change shows it: an empty cell is "none".
-std::string ShownCell(const std::string& text);
+// A cell's text as a change shows it: an empty name is "" (a name may be
+// "none"), any other empty cell (a missing training level) is "none".
+std::string ShownCell(const RosterColumn& column, const std::string& text);
 
 // Which players a roster lists.
 struct RosterSelection {

@@ -64,6 +64,9 @@ class CPlayerView {
     // Views of players with the same name record form a ring through this
     // link; the data manager sets it at every index build.
     void ShareNameRecordAfter(CPlayerView& previous);
+    // Where the name record lies in the EDIT.bin buffer: views with the same
+    // record share their name (a report says why one changed unasked).
+    const std::uint8_t* NameRecordAddress() const { return nameRecord_.data(); }
     // A player named only through the fallback record borrows another
     // player's name: it is shown but never written back, or it would rename
     // that player and every other borrower.

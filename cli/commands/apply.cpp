@@ -16,7 +16,7 @@ int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err) 
     const auto readCommits = [](std::string_view input, const std::string& inputName,
                                 CSaveData& data,
                                 std::ostream& errors) -> std::optional<std::vector<Commit>> {
-        ParsedEdits edits = ParseEdits(std::string(input), data);
+        ParsedEdits edits = ParseEdits(input, data);
         if (!edits.error.empty()) {
             errors << inputName << ": " << edits.error << "\nNothing was written.\n";
             return std::nullopt;

@@ -67,7 +67,7 @@ std::vector<FieldChange> Compare(const RosterRow& a, const RosterRow& b) {
         auto before = CellText(column, a);
         auto after = CellText(column, b);
         if (before != after)
-            changes.push_back({column.name, ShownCell(before), ShownCell(after),
+            changes.push_back({column.name, ShownCell(column, before), ShownCell(column, after),
                                CellJson(column, a, before), CellJson(column, b, after)});
     }
     return changes;

@@ -14,6 +14,7 @@
 #include "cli/csv.h"
 #include "cli/edits.h"
 #include "cli/league_files.h"
+#include "cli/name_text.h"
 #include "cli/output_check.h"
 #include "cli/roster_columns.h"
 #include "cli/roster_help.h"
@@ -67,8 +68,20 @@ class Faults {
     std::size_t count_ = 0;
 };
 
-bool IsWellFormedUtf8(const std::string& text) {
-    return platform::Utf16ToUtf8(platform::Utf8ToUtf16(text)) == text;
+// Read in place: a cell may be 64 MiB, and a conversion there and back
+// would cost five times that.
+bool IsWellFormedUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const platform::Utf8Step step = platform::DecodeUtf8Step(text.substr(i));
+        if (!step.valid)
+            return false;
+        i += step.length;
+    }
+    return true;
 }
 
 // The whole number a cell spells (an optional minus, then digits only), or
@@ -342,17 +355,20 @@ class Importer {
                utf8 == platform::Utf16ToUtf8(utf16);
     }
 
-    // Digits only, as export writes a number: its value, or none.
+    // Digits only, as export writes a number: its value, or none. Ten
+    // digits hold every player id (up to 4294967295).
     static std::optional<std::uint32_t> SmallNumber(std::string_view text) {
-        if (text.empty() || text.size() > 9)
+        if (text.empty() || text.size() > 10)
             return std::nullopt;
-        std::uint32_t value = 0;
+        std::uint64_t value = 0;
         for (const char d : text) {
             if (!IsDigit(d))
                 return std::nullopt;
-            value = value * 10 + static_cast<std::uint32_t>(d - '0');
+            value = value * 10 + static_cast<std::uint64_t>(d - '0');
         }
-        return value;
+        if (value > UINT32_MAX)
+            return std::nullopt;
+        return static_cast<std::uint32_t>(value);
     }
 
     // A roster made from other bytes than the files hold now would put back
@@ -417,7 +433,7 @@ class Importer {
             case ColumnKind::kName: {
                 const std::string_view name = UnprotectFromFormula(cell);
                 if (name != row.name)
-                    ReadName(row, std::string(name), commit, fail);
+                    ReadName(row, name, commit, fail);
                 return true;
             }
             case ColumnKind::kValue:
@@ -484,24 +500,30 @@ class Importer {
     // A name is compared as the field stores it, so a name cut on an earlier
     // import is no change when the same roster comes again.
     template <typename FailFn>
-    void ReadName(const RosterRow& row, const std::string& cell, Commit& commit, FailFn fail) {
+    void ReadName(const RosterRow& row, std::string_view cell, Commit& commit, FailFn fail) {
         if (!IsWellFormedUtf8(cell)) {
             fail(
                 "is not valid UTF-8 text (a file saved in another character set has such names: "
                 "save it as CSV in UTF-8)");
             return;
         }
-        auto name = platform::Utf8ToUtf16(cell);
+        if (const auto fault = CheckNameText(cell); !fault.empty()) {
+            fail(cell.empty() ? fault +
+                                    " (pandas reads the names NA, nan and null as no value "
+                                    "and writes them back empty: read the roster with "
+                                    "dtype=str and keep_default_na=False)"
+                              : fault);
+            return;
+        }
+        auto name = NameFromUtf8(cell);
         if (savedata::StoredName(name, savedata::edit::kPlayerNameSize) == row.view->GetName())
             return;
-        if (const auto fault = CheckNameText(name); !fault.empty()) {
-            fail(fault);
-            return;
-        }
-        if (const auto fault = CheckRenamedPlayer(data_, row.index); !fault.empty()) {
-            fail(fault);
-            return;
-        }
+        for (const auto& fault : {CheckRenamedPlayer(data_, row.index),
+                                  CheckCharacterSetAccident(row.view->GetName(), name)})
+            if (!fault.empty()) {
+                fail(fault);
+                return;
+            }
         if (const auto cut = NameCutWarning(name, cell); !cut.empty())
             warnings_.push_back("player " + std::to_string(row.index) + ": name: " + cut);
         commit.name = std::move(name);

@@ -46,6 +46,13 @@ const LeagueBuilder& League() {
             l.PutPlayer(i, id, 10, v).PutEditPlayer(i + 1, id, names[i]);
             l.AddTraining(static_cast<std::uint16_t>(i), {1, 1, 1, 1, 1, 1, 1, 5});
         }
+        // Views 3 and 4 share one name record (one player id); view 5's
+        // name record is empty.
+        savedata::PlayerValues plain;
+        plain.stats.fill(50);
+        plain.basics = {25, 1, 3, 4, 5, 1, 0};
+        l.PutPlayer(3, 40, 10, plain).PutPlayer(4, 40, 10, plain).PutEditPlayer(4, 40, "Twin Name");
+        l.PutPlayer(5, 50, 10, plain).PutEditPlayer(5, 50, "");
         return l;
     }();
     return league;
@@ -132,6 +139,42 @@ TEST_F(CommitReport, ApplyPrintsWhatTheSaveModelStoresAndADryRunWritesNothing) {
         ASSERT_EQ(Apply(c.edits, false), cli::kExitOk) << err.str();
         EXPECT_EQ(out.str().rfind(dryRun.substr(0, dryRun.find("dry run")), 0), 0u) << out.str();
         SetUp();  // the league as it was, for the next case
+    }
+}
+
+TEST_F(CommitReport, ANameChangedThroughItsSharedRecordSaysSo) {
+    const struct {
+        const char* what;
+        std::string edits;
+        std::string report;  // the whole of it
+    } cases[] = {
+        {"a rename of one and a value of the other",
+         R"([{"players": [3], "set": {"name": "First Rename"}},
+             {"players": [4], "set": {"attack": 60}}])",
+         "3 (Twin Name): name Twin Name -> First Rename\n"
+         "4 (Twin Name): name Twin Name -> First Rename (shares its name record with 3)\n"
+         "4 (Twin Name): attack 50 -> 60\n"
+         "3 change(s) to 2 player(s)\n"},
+        {"both renamed, differently",
+         R"([{"players": [3], "set": {"name": "First Rename"}},
+             {"players": [4], "set": {"name": "Second Rename"}}])",
+         "3 (Twin Name): name Twin Name -> Second Rename, not First Rename (overwritten by the "
+         "later rename of 4, which shares its name record)\n"
+         "4 (Twin Name): name Twin Name -> Second Rename\n"
+         "2 change(s) to 2 player(s); 1 value(s) asked for not stored\n"},
+        {"renamed back by the later one",
+         R"([{"players": [3], "set": {"name": "First Rename"}},
+             {"players": [4], "set": {"name": "Twin Name"}}])",
+         "3 (Twin Name): name stays Twin Name, not First Rename (overwritten by the later rename "
+         "of 4, which shares its name record)\n"
+         "0 change(s) to 0 player(s); 1 value(s) asked for not stored\n"},
+        {"an empty name shown as such", R"([{"players": [5], "set": {"name": "Named"}}])",
+         "5 (\"\"): name \"\" -> Named\n1 change(s) to 1 player(s)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Apply(c.edits, true), cli::kExitOk) << err.str();
+        EXPECT_EQ(out.str(), c.report + "dry run: nothing was written\n");
     }
 }
 

@@ -359,6 +359,9 @@ TEST_F(ModelCommands, BadEditsNameTheCommitAndFieldAndWriteNothing) {
         {R"([{"players": [0], "set": {"basics": {"4": 8}}}])",
          R"(set.basics.4: 8 is out of range (0 to 7; the raw form takes stored values: "form" )"
          "takes 1 to 8)"},
+        // Past a limit of the reader, with where.
+        {R"([{"players": [0], "set": {"stats": [[[[[[0]]]]]]}}])",
+         "commit 1: set.stats: lists and objects nested more than 8 deep"},
         // Found by fuzzing: the parser threw past the caller.
         {R"([{"players": [0], "set": {"stats": {"0": 1e400}}}])",
          "not valid JSON: number overflow parsing '1e400'"},

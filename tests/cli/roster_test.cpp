@@ -422,6 +422,18 @@ TEST_F(Roster, EveryBadCellIsNamedByLineAndColumnAndNothingIsWritten) {
         {0, 2, "player_id", "999",
          "player 0 has player id 100, not \"999\": the file was made from another save"},
         {4, 6, "index", "5", "\"5\" is not a view index (the save has 5 players, 0 to 4)"},
+        // Ten digits: past 2^32, never taken for a wrapped 100.
+        {0, 2, "player_id", "4294967396",
+         "player 0 has player id 100, not \"4294967396\": the file was made from another save"},
+        // What pandas makes of a roster read with its defaults.
+        {1, 5, "name", "",
+         "is empty: a player needs a name (pandas reads the names NA, nan and null as no value "
+         "and writes them back empty: read the roster with dtype=str and "
+         "keep_default_na=False)"},
+        {0, 2, "training_pass", "2.0",
+         "\"2.0\" is not a whole number (0 to 7): it looks like a number written by a "
+         "spreadsheet or pandas as a decimal; write 2 (pandas: read the roster as text, with "
+         "dtype=str and keep_default_na=False)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);
@@ -437,6 +449,68 @@ TEST_F(Roster, EveryBadCellIsNamedByLineAndColumnAndNothingIsWritten) {
             << err.str();
         ExpectFilesUntouched();
     }
+}
+
+// The bytes of text read as Latin-1 and written back as UTF-8, as a
+// spreadsheet that opened a UTF-8 file in the wrong character set saves it.
+std::string ReadAsLatin1(std::string_view bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (b >> 6));
+            text += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return text;
+}
+
+TEST_F(Roster, ARosterWhoseCharacterSetWasChangedIsRefusedForThat) {
+    const std::string nunez =
+        "Nu\xC3\xB1"
+        "ez";
+    Cell(0, "name") = nunez;
+    ASSERT_EQ(Import(ToCsv(table)), cli::kExitOk) << err.str();
+    ExportAgain();
+    const std::string roster = out.str();
+    const auto editNow = ReadBytes(edit), mlNow = ReadBytes(ml);
+
+    // The whole file: its byte-order mark says what happened.
+    EXPECT_EQ(Import(ReadAsLatin1(roster), true), cli::kExitFailed);
+    EXPECT_EQ(
+        err.str().rfind(CsvPath() + ": the file's character set was changed: it begins with "
+                                    "\"\xC3\xAF\xC2\xBB\xC2\xBF\", UTF-8's byte-order mark read as "
+                                    "Latin-1",
+                        0),
+        0u)
+        << err.str();
+    EXPECT_NE(err.str().find("\"Unicode (UTF-8)\""), std::string::npos) << err.str();
+
+    // A name alone (the file saved without its mark, the team names left
+    // out): the old name with its character set changed is no rename.
+    Table again = ExportAgain();
+    Cell(again, 0, "name") = ReadAsLatin1(nunez);
+    for (auto& row : again)
+        row.erase(row.begin() + 3);  // team_name
+    EXPECT_EQ(Import(ToCsv(again)), cli::kExitFailed);
+    EXPECT_EQ(err.str(), CsvPath() + ": line 2, column 4 (name): is \"" + nunez +
+                             "\" with its character set changed (its UTF-8 read as "
+                             "Windows-1252 or Latin-1, as a spreadsheet shows a file it opened "
+                             "in the wrong character set), not a new name: open the file as "
+                             "UTF-8 and make the change again\nNothing was written.\n");
+    EXPECT_EQ(ReadBytes(edit), editNow);
+    EXPECT_EQ(ReadBytes(ml), mlNow);
+
+    // Windows-1252's letters of 0x80 to 0x9F count too: "ő" is C5 91,
+    // which Windows-1252 reads as "Å‘".
+    Cell(again, 0, "name") = "\xC5\x91";
+    ASSERT_EQ(Import(ToCsv(again)), cli::kExitOk) << err.str();
+    Cell(again, 0, "name") = "\xC3\x85\xE2\x80\x98";
+    EXPECT_EQ(Import(ToCsv(again), true, /*force=*/true), cli::kExitFailed);
+    EXPECT_NE(err.str().find("is \"\xC5\x91\" with its character set changed"), std::string::npos)
+        << err.str();
 }
 
 TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
