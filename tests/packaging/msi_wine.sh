@@ -51,9 +51,13 @@ done
 rm -rf "$installed"
 programs_before=no
 [ -d "$local_data/Programs" ] && programs_before=yes
+# Where an install puts anything: the user's programs folder, the Start
+# menu, the installer's data of the user and of the system. (The rest of
+# the prefix is the other tests', which run beside this one.)
+roaming="$(folder_of APPDATA)"
 snapshot() {
-    (cd "$prefix/drive_c" && find . -path ./windows/temp -prune -o -path '*/AppData/Local/Temp' -prune \
-        -o -print | sort)
+    { find "$local_data/Programs" "$start_menu" "$roaming/Microsoft/Installer" \
+        "$prefix/drive_c/windows/Installer" 2>/dev/null || true; } | sort
 }
 snapshot >"$work/before.txt"
 
