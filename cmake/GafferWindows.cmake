@@ -17,13 +17,21 @@ enable_language(RC)
 add_compile_options(-Wno-restrict)
 
 # gaffer_windows_program(target [RC file]): links the manifest (or an .rc
-# that includes it beside other resources) into a program.
+# that includes it beside other resources, the version resource among them)
+# into a program.
 function(gaffer_windows_program target)
     set(rc "${GAFFER_ROOT}/resources/windows/manifest.rc")
     if(ARGC GREATER 1)
         set(rc "${ARGV1}")
     endif()
     target_sources(${target} PRIVATE "${rc}")
+    # The resource compiler's includes are not tracked: the version header
+    # of the project's version is named here.
+    if(ARGC GREATER 1)
+        set_property(SOURCE "${rc}" TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS
+                     "${CMAKE_BINARY_DIR}/resources/gaffer_version.h"
+                     "${GAFFER_ROOT}/resources/windows/version.rc")
+    endif()
 endfunction()
 
 if(CMAKE_CROSSCOMPILING)

@@ -20,20 +20,22 @@ constexpr std::uint32_t kEdge = 0xFF1B5E25;
 
 using enum IconShapeKind;
 
-// The pitch fills x 1–31, y 4–28 of the grid; the rest stays clear.
+// The pitch fills x 1–31, y 4–28 of the grid; the rest stays clear. Every
+// line is placed about the grid's middle, (16, 16), so the picture is the
+// same mirrored either way; the halfway line is two units wide to lie on
+// whole units about it, sharp at 32 pixels.
 constexpr std::array kShapes{
     IconShape{kFill, kGrass, 1, 4, 31, 28, 0},
-    // Mowing stripes, every other band of four columns.
-    IconShape{kFill, kStripe, 4, 4, 8, 28, 0},
-    IconShape{kFill, kStripe, 12, 4, 16, 28, 0},
-    IconShape{kFill, kStripe, 20, 4, 24, 28, 0},
-    IconShape{kFill, kStripe, 28, 4, 31, 28, 0},
+    // Mowing stripes, bands of four columns, one under the halfway line.
+    IconShape{kFill, kStripe, 6, 4, 10, 28, 0},
+    IconShape{kFill, kStripe, 14, 4, 18, 28, 0},
+    IconShape{kFill, kStripe, 22, 4, 26, 28, 0},
     // Touch and goal lines, the centre circle, the halfway line, the boxes.
     IconShape{kFrame, kChalk, 3, 6, 29, 26, 1},
-    IconShape{kRing, kChalk, 10.4, 10.4, 20.6, 20.6, 1.1},
-    IconShape{kFill, kChalk, 15, 6, 16, 26, 0},
-    IconShape{kFrame, kChalk, 3, 11, 9, 20, 1},
-    IconShape{kFrame, kChalk, 22, 11, 29, 20, 1},
+    IconShape{kRing, kChalk, 10.9, 10.9, 21.1, 21.1, 1.1},
+    IconShape{kFill, kChalk, 15, 6, 17, 26, 0},
+    IconShape{kFrame, kChalk, 3, 11, 9, 21, 1},
+    IconShape{kFrame, kChalk, 23, 11, 29, 21, 1},
     IconShape{kFrame, kEdge, 1, 4, 31, 28, 1},
 };
 

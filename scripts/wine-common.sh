@@ -9,11 +9,20 @@
 # faces (Debian's fonts-wine: MS Sans Serif, Tahoma behind MS Shell Dlg, the
 # raster faces) are linked into the prefix's Fonts folder, where Debian's
 # Wine finds them; without them every face falls back to a system face of
-# other metrics. Services started here get /dev/null for their streams:
+# other metrics. The dialog faces have no Chinese letters: a CJK face
+# (Debian's fonts-wqy-microhei) is linked in beside them, and stands in
+# (FontSubstitutes) for the Chinese faces of Windows that Wine links to the
+# dialog face (the SystemLink of Tahoma, which Wine writes anew at each
+# start, so that list itself cannot be changed): Chinese labels and names
+# are drawn, not shown as boxes. Services started here get /dev/null for
+# their streams:
 # they would keep a caller's pipe open (a build or CTest would wait for
 # them forever).
 gaffer_wine_fonts=/usr/share/wine/fonts
-gaffer_wine_prefix_version=3
+gaffer_cjk_font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+gaffer_cjk_face="WenQuanYi Micro Hei"
+gaffer_font_substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+gaffer_wine_prefix_version=4
 gaffer_wine_prefix() {
   _prefix="$1"
   _ready="$_prefix/.gaffer-ready"
@@ -28,8 +37,12 @@ gaffer_wine_prefix() {
       WINEPREFIX="$_prefix" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
         </dev/null >/dev/null 2>&1
       mkdir -p "$_prefix/drive_c/windows/Fonts"
-      for _face in "$gaffer_wine_fonts"/*; do
+      for _face in "$gaffer_wine_fonts"/* "$gaffer_cjk_font"; do
         [ -e "$_face" ] && ln -sf "$_face" "$_prefix/drive_c/windows/Fonts/"
+      done
+      for _face in SimSun "Microsoft YaHei" "Microsoft YaHei UI"; do
+        WINEPREFIX="$_prefix" wine reg add "$gaffer_font_substitutes" /v "$_face" \
+          /d "$gaffer_cjk_face" /f </dev/null >/dev/null 2>&1
       done
       # The services of the first start took the settings from before; left
       # running, they make every program that opens a window wait some twenty

@@ -33,7 +33,9 @@ done
 
 # The desktop entry and the metainfo, as the desktop's tools read them.
 desktop="$usr/share/applications/$app.desktop"
-desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
+# Its hints too (two main categories put the program twice in the menus).
+said="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate refuses $desktop"
+[ -z "$said" ] || fail "desktop-file-validate: $said"
 appstreamcli validate --no-net "$usr/share/metainfo/$app.metainfo.xml" ||
     fail "appstreamcli refuses the metainfo"
 grep -qx "Icon=$app" "$desktop" || fail "the desktop entry does not name the icon $app"
@@ -47,9 +49,31 @@ mkdir -p "$mime/packages"
 cp "$usr/share/mime/packages/$app.xml" "$mime/packages/"
 update-mime-database "$mime" || fail "update-mime-database refuses the MIME package"
 for glob in "application/x-pes2011-master-league:ML*.bin" "application/x-pes2011-edit:EDIT.bin"; do
-    # Globs match in any case; the database keeps them in lower case.
-    grep -qiF ":$glob" "$mime/globs2" || fail "no glob $glob"
+    grep -qxF "50:$glob:cs" "$mime/globs2" || fail "no case-sensitive glob $glob"
 done
+# As a file manager types files by name (GLib's reader of the database):
+# the globs match in their own case only.
+names="$work/names"
+mkdir -p "$names"
+while read -r name type; do
+    printf x >"$names/$name"
+    found="$(XDG_DATA_DIRS="$work" XDG_DATA_HOME="$work/none" \
+        gio info -a standard::content-type "$names/$name" | sed -n 's/^ *standard::content-type: //p')"
+    if [ "$type" = other ]; then
+        case "$found" in application/x-pes2011-*) fail "$name is typed $found" ;; esac
+    else
+        [ "$found" = "$type" ] || fail "$name is typed $found, not $type"
+    fi
+done <<'NAMES'
+ML_01.bin application/x-pes2011-master-league
+ML.bin application/x-pes2011-master-league
+EDIT.bin application/x-pes2011-edit
+ml_01.bin other
+mlp_weights.bin other
+edit.bin other
+Edit.bin other
+ML_01.BIN other
+NAMES
 types="$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d')"
 [ -n "$types" ] || fail "the desktop entry opens no MIME type"
 for type in $types; do

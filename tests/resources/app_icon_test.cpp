@@ -17,7 +17,7 @@ constexpr std::uint32_t kStripe = 0xFF35A043;
 constexpr std::uint32_t kChalk = 0xFFF4F4F4;
 constexpr std::uint32_t kEdge = 0xFF1B5E25;
 
-// The classic 32 × 32 pitch, pixel for pixel: . clear, e edge, g grass,
+// The 32 × 32 pitch, pixel for pixel: . clear, e edge, g grass,
 // s stripe, c chalk; + is where the centre circle's edge crosses a pixel and
 // chalk is blended with the turf below.
 // clang-format off
@@ -27,28 +27,28 @@ constexpr std::array<std::string_view, 32> kPitch32 = {
     "................................",
     "................................",
     ".eeeeeeeeeeeeeeeeeeeeeeeeeeeeee.",
-    ".eggssssggggssssggggssssggggsse.",
-    ".egccccccccccccccccccccccccccse.",
-    ".egcssssggggssscggggssssggggcse.",
-    ".egcssssggggssscggggssssggggcse.",
-    ".egcssssggggssscggggssssggggcse.",
-    ".egcssssggggs++c++ggssssggggcse.",
-    ".egccccccggg+++c+++gsscccccccse.",
-    ".egcsssscgg+++scg+++sscsggggcse.",
-    ".egcsssscg+++sscgg+++scsggggcse.",
-    ".egcsssscg++ssscggg++scsggggcse.",
-    ".egcsssscg++ssscggg++scsggggcse.",
-    ".egcsssscg++ssscggg++scsggggcse.",
-    ".egcsssscg+++sscgg+++scsggggcse.",
-    ".egcsssscgg+++scg+++sscsggggcse.",
-    ".egccccccggg+++c+++gsscccccccse.",
-    ".egcssssggggs++c++ggssssggggcse.",
-    ".egcssssggggssscggggssssggggcse.",
-    ".egcssssggggssscggggssssggggcse.",
-    ".egcssssggggssscggggssssggggcse.",
-    ".egcssssggggssscggggssssggggcse.",
-    ".egccccccccccccccccccccccccccse.",
-    ".eggssssggggssssggggssssggggsse.",
+    ".eggggssssggggssssggggssssgggge.",
+    ".egccccccccccccccccccccccccccge.",
+    ".egcggssssggggsccsggggssssggcge.",
+    ".egcggssssggggsccsggggssssggcge.",
+    ".egcggssssggggsccsggggssssggcge.",
+    ".egcggssssggggsccsggggssssggcge.",
+    ".egccccccsggg++cc++gggsccccccge.",
+    ".egcggsscsgg+++cc+++ggscssggcge.",
+    ".egcggsscsg+++sccs+++gscssggcge.",
+    ".egcggsscsg++gsccsg++gscssggcge.",
+    ".egcggsscsgcggsccsggcgscssggcge.",
+    ".egcggsscsgcggsccsggcgscssggcge.",
+    ".egcggsscsg++gsccsg++gscssggcge.",
+    ".egcggsscsg+++sccs+++gscssggcge.",
+    ".egcggsscsgg+++cc+++ggscssggcge.",
+    ".egccccccsggg++cc++gggsccccccge.",
+    ".egcggssssggggsccsggggssssggcge.",
+    ".egcggssssggggsccsggggssssggcge.",
+    ".egcggssssggggsccsggggssssggcge.",
+    ".egcggssssggggsccsggggssssggcge.",
+    ".egccccccccccccccccccccccccccge.",
+    ".eggggssssggggssssggggssssgggge.",
     ".eeeeeeeeeeeeeeeeeeeeeeeeeeeeee.",
     "................................",
     "................................",
@@ -73,7 +73,7 @@ bool IsBlendOfChalk(std::uint32_t argb) {
     return true;
 }
 
-TEST(AppIconTest, At32PixelsIsTheClassicPitch) {
+TEST(AppIconTest, At32PixelsIsThePitch) {
     const auto pixels = resources::DrawAppIcon(32);
     for (std::size_t y = 0; y < kPitch32.size(); ++y) {
         for (std::size_t x = 0; x < kPitch32[y].size(); ++x) {
@@ -100,6 +100,29 @@ TEST(AppIconTest, At32PixelsIsTheClassicPitch) {
                     break;
             }
         }
+    }
+}
+
+// The pitch is the same mirrored left to right and top to bottom, at every
+// size: both boxes of one width, the halfway line and the circle on the
+// middle.
+TEST(AppIconTest, IsSymmetricAtEverySize) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const auto pixels = resources::DrawAppIcon(size);
+        const auto at = [&](int x, int y) {
+            return pixels[static_cast<std::size_t>(y * size + x)];
+        };
+        int asymmetric = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const bool mirrored =
+                    at(x, y) == at(size - 1 - x, y) && at(x, y) == at(x, size - 1 - y);
+                if (!mirrored && asymmetric++ < 5)
+                    ADD_FAILURE() << "size " << size << ": pixel " << x << ", " << y
+                                  << " differs from its mirror images";
+            }
+        }
+        EXPECT_EQ(asymmetric, 0) << "size " << size;
     }
 }
 
