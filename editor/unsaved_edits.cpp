@@ -171,20 +171,21 @@ std::string PairNote(const char* when, const std::string& edit, const std::strin
 }
 
 std::u16string NoticeText(const std::string& folder, const std::vector<KeptFile>& files) {
+    // Each path shown on its own: the notice's own line ends stay, a line
+    // end in a name is shown as \n.
+    const auto shown = platform::ShownNativePath;
     std::string text =
         "Commits that were not saved when the editor closed or loaded another file "
         "were kept in " +
-        folder + ":\n";
+        shown(folder) + ":\n";
     for (std::size_t i = 0; i < files.size() && i < kMaxListed; ++i)
-        text += "\n" + files[i].path.substr(folder.size() + 1) + ", made on " + files[i].editPath +
-                " and " + files[i].mlPath;
+        text += "\n" + shown(files[i].path.substr(folder.size() + 1)) + ", made on " +
+                shown(files[i].editPath) + " and " + shown(files[i].mlPath);
     if (files.size() > kMaxListed)
         text += "\nand " + std::to_string(files.size() - kMaxListed) + " more";
     text += "\n\ngaffer-cli apply EDIT ML FILE stores them in that pair of files, for example:\n" +
-            ApplyCommand(files.front().editPath, files.front().mlPath, files.front().path);
-    // Our own words and paths: the bytes of a name that are not UTF-8 are
-    // shown as the paths' \xHH.
-    return platform::ShownPath(platform::PathFromNative(text));
+            shown(ApplyCommand(files.front().editPath, files.front().mlPath, files.front().path));
+    return platform::Utf8ToUtf16(text);
 }
 
 }  // namespace
