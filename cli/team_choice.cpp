@@ -81,7 +81,7 @@ std::optional<std::uint16_t> ChooseTeam(const CSaveData& data, const std::string
             named.push_back(team);
     if (named.size() == 1)
         return named.front()->teamId;
-    const std::string shown = "'" + TerminalText(given) + "'";
+    const std::string shown = "'" + EchoText(given) + "'";
     if (named.size() > 1) {
         error = shown + " names " + std::to_string(named.size()) + " teams: " + Listed(named) +
                 "; give the team id instead";
