@@ -35,8 +35,8 @@ std::string Listed(const std::vector<const TeamEntry*>& teams) {
     constexpr std::size_t kShown = 8;
     std::string list;
     for (std::size_t i = 0; i < teams.size() && i < kShown; ++i)
-        list += (i ? ", " : "") + TerminalText(platform::Utf16ToUtf8(teams[i]->Name())) +
-                " (team id " + std::to_string(teams[i]->teamId) + ", group " +
+        list += (i ? ", " : "") + EchoText(platform::Utf16ToUtf8(teams[i]->Name())) + " (team id " +
+                std::to_string(teams[i]->teamId) + ", group " +
                 std::to_string(teams[i]->groupIndex + 1) + ")";
     if (teams.size() > kShown)
         list += " and " + std::to_string(teams.size() - kShown) + " more";

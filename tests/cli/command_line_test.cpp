@@ -172,6 +172,9 @@ TEST_F(TeamCommands, TeamsListsEachGroupsTeamsWithIdAndName) {
 }
 
 TEST_F(TeamCommands, ExportTakesATeamByIdOrByItsNameInAnyCase) {
+    // A name given is echoed cut, as any echo of input is.
+    const std::string longName(100, 'z');
+    const std::string cutName = "named '" + std::string(64, 'z') + "... (100 bytes)';";
     const struct {
         const char* team;
         int status;
@@ -193,6 +196,7 @@ TEST_F(TeamCommands, ExportTakesATeamByIdOrByItsNameInAnyCase) {
         {"Rovers", cli::kExitFailed,
          "no team of the league is named 'Rovers'; 'gaffer-cli teams EDIT ML' lists the teams.\n"},
         {"99", cli::kExitFailed, "no team of the league has team id 99.\n"},
+        {longName.c_str(), cli::kExitFailed, cutName.c_str()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.team);
