@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/subcommands.h"
+#include "cli/terminal_text.h"
 
 #ifndef GAFFER_VERSION
 #define GAFFER_VERSION "unknown"
@@ -20,16 +21,25 @@ constexpr Setup kSetups[] = {SetupVerify,  SetupDump,   SetupInfo, SetupTeams, S
 
 // A usage error says what was wrong and how the command at hand is used,
 // and where its whole help is; the help itself would bury the error.
-int ReportUsageError(const CLI::App& app, const CLI::ParseError& error, std::ostream& err) {
-    const auto chosen = app.get_subcommands();
-    const CLI::App& at = chosen.empty() ? app : *chosen.front();
-    const std::string name = chosen.empty() ? kProgram : kProgram + (" " + at.get_name());
-    err << kProgram << ": " << error.what() << '\n'
+int ReportUsageError(const CLI::App& app, const CLI::App& at, const std::string& what,
+                     std::ostream& err) {
+    const bool top = &at == &app;
+    const std::string name = top ? kProgram : kProgram + (" " + at.get_name());
+    err << kProgram << ": " << what << '\n'
         << CLI::Formatter().make_usage(&at, name) << "Run '" << kProgram << " help"
-        << (chosen.empty() ? "' for the subcommands"
-                           : " " + at.get_name() + "' for its arguments and options")
+        << (top ? "' for the subcommands" : " " + at.get_name() + "' for its arguments and options")
         << ".\n";
     return kExitUsage;
+}
+
+int ReportUsageError(const CLI::App& app, const CLI::ParseError& error, int argc,
+                     const char* const* argv, std::ostream& err) {
+    if (const auto unknown = FindUnknownOption(app, argc, argv))
+        return ReportUsageError(app, *unknown->command, unknown->message, err);
+    const auto chosen = app.get_subcommands();
+    // CLI11's words may quote the line's: shown as any echo is.
+    return ReportUsageError(app, chosen.empty() ? app : *chosen.front(), TerminalText(error.what()),
+                            err);
 }
 
 }  // namespace
@@ -55,7 +65,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
-        return ReportUsageError(app, e, err);
+        return ReportUsageError(app, e, argc, argv, err);
     }
     return run ? run(out, err) : kExitUsage;
 }

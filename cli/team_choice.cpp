@@ -35,8 +35,8 @@ std::string Listed(const std::vector<const TeamEntry*>& teams) {
     constexpr std::size_t kShown = 8;
     std::string list;
     for (std::size_t i = 0; i < teams.size() && i < kShown; ++i)
-        list += (i ? ", " : "") + TerminalText(platform::Utf16ToUtf8(teams[i]->Name())) +
-                " (team id " + std::to_string(teams[i]->teamId) + ", group " +
+        list += (i ? ", " : "") + EchoText(platform::Utf16ToUtf8(teams[i]->Name())) + " (team id " +
+                std::to_string(teams[i]->teamId) + ", group " +
                 std::to_string(teams[i]->groupIndex + 1) + ")";
     if (teams.size() > kShown)
         list += " and " + std::to_string(teams.size() - kShown) + " more";
@@ -81,7 +81,7 @@ std::optional<std::uint16_t> ChooseTeam(const CSaveData& data, const std::string
             named.push_back(team);
     if (named.size() == 1)
         return named.front()->teamId;
-    const std::string shown = "'" + TerminalText(given) + "'";
+    const std::string shown = "'" + EchoText(given) + "'";
     if (named.size() > 1) {
         error = shown + " names " + std::to_string(named.size()) + " teams: " + Listed(named) +
                 "; give the team id instead";

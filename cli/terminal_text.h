@@ -1,7 +1,8 @@
 #pragma once
-// Text from files shown on a terminal: names and cells come from saves and
-// rosters that people pass around, and an ESC in one would be run by the
-// terminal as a command. Control characters are shown as escapes instead.
+// Text from files and command lines shown on a terminal: names and cells
+// come from saves and rosters that people pass around, and an ESC in one
+// would be run by the terminal as a command, a line feed would forge a line
+// of the report. Paths are shown by platform::ShownPath, which escapes alike.
 
 #include <cstddef>
 #include <iosfwd>
@@ -10,8 +11,8 @@
 
 namespace cli {
 
-// The text with every C0 and C1 control character and DEL written as \xHH
-// (\u0085 and the like for C1, which are two bytes of UTF-8).
+// platform::ShownText: control characters and bytes that are not UTF-8
+// written as escapes (\n, \x1B, \u0085, \xFF).
 std::string TerminalText(std::string_view text);
 
 // An echo of input in a message: TerminalText of at most maxBytes of it

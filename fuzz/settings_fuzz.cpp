@@ -1,7 +1,9 @@
 // libFuzzer target: the settings file. A fuzzed file is read, one key is
 // written, and the file read again: the key must read back as the value
-// written (as this target parses it), and every other line of the file
-// must be where it was, unchanged.
+// written (as this target parses it), every other line of the file must be
+// where it was, unchanged, and the file must keep its form (a byte order
+// mark, UTF-16). Only UTF-16 that cannot be written back exactly may be
+// refused, and is then left as it was.
 //
 // Input:  sectionLen:u8 section keyLen:u8 key valueLen:u8 value file-text
 // Names lose the characters that cannot stand in a name ('[', ']', '=',
@@ -98,6 +100,32 @@ int Decimal(const std::string& value) {
     return static_cast<int>(negative ? 0u - v : v);
 }
 
+// The text of a file's bytes and the mark it begins with, as Windows'
+// profile functions read them; exact false when UTF-16 holds an odd byte or
+// a lone surrogate.
+struct FileText {
+    std::string mark;
+    std::string text;
+    bool exact = true;
+};
+
+FileText Decoded(const std::string& bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return {bytes.substr(0, 3), bytes.substr(3)};
+    const bool little = bytes.starts_with("\xFF\xFE");
+    if (!little && !bytes.starts_with("\xFE\xFF"))
+        return {"", bytes};
+    std::u16string units;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(static_cast<char16_t>(little ? a | b << 8 : a << 8 | b));
+    }
+    std::string text = platform::Utf16ToUtf8(units);
+    const bool exact = bytes.size() % 2 == 0 && platform::Utf8ToUtf16(text) == units;
+    return {bytes.substr(0, 2), std::move(text), exact};
+}
+
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -150,38 +178,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string wideSection = platform::Utf8ToUtf16(section);
     const std::u16string wideKey = platform::Utf8ToUtf16(key);
     (void)platform::ReadProfileInt(path, wideSection, wideKey, -1);
-    Check(platform::WriteProfileString(path, wideSection, wideKey, platform::Utf8ToUtf16(value)),
-          "a key could not be written");
+    const FileText old = Decoded(before);
+    if (!platform::WriteProfileString(path, wideSection, wideKey, platform::Utf8ToUtf16(value))) {
+        Check(!old.exact, "a key could not be written");
+        Check(ReadText(file) == before, "a file refused was changed");
+        return 0;
+    }
+    const FileText written = Decoded(ReadText(file));
+    Check(written.mark == old.mark, "the file lost its form");
     // The names and the value went through UTF-16; malformed bytes came back
     // as U+FFFD, which is what was written.
     const std::string writtenValue = platform::Utf16ToUtf8(platform::Utf8ToUtf16(value));
     Check(platform::ReadProfileInt(path, wideSection, wideKey, -1) == Decimal(writtenValue),
           "the key does not read back as written");
 
-    const auto old = Lines(before);
-    const auto now = Lines(ReadText(file));
+    const auto was = Lines(old.text);
+    const auto now = Lines(written.text);
     const std::string entry = platform::Utf16ToUtf8(wideKey) + "=" + writtenValue;
     std::size_t changed = 0;
-    if (now.size() == old.size()) {
+    if (now.size() == was.size()) {
         for (std::size_t i = 0; i < now.size(); ++i)
-            if (now[i] != old[i]) {
+            if (now[i] != was[i]) {
                 Check(now[i] == entry, "a line other than the key's changed");
                 ++changed;
             }
         Check(changed <= 1, "more than one line changed");
-    } else if (now.size() == old.size() + 1) {
+    } else if (now.size() == was.size() + 1) {
         std::size_t i = 0;
-        while (i < old.size() && now[i] == old[i])
+        while (i < was.size() && now[i] == was[i])
             ++i;
         Check(now[i] == entry, "the line added is not the key's");
-        Check(std::equal(old.begin() + static_cast<std::ptrdiff_t>(i), old.end(),
+        Check(std::equal(was.begin() + static_cast<std::ptrdiff_t>(i), was.end(),
                          now.begin() + static_cast<std::ptrdiff_t>(i) + 1),
               "lines after the added key changed");
     } else {
-        Check(now.size() == old.size() + 2, "lines were lost or more than two added");
-        Check(std::equal(old.begin(), old.end(), now.begin()), "an old line changed");
-        Check(now[old.size()] == "[" + platform::Utf16ToUtf8(wideSection) + "]" &&
-                  now[old.size() + 1] == entry,
+        Check(now.size() == was.size() + 2, "lines were lost or more than two added");
+        Check(std::equal(was.begin(), was.end(), now.begin()), "an old line changed");
+        Check(now[was.size()] == "[" + platform::Utf16ToUtf8(wideSection) + "]" &&
+                  now[was.size() + 1] == entry,
               "a new section is not the header and the key");
     }
     return 0;

@@ -29,9 +29,10 @@ std::u16string PathFromNative(std::string_view native);
 // U+FFFD, as in Utf16ToUtf8.
 std::string NativePath(std::u16string_view path);
 
-// The path as readable text: each escaped byte is shown as \xHH (the way a
-// shell's $'...' names it, and the way names' control characters are shown),
-// any other lone surrogate as U+FFFD.
+// The path as readable text that cannot forge a line or command a
+// terminal: each escaped byte is shown as \xHH and each control character
+// as ShownText (platform/text.h) shows it (\n, \x1B: the way a shell's
+// $'...' names them), any other lone surrogate as U+FFFD.
 std::u16string ShownPath(std::u16string_view path);
 
 // ShownPath as UTF-8, for messages.

@@ -18,10 +18,25 @@ struct Line {
     std::string text;  // without its line end
 };
 
+// How the file is written. Windows' profile functions read a file that
+// begins with UTF-16's byte order mark as UTF-16, and one that begins with
+// UTF-8's (as Notepad saves) as UTF-8 after it; the file is written back in
+// the form it was found in.
+enum class Encoding { kBytes, kUtf8WithMark, kUtf16Le, kUtf16Be };
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
 struct SettingsText {
     std::vector<Line> lines;
     std::string newline = "\n";
     bool endsWithNewline = true;
+    Encoding encoding = Encoding::kBytes;
+    // False when the text read is not exactly what the file holds (UTF-16
+    // with an odd byte or a lone surrogate): such a file is read, but
+    // writing it back would change what the key's line does not own.
+    bool exact = true;
 };
 
 std::string_view Trim(std::string_view s) {
@@ -49,9 +64,57 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+struct Decoded {
+    std::string text;
+    Encoding encoding = Encoding::kBytes;
+    bool exact = true;
+};
+
+Decoded Decode(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8Mark))
+        return {std::string(bytes.substr(kUtf8Mark.size())), Encoding::kUtf8WithMark, true};
+    const bool little = bytes.starts_with(kUtf16LeMark);
+    if (!little && !bytes.starts_with(kUtf16BeMark))
+        return {std::string(bytes), Encoding::kBytes, true};
+    bytes.remove_prefix(2);
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto first = static_cast<std::uint8_t>(bytes[2 * i]);
+        const auto second = static_cast<std::uint8_t>(bytes[2 * i + 1]);
+        units[i] = static_cast<char16_t>(little ? first | second << 8 : first << 8 | second);
+    }
+    std::string text = Utf16ToUtf8(units);
+    const bool exact = bytes.size() % 2 == 0 && Utf8ToUtf16(text) == units;
+    return {std::move(text), little ? Encoding::kUtf16Le : Encoding::kUtf16Be, exact};
+}
+
+std::string Encode(const std::string& text, Encoding encoding) {
+    switch (encoding) {
+        case Encoding::kBytes:
+            return text;
+        case Encoding::kUtf8WithMark:
+            return std::string(kUtf8Mark) + text;
+        case Encoding::kUtf16Le:
+        case Encoding::kUtf16Be:
+            break;
+    }
+    const bool little = encoding == Encoding::kUtf16Le;
+    std::string bytes(little ? kUtf16LeMark : kUtf16BeMark);
+    for (const char16_t unit : Utf8ToUtf16(text)) {
+        const auto low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        bytes.push_back(little ? low : high);
+        bytes.push_back(little ? high : low);
+    }
+    return bytes;
+}
+
 SettingsText Parse(const std::vector<std::uint8_t>& bytes) {
     SettingsText parsed;
-    std::string all(bytes.begin(), bytes.end());
+    Decoded decoded =
+        Decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    parsed.encoding = decoded.encoding;
+    parsed.exact = decoded.exact;
+    std::string all = std::move(decoded.text);
     if (all.find("\r\n") != std::string::npos)
         parsed.newline = "\r\n";
     parsed.endsWithNewline = all.empty() || all.back() == '\n';
@@ -138,6 +201,7 @@ int ParseDecimal(std::string_view s) {
     return static_cast<int>(value);
 }
 
+// The file's bytes, in the form it was found in.
 std::string Serialize(const SettingsText& text) {
     std::string out;
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
@@ -149,7 +213,7 @@ std::string Serialize(const SettingsText& text) {
             out += !line.empty() && line.back() == '\r' ? std::string_view("\r\n")
                                                         : std::string_view(text.newline);
     }
-    return out;
+    return Encode(out, text.encoding);
 }
 
 // What the settings path itself names, a link not followed.
@@ -196,7 +260,7 @@ bool WriteProfileString(const std::u16string& file, std::u16string_view section,
     if (kind == PathKind::kRegular) {
         // A file that cannot be read whole would lose its other lines.
         auto loaded = Load(file);
-        if (!loaded)
+        if (!loaded || !loaded->exact)
             return false;
         text = std::move(*loaded);
     }

@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -63,6 +64,12 @@ void AppendUtf8(std::string& out, char32_t cp) {
         put(0x80 | ((cp >> 6) & 0x3F));
         put(0x80 | (cp & 0x3F));
     }
+}
+
+void AppendEscape(std::string& out, const char* format, unsigned value) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, format, value);
+    out += escape;
 }
 
 }  // namespace
@@ -128,6 +135,33 @@ void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16) {
             AppendUtf8(out, u);
         }
     }
+}
+
+std::string ShownText(std::string_view bytes) {
+    std::string shown;
+    shown.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const Utf8Step step = DecodeUtf8Step(bytes.substr(i));
+        if (!step.valid) {
+            for (std::size_t k = 0; k < step.length; ++k)
+                AppendEscape(shown, "\\x%02X", static_cast<std::uint8_t>(bytes[i + k]));
+        } else if (step.scalar == U'\n') {
+            shown += "\\n";
+        } else if (step.scalar == U'\t') {
+            shown += "\\t";
+        } else if (step.scalar == U'\r') {
+            shown += "\\r";
+        } else if (step.scalar < 0x20 || step.scalar == 0x7F) {
+            AppendEscape(shown, "\\x%02X", static_cast<unsigned>(step.scalar));
+        } else if (step.scalar >= 0x80 && step.scalar <= 0x9F) {
+            AppendEscape(shown, "\\u%04X", static_cast<unsigned>(step.scalar));
+        } else {
+            shown.append(bytes.substr(i, step.length));
+        }
+        i += step.length;
+    }
+    return shown;
 }
 
 }  // namespace platform

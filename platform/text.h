@@ -28,4 +28,11 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 // converting many strings keeps).
 void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16);
 
+// Text from files and command lines as it is safe to show, on a terminal or
+// in a message: a line feed, tab or carriage return as \n, \t, \r, any other
+// C0 control and DEL as \xHH (ESC would make a terminal run what follows,
+// a line feed would forge a line), a C1 control as \u0080..\u009F, and each
+// byte that is not UTF-8 as \xHH (the spellings of a shell's $'...').
+std::string ShownText(std::string_view bytes);
+
 }  // namespace platform

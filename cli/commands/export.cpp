@@ -10,6 +10,7 @@
 #include "cli/league_files.h"
 #include "cli/roster_columns.h"
 #include "cli/team_choice.h"
+#include "cli/terminal_text.h"
 #include "platform/files.h"
 #include "platform/native_path.h"
 
@@ -62,18 +63,21 @@ std::string LeagueFileRefusal(const std::string& output) {
 }  // namespace
 
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
-    if (options.output) {
+    // "-" is standard output, as it is standard input for apply and import
+    // ("./-" names a file of that name).
+    const std::optional<std::string> output = options.output == "-" ? std::nullopt : options.output;
+    if (output) {
         for (const auto* input : {&options.editPath, &options.mlPath})
-            if (platform::SameFile(platform::PathFromNative(*options.output),
+            if (platform::SameFile(platform::PathFromNative(*output),
                                    platform::PathFromNative(*input))) {
-                err << "gaffer-cli export: -o " << platform::ShownNativePath(*options.output)
+                err << "gaffer-cli export: -o " << platform::ShownNativePath(*output)
                     << " is the same file as " << platform::ShownNativePath(*input)
                     << ", which writing the roster would destroy.\nNothing was written.\n";
                 return kExitFailed;
             }
     }
-    if (options.output && !options.force)
-        if (const auto refusal = LeagueFileRefusal(*options.output); !refusal.empty()) {
+    if (output && !options.force)
+        if (const auto refusal = LeagueFileRefusal(*output); !refusal.empty()) {
             err << "gaffer-cli export: " << refusal << ".\nNothing was written.\n";
             return kExitFailed;
         }
@@ -91,21 +95,20 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
         return kExitFailed;
     }
     const std::string text = ExportRoster(data, players);
-    if (!options.output) {
+    if (!output) {
         out << text;
-        return out ? kExitOk : kExitFailed;
+        return FlushOutput(out, "export", err) ? kExitOk : kExitFailed;
     }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     std::string message;
-    if (!platform::ReplaceFileAtomically(platform::PathFromNative(*options.output), bytes,
-                                         &message)) {
+    if (!platform::ReplaceFileAtomically(platform::PathFromNative(*output), bytes, &message)) {
         err << message << '\n';
         return kExitFailed;
     }
     if (!message.empty())
         err << "warning: " << message << '\n';
-    out << "exported " << players.size() << " player(s) to "
-        << platform::ShownNativePath(*options.output) << '\n';
+    out << "exported " << players.size() << " player(s) to " << platform::ShownNativePath(*output)
+        << '\n';
     return kExitOk;
 }
 
@@ -122,7 +125,8 @@ void SetupExport(CLI::App& app, CommandRun& run) {
                      "gaffer-cli teams lists them)")
         ->type_name("TEAM")
         ->excludes(clubFlag);
-    command->add_option("-o,--output", options->output, "write here instead of stdout");
+    command->add_option("-o,--output", options->output,
+                        "write here instead of standard output (- is standard output)");
     command->add_flag("--force", options->force,
                       "let -o replace a file that is an EDIT.bin or a Master League save");
     RunWhenChosen(*command, run, options, RunExport);

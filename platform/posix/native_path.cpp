@@ -1,9 +1,8 @@
 // The POSIX half of native_path.h: names are bytes, escaped where they are
-// not UTF-8.
+// not UTF-8, and shown with ShownText's escapes.
 #include "platform/native_path.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "platform/text.h"
 
@@ -74,12 +73,10 @@ std::u16string ShownPath(std::u16string_view path) {
     std::u16string shown;
     shown.reserve(path.size());
     ForEachPart(
-        path, [&](std::u16string_view run) { shown += Utf8ToUtf16(Utf16ToUtf8(run)); },
+        path, [&](std::u16string_view run) { shown += Utf8ToUtf16(ShownText(Utf16ToUtf8(run))); },
         [&](std::uint8_t byte) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-            for (const char* c = escape; *c != '\0'; ++c)
-                shown.push_back(static_cast<char16_t>(*c));
+            const char native = static_cast<char>(byte);
+            shown += Utf8ToUtf16(ShownText(std::string_view(&native, 1)));
         });
     return shown;
 }

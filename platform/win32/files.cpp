@@ -17,6 +17,7 @@ namespace {
 
 using win32::FactsOf;
 using win32::Handle;
+using win32::IsDeviceName;
 using win32::Reason;
 using win32::Wide;
 
@@ -154,6 +155,10 @@ bool CanSaveInPlace(const std::u16string& path) {
 
 std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::u16string& path,
                                                          std::size_t maxBytes, std::string& error) {
+    if (IsDeviceName(Native(path))) {
+        error = "is a device, not a regular file";
+        return std::nullopt;
+    }
     const Handle file(OpenForReadingShared(Native(path)));
     if (!file.Valid()) {
         error = "cannot open: " + Reason(win32::LastErrno());

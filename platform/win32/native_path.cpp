@@ -18,13 +18,13 @@ std::string NativePath(std::u16string_view path) {
 }
 
 // A name the system holds may carry a lone surrogate; it is shown as
-// U+FFFD, as on Linux.
+// U+FFFD, as on Linux, and a control character with ShownText's escape.
 std::u16string ShownPath(std::u16string_view path) {
-    return Utf8ToUtf16(Utf16ToUtf8(path));
+    return Utf8ToUtf16(ShownPathUtf8(path));
 }
 
 std::string ShownPathUtf8(std::u16string_view path) {
-    return Utf16ToUtf8(path);
+    return ShownText(Utf16ToUtf8(path));
 }
 
 std::string ShownNativePath(std::string_view native) {

@@ -13,6 +13,7 @@
 
 #include "platform/files.h"
 #include "platform/files_fault.h"
+#include "platform/native_path.h"
 #include "platform/replace_steps.h"
 #include "platform/text.h"
 #include "platform/win32/win32_paths.h"
@@ -186,11 +187,11 @@ bool PreparedReplacement::StartCopy(const std::u16string& path, int source, std:
 
 bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
                                     const std::function<bool(int)>& fill) {
-    shownPath_ = Utf16ToUtf8(path);
+    shownPath_ = ShownPathUtf8(path);
     keepOld_ = keepOld;
     if (path.empty())
         return Fail("cannot write", "no path given");
-    target_ = shownPath_;
+    target_ = Utf16ToUtf8(path);
     if (const auto old = win32::FactsOf(target_)) {
         // Replacing a device with a regular file would break the system; a
         // folder cannot be replaced at all.
@@ -346,8 +347,8 @@ bool PreparedReplacement::CreateInPlace(bool& exists) {
 bool PreparedReplacement::Rename(const std::u16string& path) {
     if (committed_ || existed_)
         return Fail("cannot create", "only a new file not yet named can take another name");
-    shownPath_ = Utf16ToUtf8(path);
-    target_ = shownPath_;
+    shownPath_ = ShownPathUtf8(path);
+    target_ = Utf16ToUtf8(path);
     return true;
 }
 

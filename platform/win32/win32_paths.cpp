@@ -146,6 +146,43 @@ std::int64_t UnixNs(std::int64_t fileTime) {
 
 namespace {
 
+// The device names as the system matches them: the name before its first
+// dot, trailing spaces dropped ("CON .txt", "nul."), and a colon after it
+// ("COM1:"); the superscript digits of COM¹ and LPT² count as digits.
+bool IsDeviceStem(std::wstring stem) {
+    while (!stem.empty() && (stem.back() == L' ' || stem.back() == L':'))
+        stem.pop_back();
+    for (auto& c : stem)
+        if (c >= L'a' && c <= L'z')
+            c = static_cast<wchar_t>(c - L'a' + L'A');
+    for (const wchar_t* name : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+        if (stem == name)
+            return true;
+    if (stem.size() != 4 || (stem.compare(0, 3, L"COM") != 0 && stem.compare(0, 3, L"LPT") != 0))
+        return false;
+    const wchar_t digit = stem[3];
+    return (digit >= L'1' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' ||
+           digit == L'\u00B3';
+}
+
+}  // namespace
+
+bool IsDeviceName(std::string_view path) {
+    // "\\?\" hands the rest to the file system as it stands: no device
+    // name is looked for there.
+    if (path.starts_with("\\\\?\\"))
+        return false;
+    const std::wstring wide = Wide(path);
+    const auto separator = wide.find_last_of(L"\\/");
+    std::wstring name = separator == std::wstring::npos ? wide : wide.substr(separator + 1);
+    // "C:con" is the device too.
+    if (name.size() >= 2 && name[1] == L':' && separator == std::wstring::npos)
+        name = name.substr(2);
+    return IsDeviceStem(name.substr(0, name.find(L'.')));
+}
+
+namespace {
+
 std::int64_t Ticks(const FILETIME& t) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
                                      t.dwLowDateTime);
@@ -191,6 +228,11 @@ std::optional<Facts> FactsOf(const std::string& path, bool followLinks) {
     if (path.empty()) {
         errno = ENOENT;
         return std::nullopt;
+    }
+    if (IsDeviceName(path)) {
+        Facts facts;
+        facts.type = "a device";
+        return facts;
     }
     const Handle file(OpenToExamine(path, followLinks));
     if (!file.Valid()) {

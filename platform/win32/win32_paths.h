@@ -66,8 +66,15 @@ struct Facts {
     std::int64_t changedNs = 0;
 };
 std::optional<Facts> FactsOf(HANDLE file);
-// errno set (ENOENT, EACCES, …) when none.
+// errno set (ENOENT, EACCES, …) when none. A DOS device's name is a device
+// without being opened.
 std::optional<Facts> FactsOf(const std::string& path, bool followLinks = true);
+
+// A name the system takes for a DOS device in any folder and with any
+// extension ("C:\saves\con.bin"): CON, PRN, AUX, NUL, COM1 to COM9, LPT1
+// to LPT9, CONIN$, CONOUT$, in any letter case. Opening one reaches the
+// console or a port, where a read waits or fails deep inside the load.
+bool IsDeviceName(std::string_view path);
 
 // Nanoseconds since 1970 of a FILETIME's value (100 ns units since 1601).
 std::int64_t UnixNs(std::int64_t fileTime);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -43,9 +44,28 @@ TEST(CommandLine, AUsageErrorSaysWhatIsWrongAndHowTheCommandIsUsed) {
          "Usage: gaffer-cli dump [OPTIONS] EDIT ML\n"
          "Run 'gaffer-cli help dump' for its arguments and options.\n"},
         {{"apply", "E", "M", "edits.json", "--dry-rn"},
-         "gaffer-cli: The following argument was not expected: --dry-rn\n"
+         "gaffer-cli: unknown option '--dry-rn' (did you mean '--dry-run'?)\n"
          "Usage: gaffer-cli apply [OPTIONS] EDIT ML EDITS\n"
          "Run 'gaffer-cli help apply' for its arguments and options.\n"},
+        // CLI11 names an unknown option only once all else is right, and
+        // then as a stray argument of the line.
+        {{"export", "E", "M", "--ouput", "x.csv"},
+         "gaffer-cli: unknown option '--ouput' (did you mean '--output'?)\n"
+         "Usage: gaffer-cli export [OPTIONS] EDIT ML\n"
+         "Run 'gaffer-cli help export' for its arguments and options.\n"},
+        {{"verify", "-e.bin"},
+         "gaffer-cli: unknown option '-e.bin' (a file whose name begins with '-' is given after "
+         "'--')\n"
+         "Usage: gaffer-cli verify [OPTIONS] FILE...\n"
+         "Run 'gaffer-cli help verify' for its arguments and options.\n"},
+        {{"--bogus"},
+         "gaffer-cli: unknown option '--bogus'\n"
+         "Usage: gaffer-cli [OPTIONS] SUBCOMMAND\n"
+         "Run 'gaffer-cli help' for the subcommands.\n"},
+        {{"-V"},
+         "gaffer-cli: unknown option '-V' (did you mean '--version'?)\n"
+         "Usage: gaffer-cli [OPTIONS] SUBCOMMAND\n"
+         "Run 'gaffer-cli help' for the subcommands.\n"},
         {{"export", "E", "M", "--club", "--team", "7"},
          "gaffer-cli: --club excludes --team\n"
          "Usage: gaffer-cli export [OPTIONS] EDIT ML\n"
@@ -85,6 +105,19 @@ TEST(CommandLine, AMistypedSubcommandIsAnsweredWithTheNearest) {
             c.nearest ? " (did you mean '" + std::string(c.nearest) + "'?)" : std::string();
         EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), head + hint);
     }
+}
+
+// An unknown word is echoed as any text from outside is: escaped and cut.
+TEST(CommandLine, AnUnknownWordIsEchoedEscapedAndCut) {
+    const std::string tail(100, 'x');
+    const std::string subcommand = RunLine({"ver\x1B[2Jfy\n"}).err;
+    EXPECT_EQ(subcommand.substr(0, subcommand.find('\n')),
+              "gaffer-cli: unknown subcommand 'ver\\x1B[2Jfy\\n'");
+    const Outcome outcome = RunLine({"verify", "--\x1B" + tail});
+    EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')),
+              "gaffer-cli: unknown option '--\\x1B" + tail.substr(0, 61) +
+                  "... (103 bytes)' (a file "
+                  "whose name begins with '-' is given after '--')");
 }
 
 // Two groups; two teams whose names differ only in letter case, and one
@@ -129,6 +162,9 @@ TEST_F(TeamCommands, TeamsListsEachGroupsTeamsWithIdAndName) {
 }
 
 TEST_F(TeamCommands, ExportTakesATeamByIdOrByItsNameInAnyCase) {
+    // A name given is echoed cut, as any echo of input is.
+    const std::string longName(100, 'z');
+    const std::string cutName = "named '" + std::string(64, 'z') + "... (100 bytes)';";
     const struct {
         const char* team;
         int status;
@@ -150,6 +186,7 @@ TEST_F(TeamCommands, ExportTakesATeamByIdOrByItsNameInAnyCase) {
         {"Rovers", cli::kExitFailed,
          "no team of the league is named 'Rovers'; 'gaffer-cli teams EDIT ML' lists the teams.\n"},
         {"99", cli::kExitFailed, "no team of the league has team id 99.\n"},
+        {longName.c_str(), cli::kExitFailed, cutName.c_str()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.team);
@@ -159,6 +196,19 @@ TEST_F(TeamCommands, ExportTakesATeamByIdOrByItsNameInAnyCase) {
         EXPECT_NE(where.find(c.found), std::string::npos) << where;
         EXPECT_EQ(std::count(outcome.out.begin(), outcome.out.end(), '\n'), c.lines);
     }
+    ExpectFilesUntouched();
+}
+
+// "-" is standard output, as it is standard input for apply and import.
+TEST_F(TeamCommands, ExportToDashWritesStandardOutput) {
+    const std::filesystem::path dash = dir.File("-");
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const Outcome outcome = RunLine({"export", edit, ml, "-o", "-", "--team", "10"});
+    std::filesystem::current_path(here);
+    ASSERT_EQ(outcome.status, cli::kExitOk) << outcome.err;
+    EXPECT_NE(outcome.out.find(",10,Caskerry Town,Player 0,"), std::string::npos) << outcome.out;
+    EXPECT_FALSE(std::filesystem::exists(dash));
     ExpectFilesUntouched();
 }
 

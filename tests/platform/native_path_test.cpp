@@ -148,6 +148,15 @@ TEST(NativePathTest, ShownPathSpellsEscapedBytesAndReplacesOtherLoneSurrogates) 
     EXPECT_EQ(platform::ShownNativePath("ML\xF4\x90\x80\x80.bin"), "ML\\xF4\\x90\\x80\\x80.bin");
 }
 
+// A name may hold any character but the separator: one with a line feed
+// would forge a line of a listing, one with ESC would command the terminal.
+TEST(NativePathTest, ShownPathEscapesControlCharactersOnEverySystem) {
+    const std::u16string path = u"ML\n\x1B[2J\u0085\x7F.bin";
+    EXPECT_EQ(platform::ShownPath(path), u"ML\\n\\x1B[2J\\u0085\\x7F.bin");
+    EXPECT_EQ(platform::ShownPathUtf8(path), "ML\\n\\x1B[2J\\u0085\\x7F.bin");
+    EXPECT_EQ(platform::ShownNativePath("a\tb\rc"), "a\\tb\\rc");
+}
+
 // The names reach the system calls whole: a file made, found in its
 // folder's listing, read and replaced under a name that is not UTF-8.
 TEST(NativePathTest, FilesUnderNamesThatAreNotUtf8) {

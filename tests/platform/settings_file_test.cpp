@@ -82,6 +82,46 @@ TEST_F(SettingsFileTest, WriteKeepsACarriageReturnEndingALinesText) {
     EXPECT_EQ(Read(), "a=1\r\nb=2\r\r\n[OPTION]\r\nLanguage=0\r\n");
 }
 
+// UTF-16 as bytes of the given order, after its byte order mark.
+std::string Utf16Bytes(std::u16string_view text, bool little) {
+    std::string bytes(little ? "\xFF\xFE" : "\xFE\xFF");
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+// Notepad saves with UTF-8's byte order mark, or as "Unicode" (UTF-16);
+// Windows' profile functions read both, and write each back as it was.
+TEST_F(SettingsFileTest, AFileWithAByteOrderMarkIsReadAndWrittenInItsForm) {
+    const std::u16string before = u"; Jos\u00E9\r\n[OPTION]\r\nLanguage=1\r\n";
+    const std::u16string after = u"; Jos\u00E9\r\n[OPTION]\r\nLanguage=0\r\n";
+    const struct {
+        const char* what;
+        std::string before, after;
+    } cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + platform::Utf16ToUtf8(before),
+         "\xEF\xBB\xBF" + platform::Utf16ToUtf8(after)},
+        {"UTF-16 little-endian", Utf16Bytes(before, true), Utf16Bytes(after, true)},
+        {"UTF-16 big-endian", Utf16Bytes(before, false), Utf16Bytes(after, false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write(c.before);
+        EXPECT_EQ(ReadInt(u"OPTION", u"Language"), 1);
+        ASSERT_TRUE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
+        EXPECT_EQ(Read(), c.after) << "one [OPTION] section, in the file's own form";
+        EXPECT_EQ(ReadInt(u"OPTION", u"Language"), 0);
+    }
+    // UTF-16 that cannot be written back byte for byte is read, never written.
+    const std::string odd = Utf16Bytes(before, true) + "x";
+    Write(odd);
+    EXPECT_EQ(ReadInt(u"OPTION", u"Language"), 1);
+    EXPECT_FALSE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
+    EXPECT_EQ(Read(), odd);
+}
+
 TEST_F(SettingsFileTest, WriteAddsMissingKeyAtTheEndOfItsSection) {
     Write("[OPTION]\nFont=2\n\n[B]\ny=3\n");
     ASSERT_TRUE(platform::WriteProfileString(path, u"option", u"Language", u"2"));

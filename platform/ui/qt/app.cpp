@@ -19,10 +19,36 @@
 
 namespace {
 
+QtMessageHandler& NextHandler() {
+    static QtMessageHandler next = nullptr;
+    return next;
+}
+
+// Qt's platforms without a window manager (offscreen, which the screenshot
+// and the tests use) say on every sized window that they cannot pass its
+// size hints on: nothing is wrong, and the note would bury the program's
+// own messages. Only that exact note is dropped.
+void DropKnownNoise(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg &&
+        text == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    if (NextHandler() != nullptr) {
+        NextHandler()(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    }
+}
+
 void StartToolkit(int& argc, char** argv) {
     if (QApplication::instance() != nullptr) {
         return;
     }
+    static const bool filtered = [] {
+        NextHandler() = qInstallMessageHandler(DropKnownNoise);
+        return true;
+    }();
+    (void)filtered;
     // The application object lives as long as the program, like the platform's.
     auto* app = new QApplication(argc, argv);
     app->setStyle(platform::ui::CreateToolkitStyle());

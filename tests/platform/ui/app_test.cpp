@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/scripted_prompter.h"
@@ -95,5 +100,52 @@ TEST(App, SavesTheWindowAsAPngOfItsClientArea) {
     EXPECT_FALSE(platform::ui::SaveWindowImage(dialog, dir.Wide("missing/shot.png")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing")));
 }
+
+#ifndef _WIN32
+// Standard error, written to a file while the capture lasts.
+class StandardErrorCapture {
+  public:
+    explicit StandardErrorCapture(const std::filesystem::path& file) : file_(file), saved_(dup(2)) {
+        std::fflush(stderr);
+        std::FILE* into = std::fopen(file.c_str(), "wb");
+        dup2(fileno(into), 2);
+        std::fclose(into);
+    }
+    std::string Finish() {
+        std::fflush(stderr);
+        dup2(saved_, 2);
+        close(saved_);
+        const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(file_);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+  private:
+    std::filesystem::path file_;
+    int saved_;
+};
+
+// A window made to fit a smaller screen is resized as it is shown, which
+// the offscreen platform answers with a note that it cannot pass the size
+// hints on: known and harmless, and kept off standard error.
+TEST(App, KeepsTheToolkitsKnownNoteOffStandardError) {
+    const testsupport::TempDir dir;
+    CDialog probe(kTemplate);
+    ASSERT_EQ(probe.Create(), 1);
+    CRect full;
+    probe.GetClientRect(&full);
+    ui_test::SetAvailableArea(CRect(0, 0, full.Width() / 2, full.Height() / 2));
+    StandardErrorCapture capture(dir.File("stderr.txt"));
+    {
+        CDialog dialog(kTemplate);
+        dialog.Create();
+        ui_test::Show(dialog);
+        std::fputs("the program's own line\n", stderr);
+    }
+    const std::string written = capture.Finish();
+    ui_test::SetAvailableArea(std::nullopt);
+    EXPECT_EQ(written.find("propagateSizeHints"), std::string::npos) << written;
+    EXPECT_NE(written.find("the program's own line\n"), std::string::npos) << written;
+}
+#endif
 
 }  // namespace

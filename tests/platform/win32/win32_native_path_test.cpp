@@ -30,6 +30,31 @@ TEST(Win32NativePath, ALoneSurrogateIsShownAsAReplacement) {
     EXPECT_EQ(platform::ShownPathUtf8(path), "ML_\xEF\xBF\xBD.bin");
 }
 
+// The DOS devices are refused by their names, in any folder and with any
+// extension, before anything opens them (the console would be read).
+TEST(Win32NativePath, ADeviceNameIsADeviceWhereverItStands) {
+    testsupport::TempDir dir;
+    const std::string folder = platform::NativePath(dir.Path().u16string());
+    const std::string devices[] = {"CON",    "con",         "LPT1",
+                                   "CONIN$", "conout$.txt", "NUL.bin",
+                                   "aux .x", "COM9:",       folder + "\\prn.bin",
+                                   "C:con",  "lpt\xC2\xB9"};
+    for (const std::string& name : devices) {
+        SCOPED_TRACE(name);
+        const std::u16string path = platform::PathFromNative(name);
+        const platform::FileProbe probe = platform::ProbeFile(path);
+        EXPECT_TRUE(probe.exists);
+        EXPECT_FALSE(probe.regular);
+        EXPECT_EQ(probe.type, "a device");
+        std::string error;
+        EXPECT_FALSE(platform::ReadRegularFile(path, 1024, error));
+        EXPECT_EQ(error, "is a device, not a regular file");
+    }
+    // Names that only begin like one are files.
+    for (const char* name : {"CONSOLE.bin", "COM10", "LPT0", "NULL", "ML_CON.bin"})
+        EXPECT_FALSE(platform::ProbeFile(dir.Wide(name)).exists) << name;
+}
+
 // A name read from argv opens the file of that name.
 TEST(Win32NativePath, AFileUnderANameFromArgvOpens) {
     testsupport::TempDir dir;
