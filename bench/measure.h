@@ -157,8 +157,18 @@ inline int& MissedGoals() {
 
 inline std::string Figure(double value, const std::string& unit) {
     char text[64];
-    const int digits = value >= 100 ? 0 : value >= 10 ? 1 : value >= 1 ? 2 : 3;
+    // Enough digits that a figure just past its goal does not print as the
+    // goal; a whole count as it is.
+    const bool whole = value >= 10 && value == static_cast<double>(static_cast<long long>(value));
+    const int digits = value >= 100 || whole ? 0 : value >= 10 ? 1 : 3;
     std::snprintf(text, sizeof text, "%.*f%s", digits, value, unit.c_str());
+    return text;
+}
+
+// A goal as it is stated: 1.3x, 2 s.
+inline std::string GoalFigure(double value, const std::string& unit) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g%s", value, unit.c_str());
     return text;
 }
 
@@ -174,7 +184,7 @@ inline bool Verdict(const std::string& figure, const Goal& goal, const Spread& s
     std::string goalText = "none";
     if (goal.kind != Goal::Kind::kNone)
         goalText = std::string(goal.kind == Goal::Kind::kAtMost ? "at most " : "at least ") +
-                   Figure(goal.value, goal.unit) + (goal.everyRun ? " each" : "");
+                   GoalFigure(goal.value, goal.unit) + (goal.everyRun ? " each" : "");
     std::printf("verdict | %s | %s | %s | %s | %s | %s |\n", figure.c_str(), goalText.c_str(),
                 Figure(spread.least, goal.unit).c_str(), Figure(spread.median, goal.unit).c_str(),
                 Figure(spread.most, goal.unit).c_str(),
