@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/measure.h"
+
 extern char** environ;
 
 namespace {
@@ -123,10 +125,10 @@ void BM_ApplyBesideTheFloor(benchmark::State& state) {
     state.counters["no_backup_ms"] = Median(without);
     state.counters["apply/floor"] = Median(ratio);
     state.counters["no_backup/floor"] = Median(ratioWithout);
-    std::printf(
-        "apply with backups / floor: %.2fx (goal at most 1.3x: %s); --no-backup / floor: "
-        "%.2fx\n",
-        Median(ratio), Median(ratio) <= 1.3 ? "met" : "missed", Median(ratioWithout));
+    benchleague::Verdict("apply with backups / floor", benchleague::AtMost(1.3, "x"),
+                         benchleague::SpreadOf(ratio));
+    benchleague::Verdict("apply --no-backup / floor", benchleague::AtMost(1.3, "x"),
+                         benchleague::SpreadOf(ratioWithout));
 }
 
 BENCHMARK(BM_ApplyBesideTheFloor)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -158,5 +160,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return benchleague::VerdictStatus();
 }
