@@ -147,7 +147,9 @@ TEST_F(PairTest, OnlyOurOwnStaleTemporariesAreRemoved) {
         const char* why;
     } cases[] = {
         {".a.bin.gaffer-" + dead + "-0.tmp", true, "ours, beside a.bin, its process ended"},
-        {".b.bin.gaffer-" + dead + "-3.old", true, "a kept old file of ours"},
+        {".b.bin.gaffer-" + dead + "-3.old", false,
+         "a kept old file of ours: perhaps the only copy of b.bin's last version, a backup's "
+         "to keep"},
         {".a.bin.gaffer-" + alive + "-0.tmp", false, "its process still runs"},
         {"a.bin.gaffer-" + dead + "-0.tmp", false, "no leading dot"},
         {".notes.tmp", false, "another form"},
