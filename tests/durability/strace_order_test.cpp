@@ -95,15 +95,12 @@ std::vector<Call> ReadTrace(const fs::path& log) {
     std::map<std::string, std::string> unfinished;  // by pid
     std::vector<Call> calls;
     for (std::string line; std::getline(in, line);) {
-        // "PID call(...) = result"; strace leaves the pid out while it
-        // traces a single process.
-        std::string pid;
-        std::string rest = line;
-        if (const auto space = line.find(' '); space != std::string::npos && space > 0 &&
-                                               line.find_first_not_of("0123456789") == space) {
-            pid = line.substr(0, space);
-            rest = line.substr(space + 1);
-        }
+        // "PID call(...) = result", the pid padded with spaces to a width.
+        const auto digits = line.find_first_not_of("0123456789");
+        if (digits == 0 || digits == std::string::npos || line[digits] != ' ')
+            continue;
+        const std::string pid = line.substr(0, digits);
+        std::string rest = line.substr(line.find_first_not_of(' ', digits));
         if (const auto cut = rest.find(" <unfinished ...>"); cut != std::string::npos) {
             unfinished[pid] = rest.substr(0, cut);
             continue;
