@@ -403,9 +403,12 @@ TEST_F(Backups, ABackupIsAFileOfItsOwnThatNoWriteToTheSaveReaches) {
         ASSERT_EQ(data.LoadML(), 1);
         c.setUp();
         const auto old = FileNumber(dir.File("ML_01.bin"));
+#ifndef _WIN32
         // Opened for writing before the save, as the game holds its save.
+        // (Windows replaces no file another program holds open.)
         std::fstream held(dir.File("ML_01.bin"), std::ios::in | std::ios::out | std::ios::binary);
         ASSERT_TRUE(held.is_open());
+#endif
         data.MLBuffer()[5000] ^= 0x01;
         ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
         ASSERT_EQ(data.GetBackupsMade().size(), 1u);
@@ -419,10 +422,12 @@ TEST_F(Backups, ABackupIsAFileOfItsOwnThatNoWriteToTheSaveReaches) {
         EXPECT_EQ(backup.st_mode & 0022, 0u);
         EXPECT_EQ(backup.st_uid, geteuid()) << "the backups stay the user's to prune";
 #endif
+#ifndef _WIN32
         const std::string noise(4096, '\x5a');
         held.seekp(0);
         held.write(noise.data(), static_cast<std::streamsize>(noise.size()));
         held.close();
+#endif
         RewriteInPlace(dir.File("ML_01.bin"));
         if (std::filesystem::exists(dir.File("other.bin")))
             RewriteInPlace(dir.File("other.bin"));
