@@ -456,7 +456,7 @@ TEST_F(ApplySafety, WhatARunKilledMidwayLeftIsKeptByTheNextRun) {
     EXPECT_TRUE(kept().empty()) << "a file saved alone keeps no old file";
     std::size_t holdingIt = 0;
     for (const auto& name : backups.Names())
-        holdingIt += ReadBytes(backups.Path() / name) == other ? 1 : 0;
+        holdingIt += ReadBytes(backups.Path() / name) == other ? 1u : 0u;
     EXPECT_EQ(holdingIt, 1u) << "the state the restore would have replaced is kept";
 }
 

@@ -210,6 +210,7 @@ TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
         {"the two made first go, though their names are the newest",
          days(21, 1, "2020"),
          {"ML_01-20200121T120000Z.bin", "ML_01-20200120T120000Z.bin"}},
+        {"with the new one exactly 20: none goes", days(1, 19, "2020"), {}},
         {"backups dated in the future do not outlive the new one",
          days(1, 20, "2099"),
          {"ML_01-20990101T120000Z.bin"}},
