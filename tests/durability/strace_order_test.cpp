@@ -268,9 +268,11 @@ void ExpectEveryTemporarySyncedBeforeItsNames(const Trace& trace, std::size_t at
         if (file.named) {
             EXPECT_LT(*sync, *file.named) << "named before its fsync";
         }
-        for (const auto& r : trace.renames)
-            if (!file.name.empty() && fs::path(r.from).lexically_normal() == fs::path(file.name))
+        for (const auto& r : trace.renames) {
+            if (!file.name.empty() && fs::path(r.from).lexically_normal() == fs::path(file.name)) {
                 EXPECT_LT(*sync, r.at) << "renamed before its fsync";
+            }
+        }
     }
     EXPECT_GE(written, atLeast) << "the saves' temporary files";
 }
