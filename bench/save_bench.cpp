@@ -7,6 +7,12 @@
 //
 // A disk's fsync times drift and jump, so the three run in turn, round by
 // round, and each round gives its own ratios; the medians are reported.
+// The goal is apply with backups at most 1.3 times the floor; the program
+// says whether it was met and exits 1 when it was not (or a run failed).
+//
+// Every backup is a file of its own (a reflink where the file system has
+// them, else a copy): on a file system without reflinks a save with
+// backups writes and syncs both files twice.
 //
 //   gaffer_bench_save [--cli=PATH] [--floor=PATH] [--dir=FOLDER] [benchmark flags]
 // The programs default to those beside this one; FOLDER (a folder on the
