@@ -93,8 +93,10 @@ OpenPlan PlanOpens(const std::vector<std::u16string>& given, bool beside) {
     for (const std::u16string& file : given)
         files.push_back(FullPath(file));
     if (files.size() == 1) {
-        const LeagueFile kind = KindBySize(files[0]).value_or(LeagueFile::kEdit);
-        const auto other = beside ? OtherBeside(files[0], kind) : std::nullopt;
+        const auto known = KindBySize(files[0]);
+        const LeagueFile kind = known.value_or(LeagueFile::kEdit);
+        // A file of neither size is refused on its own.
+        const auto other = beside && known ? OtherBeside(files[0], kind) : std::nullopt;
         if (kind == LeagueFile::kML && other)
             plan.opens.push_back({LeagueFile::kEdit, *other});
         plan.opens.push_back({kind, files[0]});

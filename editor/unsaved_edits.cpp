@@ -17,6 +17,8 @@
 #include "platform/ui/app.h"
 #include "platform/ui/wnd.h"
 #include "savedata/attributes.h"
+#include "savedata/bytes.h"
+#include "savedata/checksum_layout.h"
 #include "savedata/crc32.h"
 #include "savedata/savedata.h"
 
@@ -252,6 +254,11 @@ std::optional<std::u16string> MakeStem(const std::u16string& folder, const std::
     for (int counter = 0; counter < kMaxCounter; ++counter) {
         const std::u16string stem =
             counter == 0 ? base : base + u"-" + Utf8ToUtf16(std::to_string(counter));
+        // A stem of this second whose notice is gone still holds its files.
+        if (std::any_of(std::begin(kSuffixes), std::end(kSuffixes), [&](std::u16string_view s) {
+                return platform::NameTaken(Join(folder, Name(stem, s)));
+            }))
+            continue;
         platform::NewFileResult result{};
         if (!CreateFile(folder, Name(stem, kUntoldSuffix), note, result, error)) {
             if (result == platform::NewFileResult::kExists)
@@ -298,6 +305,28 @@ bool ReplaceFile(const std::u16string& folder, const std::u16string& stem,
 FilePrint PrintOf(std::span<const std::uint8_t> bytes) {
     return {bytes.size(), bytes.empty() ? 0u : CCrc32().Compute(bytes.data(), bytes.size(), 0)};
 }
+
+namespace {
+
+// The file as on disk: the loaded image holds zero where the file holds its
+// checksum (the save stamps it).
+FilePrint PrintOfLoaded(const CSaveData& data, LeagueFile kind) {
+    const savedata::ConstBytes image =
+        kind == LeagueFile::kML ? data.MLBuffer() : data.EditBuffer();
+    const auto checksum = kind == LeagueFile::kML ? data.GetMLChecksum() : data.GetEditChecksum();
+    if (!checksum || image.size() < savedata::kChecksumOffset + 4)
+        return PrintOf(image);
+    std::uint8_t stored[4];
+    savedata::StoreU32(stored, 0, *checksum);
+    namespace crc32 = savedata::crc32;
+    const crc32::Path path = crc32::FastestPath();
+    std::uint32_t crc = crc32::Update(path, 0xFFFFFFFFu, image.first(savedata::kChecksumOffset));
+    crc = crc32::Update(path, crc, stored);
+    crc = crc32::Update(path, crc, image.subspan(savedata::kChecksumOffset + 4));
+    return {image.size(), ~crc};
+}
+
+}  // namespace
 
 void UnsavedEdits::Record(const savedata::ChangeSet& changes, std::span<const std::uint16_t> views,
                           const CSaveData& data, std::uint64_t serial) {
@@ -364,7 +393,7 @@ void UnsavedEdits::ForgetParts(std::vector<Commit>& commits, LeagueFile kind) {
 bool UnsavedEdits::Loaded(LeagueFile kind, const CSaveData& data, std::string& error) {
     const std::u16string* loaded = kind == LeagueFile::kML ? data.GetMLPath() : data.GetEditPath();
     const std::u16string path = loaded != nullptr ? *loaded : std::u16string();
-    const FilePrint print = PrintOf(kind == LeagueFile::kML ? data.MLBuffer() : data.EditBuffer());
+    const FilePrint print = PrintOfLoaded(data, kind);
     bool kept = true;
     for (Journal& journal : journals_) {
         // The save's records are gone with it, and with them what the
@@ -402,7 +431,7 @@ void UnsavedEdits::Saved(LeagueFile kind, const CSaveData& data) {
     FilePrint& print = kind == LeagueFile::kML ? mlPrint_ : editPrint_;
     if (saved != nullptr)
         current = *saved;
-    print = PrintOf(kind == LeagueFile::kML ? data.MLBuffer() : data.EditBuffer());
+    print = PrintOfLoaded(data, kind);
     for (Journal& journal : journals_) {
         if (kind == LeagueFile::kML ? journal.mlDropped : journal.editDropped)
             continue;

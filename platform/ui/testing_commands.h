@@ -37,6 +37,11 @@ bool ChooseSystemMenuEntry(CWnd& dialog, int index);
 bool DropFiles(CWnd& window, const std::vector<std::u16string>& paths,
                std::optional<CPoint> at = {});
 
+// Text an input method composed (any characters, where TypeText takes
+// ASCII), committed into the focused edit field of the window as the
+// platform delivers it.
+void TypeComposed(CWnd& window, std::u16string_view text);
+
 // Backends' part of OpenContextMenu.
 void SendContextMenuRequest(CWnd& control, std::optional<CPoint> at);
 

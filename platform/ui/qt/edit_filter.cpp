@@ -1,46 +1,83 @@
-// The edit filter on Qt: the line edit tells the user's own changes apart
-// (textEdited, never sent for text the program sets); a refused one puts
-// back the text before it.
+// The edit filter on Qt: a validator on the line edit, which takes back a
+// user's change it finds invalid (typed, pasted or composed, the caret with
+// it). The line edit also validates the text the program sets, and on
+// leaving the field (up to its destruction), where nothing is checked: the
+// user's input is known by an event filter that runs the line edit's own
+// handling of each event that brings input (keys, input methods, its
+// context menu's paste, a drop), and the refusal is told after that
+// handling, when the text is back as it was.
 
 #include "platform/ui/edit_filter.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <algorithm>
-#include <memory>
+#include <QValidator>
 
 #include "platform/ui/edit.h"
 #include "platform/ui/qt/qt_convert.h"
 
 namespace platform::ui {
+namespace {
+
+bool BringsInput(QEvent::Type type) {
+    return type == QEvent::KeyPress || type == QEvent::InputMethod || type == QEvent::ContextMenu ||
+           type == QEvent::Drop;
+}
+
+class TextFilter : public QValidator {
+  public:
+    TextFilter(QLineEdit* line, std::function<bool(std::u16string_view)> accepts,
+               std::function<void()> refused)
+        : QValidator(line),
+          line_(line),
+          limit_(line->validator()),
+          accepts_(std::move(accepts)),
+          refused_(std::move(refused)) {
+        line->installEventFilter(this);
+    }
+
+    State validate(QString& input, int& pos) const override {
+        // The field's own limit and digits rule first.
+        if (limit_ != nullptr && limit_->validate(input, pos) == Invalid)
+            return Invalid;
+        if (!inInput_ || accepts_(FromQString(input)))
+            return Acceptable;
+        if (inInput_)
+            refusedInInput_ = true;
+        return Invalid;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != line_ || inInput_ || !BringsInput(event->type()))
+            return QValidator::eventFilter(watched, event);
+        inInput_ = true;
+        refusedInInput_ = false;
+        line_->event(event);
+        inInput_ = false;
+        if (refusedInInput_)
+            refused_();
+        return true;
+    }
+
+  private:
+    QLineEdit* line_;
+    QPointer<const QValidator> limit_;
+    std::function<bool(std::u16string_view)> accepts_;
+    std::function<void()> refused_;
+    bool inInput_ = false;
+    mutable bool refusedInInput_ = false;
+};
+
+}  // namespace
 
 void FilterEditText(CEdit& edit, std::function<bool(std::u16string_view)> accepts,
                     std::function<void()> refused) {
     auto* line = qobject_cast<QLineEdit*>(edit.GetWidget());
     if (line == nullptr)
         return;
-    // The text before the latest change, and the latest: textChanged comes
-    // before textEdited.
-    struct Texts {
-        QString before;
-        QString now;
-    };
-    auto texts = std::make_shared<Texts>(Texts{line->text(), line->text()});
-    QObject::connect(line, &QLineEdit::textChanged, line, [texts](const QString& text) {
-        texts->before = texts->now;
-        texts->now = text;
-    });
-    QObject::connect(
-        line, &QLineEdit::textEdited, line, [line, texts, accepts, refused](const QString& text) {
-            if (accepts(FromQString(text)))
-                return;
-            const QString before = texts->before;
-            const int grown = static_cast<int>(text.size() - before.size());
-            const int caret = line->cursorPosition() - std::max(grown, 0);
-            line->setText(before);
-            line->setCursorPosition(std::clamp(caret, 0, static_cast<int>(before.size())));
-            refused();
-        });
+    line->setValidator(new TextFilter(line, std::move(accepts), std::move(refused)));
 }
 
 }  // namespace platform::ui

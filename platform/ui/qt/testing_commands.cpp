@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -62,6 +63,16 @@ bool ChooseSystemMenuEntry(CWnd& /*dialog*/, int /*index*/) {
     return false;
 }
 
+void TypeComposed(CWnd& window, std::u16string_view text) {
+    QWidget* widget = window.GetWidget();
+    if (widget == nullptr)
+        return;
+    QWidget* focus = widget->window()->focusWidget();
+    QInputMethodEvent event;
+    event.setCommitString(ToQString(text));
+    QApplication::sendEvent(focus != nullptr ? focus : widget, &event);
+}
+
 bool DropFiles(CWnd& window, const std::vector<std::u16string>& paths, std::optional<CPoint> at) {
     QWidget* surface = Surface(window);
     if (surface == nullptr)
@@ -80,7 +91,7 @@ bool DropFiles(CWnd& window, const std::vector<std::u16string>& paths, std::opti
     for (const std::u16string& path : paths)
         urls.append(QUrl::fromLocalFile(ToQString(path)));
     mime.setUrls(urls);
-    const QPointF local = target->mapFrom(surface, point);
+    const QPointF local = target->mapFromGlobal(surface->mapToGlobal(point));
     QDragEnterEvent enter(local.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())

@@ -96,12 +96,16 @@ std::wstring Wide(const std::u16string& text) {
     return {text.begin(), text.end()};
 }
 
+UINT EntryFlags(UINT flags, bool enabled) {
+    return flags | static_cast<UINT>(enabled ? MF_ENABLED : MF_GRAYED);
+}
+
 void AppendEntries(HMENU menu, const Installed& installed) {
     for (const MenuCommand& command : installed.commands) {
         if (command.separatorBefore)
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuW(menu, MF_STRING | (installed.Allows(command.id) ? MF_ENABLED : MF_GRAYED),
-                      command.id, Wide(MenuEntryText(command)).c_str());
+        ::AppendMenuW(menu, EntryFlags(MF_STRING, installed.Allows(command.id)), command.id,
+                      Wide(MenuEntryText(command)).c_str());
     }
 }
 
@@ -189,10 +193,8 @@ LRESULT CALLBACK DialogSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
             case WM_INITMENUPOPUP:
                 if (HIWORD(lParam) != 0) {  // the system menu
                     for (const MenuCommand& command : installed->commands)
-                        ::EnableMenuItem(
-                            reinterpret_cast<HMENU>(wParam), command.id,
-                            MF_BYCOMMAND |
-                                (installed->Allows(command.id) ? MF_ENABLED : MF_GRAYED));
+                        ::EnableMenuItem(reinterpret_cast<HMENU>(wParam), command.id,
+                                         EntryFlags(MF_BYCOMMAND, installed->Allows(command.id)));
                 }
                 break;
             case WM_SYSCOMMAND:

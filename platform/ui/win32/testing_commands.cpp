@@ -1,5 +1,7 @@
 #include "platform/ui/win32/wnd_host.h"
 // (win32.h first, through the above: see there.)
+#include <shlobj.h>
+
 #include <iterator>
 
 #include "platform/ui/testing.h"
@@ -80,6 +82,24 @@ void SendContextMenuRequest(CWnd& control, std::optional<CPoint> at) {
         under = hwnd;
     ::SendMessageW(under, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(under),
                    MAKELPARAM(point.x, point.y));
+}
+
+void TypeComposed(CWnd& window, std::u16string_view text) {
+    HWND hwnd = HwndOf(&window);
+    if (hwnd == nullptr)
+        return;
+    HWND focus = ::GetFocus();
+    HWND target = focus != nullptr && (focus == hwnd || ::IsChild(hwnd, focus) != 0) ? focus : hwnd;
+    // An input method's result reaches a window of the wide procedures as
+    // characters, one code unit each.
+    for (const char16_t unit : text) {
+        MSG msg{};
+        msg.hwnd = target;
+        msg.message = WM_CHAR;
+        msg.wParam = unit;
+        msg.lParam = 1;
+        Deliver(msg);
+    }
 }
 
 bool DropFiles(CWnd& window, const std::vector<std::u16string>& paths, std::optional<CPoint> at) {
