@@ -22,14 +22,14 @@ namespace platform::ui {
 namespace {
 
 QKeySequence ToKeySequence(const KeyChord& chord) {
-    int key = chord.key;
+    Qt::KeyboardModifiers modifiers;
     if (chord.modifiers & kChordControl)
-        key |= Qt::ControlModifier;
+        modifiers |= Qt::ControlModifier;
     if (chord.modifiers & kChordShift)
-        key |= Qt::ShiftModifier;
+        modifiers |= Qt::ShiftModifier;
     if (chord.modifiers & kChordAlt)
-        key |= Qt::AltModifier;
-    return QKeySequence(key);
+        modifiers |= Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(chord.key)));
 }
 
 class CommandMenu : public QObject {
