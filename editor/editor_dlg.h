@@ -8,6 +8,9 @@
 //   colours.cpp         the colour query's answers
 //   file_commands.cpp   open and save of both files, the messages
 //   edit_mode.cpp       edit mode, the card limit, + / - / All 6, Done
+//   undo.cpp            undo and redo of commits, the commands' table on the window
+//   desktop_files.cpp   files the desktop hands over: named at start-up, dropped
+//   recovery.cpp        kept commits opened again at start-up
 
 #include <array>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "editor/control_tables.h"
+#include "editor/history.h"
 #include "editor/panel_fields.h"
 #include "editor/unsaved_edits.h"
 #include "language/control_host.h"
@@ -66,6 +70,13 @@ class CEditorDlg : public CDialog, public CControlHost {
     void OnStepUp();
     void OnStepDown();
 
+    // ---- Undo and redo (browsing only) -------------------------------------------
+    void OnUndo();
+    void OnRedo();
+    // Whether the command can run now, for its menu entry and its chords.
+    bool CommandEnabled(UINT id) const;
+    const editor::CommitHistory& GetHistory() const { return history_; }
+
     // ---- Colours ---------------------------------------------------------------
     CBrush* ChooseControlColors(CDC* dc, CWnd* control, UINT kind);
     CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
@@ -75,6 +86,16 @@ class CEditorDlg : public CDialog, public CControlHost {
     void OnSaveEdit();
     void OnOpenML();
     void OnSaveML();
+    // Files the desktop handed over (dropped, or named at start-up): each
+    // opened through the command of its kind, told apart by size.
+    // beside: a file alone brings the other kind from its folder (start-up).
+    // True when every file opened was loaded.
+    bool OpenFiles(const std::vector<std::u16string>& files, bool beside);
+    void OnFilesDropped(const std::vector<std::u16string>& files);
+    // Opens the pair of kept commits the user chose at start-up and makes
+    // them again as commits not saved; false when that could not be done
+    // (a message says why).
+    bool ReopenKept(const editor::KeptJournal& kept);
 
     // ---- Language ------------------------------------------------------------------
     void OnToChinese();
@@ -102,6 +123,8 @@ class CEditorDlg : public CDialog, public CControlHost {
     static const CommandEntry<CEditorDlg> kCommands[];
 
     void ResolveControls();
+    // The commands, the name box's check and the drop of files, on the window.
+    void InitWindowExtras();
     // One binding per panel control: the name box, then the panel tables' rows.
     void BindPanel();
     // The player of the player list's caret item, or null without one.
@@ -112,6 +135,20 @@ class CEditorDlg : public CDialog, public CControlHost {
     // selected player when he is the player shown and has a name record of
     // his own (a new name for anyone else could never be stored).
     bool NameEditable(bool on) const;
+    // The one selected player when he is the one shown, in edit mode (on).
+    const CPlayerView* OnePlayerShown(bool on) const;
+    // Editing one player whose name comes from the fallback record.
+    bool NameBorrowedInEdit() const;
+    // The name box takes a text that a name field holds whole.
+    bool NameTypingAccepted(std::u16string_view text) const;
+    void OnNameRefused();
+    // The focus where the keys of the mode go (platform disabled the button).
+    void MoveFocusForMode(bool on);
+    CWnd* FirstEditableField() const;
+    // Shows the first player a commit touched, selected as a click would.
+    void ShowCommittedPlayer(const editor::HistoryCommit& commit);
+    // After a load of either kind: the history is of the bytes it replaced.
+    void AfterLoad();
     // What edit mode, on or off, allows the panel now.
     editor::PanelLocks Locks(bool on) const;
     // The card counter: "n / 11".
@@ -173,4 +210,6 @@ class CEditorDlg : public CDialog, public CControlHost {
     CWnd* allSixButton_ = nullptr;
     CEdit* stepEdit_ = nullptr;
     editor::UnsavedEdits unsaved_;
+    editor::CommitHistory history_;
+    bool editing_ = false;
 };

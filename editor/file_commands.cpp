@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/native_path.h"
 #include "platform/text.h"
+#include "resources/control_ids.h"
 #include "savedata/load_refusal.h"
 #include "savedata/savedata.h"
 
@@ -112,6 +113,16 @@ std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSav
 
 }  // namespace
 
+void CEditorDlg::AfterLoad() {
+    // The history's bytes are the replaced file's.
+    history_.Clear();
+    // From the first load on, Enter starts an edit (once Select My Club
+    // enables Edit) and never closes the window.
+    if (!editing_) {
+        SetDefID(static_cast<UINT>(resources::ids::kEdit));
+    }
+}
+
 void CEditorDlg::OnOpenEdit() {
     if (!saveData_) {
         return;
@@ -125,6 +136,7 @@ void CEditorDlg::OnOpenEdit() {
         case CSaveData::OpenOutcome::kLoaded:
             break;
     }
+    AfterLoad();
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_, notKept);
     TellIfNotKept(kept, notKept);
@@ -149,6 +161,7 @@ void CEditorDlg::OnSaveEdit() {
     const std::u16string text =
         SaveLocked(*saveData_, saveData_->GetEditPath(), &CSaveData::SaveEdit, kEditSaved, saved);
     if (saved) {
+        history_.Saved(editor::LeagueFile::kEdit);
         unsaved_.Saved(editor::LeagueFile::kEdit, *saveData_);
     }
     if (!text.empty()) {
@@ -173,6 +186,7 @@ void CEditorDlg::OnOpenML() {
         case CSaveData::OpenOutcome::kLoaded:
             break;
     }
+    AfterLoad();
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kML, *saveData_, notKept);
     TellIfNotKept(kept, notKept);
@@ -209,6 +223,7 @@ void CEditorDlg::OnSaveML() {
     const std::u16string text =
         SaveLocked(*saveData_, saveData_->GetMLPath(), &CSaveData::SaveML, kMLSaved, saved);
     if (saved) {
+        history_.Saved(editor::LeagueFile::kML);
         unsaved_.Saved(editor::LeagueFile::kML, *saveData_);
     }
     if (!text.empty()) {
