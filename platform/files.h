@@ -95,6 +95,10 @@ bool CreateFolders(const std::u16string& path, std::string& error);
 
 // True when no file is left at path afterwards (a missing file is no error).
 bool RemoveFile(const std::u16string& path);
+// Removes every file of paths, several at once: where the file system gives
+// freed blocks back to the disk (discard) each removal waits for the disk,
+// and those of several files then wait together.
+void RemoveFilesTogether(std::span<const std::u16string> paths);
 
 // What a folder holds, without "." and "..", in no particular order.
 struct FolderEntry {

@@ -1,6 +1,7 @@
 // What both halves of the replacement share: the order of a pair's save,
 // its messages, and the faults tests inject into any step.
 
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -16,7 +17,9 @@
 namespace platform {
 namespace {
 
-ReplaceStep g_fault = ReplaceStep::kNone;
+// A save's backups are made on a thread of their own: the fault is taken
+// by whichever step reaches it first.
+std::atomic<ReplaceStep> g_fault{ReplaceStep::kNone};
 ReplaceSeam g_seam;
 
 }  // namespace
@@ -24,10 +27,9 @@ ReplaceSeam g_seam;
 namespace detail {
 
 int Injected(ReplaceStep step, const std::string& target) {
-    if (g_fault == step) {
-        g_fault = ReplaceStep::kNone;
+    ReplaceStep expected = step;
+    if (step != ReplaceStep::kNone && g_fault.compare_exchange_strong(expected, ReplaceStep::kNone))
         return EIO;
-    }
     return g_seam ? g_seam(step, target) : 0;
 }
 
@@ -93,7 +95,8 @@ CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16stri
 }
 
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit) {
+                               const std::function<std::string()>& beforeCommit,
+                               const std::function<void()>& afterCommit) {
     // One file saved twice would end up holding only the last data.
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
@@ -145,6 +148,8 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     for (std::size_t i = 0; i < prepared.size(); ++i)
         if (i == 0 || !detail::SameFolder(targets[i].path, targets[0].path))
             prepared[i].SyncFolder();
+    if (afterCommit)
+        afterCommit();
     ReplaceOutcome outcome{true, {}};
     for (const auto& p : prepared)
         if (p.Warning().IsSet())

@@ -1,7 +1,7 @@
 #pragma once
 // Replacing whole files so that a failure never costs the old one. A new
-// file is prepared completely beside its target (written, synced, read back,
-// given the old file's owner and mode) before anything is replaced; the
+// file is prepared completely beside its target (written, read back, given
+// the old file's owner and mode, synced) before anything is replaced; the
 // replacement itself is one rename, and a replaced file can be put back.
 // Saving two files as one unit prepares both, then commits both, and puts
 // the first back when the second cannot be replaced.
@@ -47,8 +47,8 @@ class PreparedReplacement {
     // afterwards reaches it. Checked by its length, not read back.
     bool PrepareCopy(const std::u16string& path, int source, std::uint64_t size);
     // Prepare in two halves, so that several files are written before any
-    // is synced: Start makes and fills the new file and sends it on its way
-    // to the disk, Finish syncs and checks it (and keeps the old file).
+    // is synced: Start makes, fills and checks the new file and sends it on
+    // its way to the disk, Finish syncs it (and keeps the old file).
     bool Start(const std::u16string& path, std::span<const std::uint8_t> data, bool keepOld);
     bool StartCopy(const std::u16string& path, int source, std::uint64_t size);
     bool Finish();
@@ -80,6 +80,7 @@ class PreparedReplacement {
     bool StartWith(const std::u16string& path, bool keepOld, const std::function<bool(int)>& fill);
     bool Fail(std::string action, int error);
     bool Fail(std::string action, std::string reason);
+    bool ReadBack();
     bool CreateNewFile();
     bool KeepOldFile();
     bool NameNewFile();
@@ -119,9 +120,12 @@ struct ReplaceOutcome {
 // prepared first, then committed in order with interrupting signals held
 // back; when a commit fails, the ones before it are put back. beforeCommit
 // runs once all are prepared and before any is committed; a reason it
-// returns stops the save with every target as it was.
+// returns stops the save with every target as it was. afterCommit runs once
+// every target is in place and its folder synced, before the files kept to
+// put them back are removed, so work of its own can go on meanwhile.
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit = {});
+                               const std::function<std::string()>& beforeCommit = {},
+                               const std::function<void()>& afterCommit = {});
 
 // Syncs the folder that holds path, so a name made there survives a crash;
 // a folder that cannot be synced is no error here.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -116,9 +117,10 @@ struct Candidate {
     std::int64_t madeNs = 0;
 };
 
-// Removes the backups of made's name beyond the newest kBackupsKept among
-// this program's own (see PruneBackups); the spared ones count as kept.
-void PruneBesides(const std::u16string& made, std::span<const std::u16string> spared) {
+// Adds to beyond the backups of made's name beyond the newest kBackupsKept
+// among this program's own (see PruneBackups); the spared ones count as kept.
+void FindBeyondTheKept(const std::u16string& made, std::span<const std::u16string> spared,
+                       std::vector<std::u16string>& beyond) {
     const auto name = ParseBackupName(FileNameOf(made));
     const auto madeFacts = platform::ExamineEntry(made);
     if (!name || !madeFacts || !madeFacts->regular)
@@ -154,7 +156,18 @@ void PruneBesides(const std::u16string& made, std::span<const std::u16string> sp
     });
     const std::size_t room = kBackupsKept > sparedHere ? kBackupsKept - sparedHere : 0;
     for (std::size_t i = room; i < candidates.size(); ++i)
-        platform::RemoveFile(candidates[i].path);
+        beyond.push_back(std::move(candidates[i].path));
+}
+
+// The backups PruneBackups removes.
+std::vector<std::u16string> BeyondTheKept(std::span<const std::u16string> made,
+                                          std::span<const std::u16string> keep) {
+    std::vector<std::u16string> spared(made.begin(), made.end());
+    spared.insert(spared.end(), keep.begin(), keep.end());
+    std::vector<std::u16string> beyond;
+    for (const auto& backup : made)
+        FindBeyondTheKept(backup, spared, beyond);
+    return beyond;
 }
 
 // Starts the backup file at path (Start or StartCopy).
@@ -169,10 +182,13 @@ struct Keep {
     bool outside = false;
     std::u16string key;
     Known state;
+    // Not needed after all when the target's data has this fingerprint: a
+    // save of the very bytes this run read. Told only once the copy is under
+    // way, as the fingerprint takes a pass over the data.
+    std::optional<std::uint32_t> unlessData;
 };
 
-std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32_t crc,
-                              std::string& error) {
+std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::string& error) {
     // Nothing to keep; and what is not a regular file is refused by the save.
     const auto identity = platform::IdentityOf(target.path);
     if (!identity)
@@ -181,8 +197,7 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
     const auto known = Lookup(key);
     if (known && known->identity == *identity) {
         // Still what this run read or wrote: no need to read it again.
-        if (known->written || known->kept ||
-            (known->size == target.data.size() && known->crc == crc))
+        if (known->written || known->kept)
             return std::nullopt;
         Known state = *known;
         state.kept = true;
@@ -190,7 +205,8 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
                         platform::PreparedReplacement& file, const std::u16string& path) {
                         return platform::StartCopyOf(file, path, source, expected);
                     },
-                    false, key, state};
+                    false, key, state,
+                    known->size == target.data.size() ? std::optional(known->crc) : std::nullopt};
     }
     auto bytes = platform::ReadWholeFile(target.path);
     if (!bytes) {
@@ -208,7 +224,7 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
     return Keep{[shared](platform::PreparedReplacement& file, const std::u16string& path) {
                     return file.Start(path, *shared, false);
                 },
-                known && !unchanged, key, state};
+                known && !unchanged, key, state, std::nullopt};
 }
 
 // One backup under way: written and on its way to the disk, named once it
@@ -218,6 +234,7 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
 // second name of a target: the game keeps its save open and writes it in
 // place, and would write into a backup that shared the file.
 struct Pending {
+    std::size_t index = 0;  // of the target
     std::u16string target;
     std::u16string folder;
     Keep keep;
@@ -244,13 +261,9 @@ bool StartAtAFreeName(Pending& pending, std::string& error) {
     return false;
 }
 
-// Syncs and names the backup; a name taken meanwhile (another program's
+// Names the synced backup; a name taken meanwhile (another program's
 // backup of the same second) makes it take the next free one.
-bool FinishBackup(Pending& pending, std::string& error) {
-    if (!pending.file->Finish()) {
-        error = pending.file->Error().Message();
-        return false;
-    }
+bool NameBackup(Pending& pending, std::string& error) {
     for (;;) {
         bool exists = false;
         if (pending.file->CommitAsNew(exists, false))
@@ -281,39 +294,65 @@ std::optional<std::u16string> UsableBackupFolder(std::string& error) {
 class BackupsUnderWay {
   public:
     // Empty, or why a backup cannot be made.
-    std::string Start(std::span<const platform::ReplaceTarget> targets,
-                      std::span<const std::uint32_t> crcs) {
+    std::string Start(std::span<const platform::ReplaceTarget> targets) {
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const auto& target = targets[i];
             std::string error;
-            auto keep = HowToKeep(target, crcs[i], error);
+            auto keep = HowToKeep(target, error);
             if (!error.empty())
                 return error;
             if (!keep)
                 continue;
             const std::string shown = platform::ShownPathUtf8(target.path);
+            // A backup that is not needed cannot fail the save.
+            const auto needed = [&, unless = keep->unlessData] {
+                return !unless || Fingerprint(target.data) != *unless;
+            };
             const auto folder = UsableBackupFolder(error);
-            if (!folder)
+            if (!folder) {
+                if (!needed())
+                    continue;
                 return shown + ": cannot back it up: " + error;
+            }
             auto& pending = pending_.emplace_back(
-                Pending{target.path,
+                Pending{i,
+                        target.path,
                         *folder,
                         std::move(*keep),
                         BackupName{BackupStemOf(FileNameOf(target.path)), UtcTimeNow(), 0},
                         {},
                         {}});
-            if (!StartAtAFreeName(pending, error))
-                return shown + ": cannot back it up: " + error;
+            if (!StartAtAFreeName(pending, error)) {
+                if (needed())
+                    return shown + ": cannot back it up: " + error;
+                pending_.pop_back();
+            }
         }
         return {};
     }
-    // Empty once every backup is on disk under its name, or why not. Those
-    // named before one failed are kept, and known as kept.
-    std::string Finish(BackupOutcome& outcome) {
+    // Gives up the backups that turn out not to be needed (Keep::unlessData),
+    // crcs being the targets' fingerprints.
+    void DropUnneeded(std::span<const std::uint32_t> crcs) {
+        std::erase_if(pending_, [&](const Pending& pending) {
+            return pending.keep.unlessData && *pending.keep.unlessData == crcs[pending.index];
+        });
+    }
+    // Empty once every backup started is on disk, still without a name, or
+    // why not.
+    std::string Sync() {
+        for (auto& pending : pending_)
+            if (!pending.file->Finish())
+                return platform::ShownPathUtf8(pending.target) +
+                       ": cannot back it up: " + pending.file->Error().Message();
+        return {};
+    }
+    // Empty once every backup synced has its name, and the name is on disk,
+    // or why not. Those named before one failed are kept, and known as kept.
+    std::string Name(BackupOutcome& outcome) {
         std::string why;
         for (auto& pending : pending_) {
             std::string error;
-            if (!FinishBackup(pending, error)) {
+            if (!NameBackup(pending, error)) {
                 why = platform::ShownPathUtf8(pending.target) + ": cannot back it up: " + error;
                 break;
             }
@@ -330,6 +369,50 @@ class BackupsUnderWay {
 
   private:
     std::vector<Pending> pending_;
+};
+
+// The backups of a save made on a thread of their own, beside the writing
+// and syncing of the save's new files: without reflinks a backup is a copy
+// the disk must take as well, and the two, with the backup folder's sync,
+// go to it together. Each backup holds the file as it still is, so one
+// made for a save then refused is as good as any; the save waits for them
+// all to be named and on disk before it replaces anything.
+class BackupsBeside {
+  public:
+    explicit BackupsBeside(std::span<const platform::ReplaceTarget> targets) {
+        // Run in Finish instead when no thread can be had.
+        done_ = std::async(std::launch::async | std::launch::deferred, [this, targets] {
+            std::string why = backups_.Start(targets);
+            // Taken while the disk writes the copies.
+            crcs_ = FingerprintsOf(targets);
+            backups_.DropUnneeded(crcs_);
+            if (why.empty())
+                why = backups_.Sync();
+            return why.empty() ? backups_.Name(made_) : why;
+        });
+    }
+    ~BackupsBeside() {
+        if (done_.valid())
+            done_.wait();
+    }
+    BackupsBeside(const BackupsBeside&) = delete;
+    BackupsBeside& operator=(const BackupsBeside&) = delete;
+
+    // Waits for the backups: empty once every one is on disk under its
+    // name, or why not. outcome gets those made either way.
+    std::string Finish(BackupOutcome& outcome) {
+        const std::string why = done_.get();
+        outcome = std::move(made_);
+        return why;
+    }
+    // After Finish: the targets' fingerprints.
+    const std::vector<std::uint32_t>& Fingerprints() const { return crcs_; }
+
+  private:
+    BackupsUnderWay backups_;
+    BackupOutcome made_;
+    std::vector<std::uint32_t> crcs_;
+    std::future<std::string> done_;
 };
 
 // What a save that did not finish left beside its target: the file it
@@ -523,9 +606,12 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
 BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> targets) {
     BackupOutcome outcome;
     BackupsUnderWay backups;
-    std::string why = backups.Start(targets, FingerprintsOf(targets));
+    std::string why = backups.Start(targets);
+    backups.DropUnneeded(FingerprintsOf(targets));
     if (why.empty())
-        why = backups.Finish(outcome);
+        why = backups.Sync();
+    if (why.empty())
+        why = backups.Name(outcome);
     if (!why.empty()) {
         outcome.ok = false;
         outcome.message = why + "\n" + platform::LeftAsTheyWere(targets) + ".";
@@ -534,10 +620,7 @@ BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> tar
 }
 
 void PruneBackups(std::span<const std::u16string> made, std::span<const std::u16string> keep) {
-    std::vector<std::u16string> spared(made.begin(), made.end());
-    spared.insert(spared.end(), keep.begin(), keep.end());
-    for (const auto& backup : made)
-        PruneBesides(backup, spared);
+    platform::RemoveFilesTogether(BeyondTheKept(made, keep));
 }
 
 SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
@@ -551,27 +634,43 @@ SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool b
             message += (message.empty() ? "" : "\n") + kept;
         return message;
     };
-    BackupsUnderWay backups;
-    const auto crcs = FingerprintsOf(targets);
-    if (backUp) {
-        if (const std::string why = backups.Start(targets, crcs); !why.empty()) {
-            result.outcome = {false,
-                              withKept(why + "\n" + platform::LeftAsTheyWere(targets) + ".")};
-            return result;
-        }
-    }
-    // The backups are named once the new files are ready and before any
-    // target is replaced.
+    std::optional<BackupsBeside> backups;
+    if (backUp)
+        backups.emplace(targets);
+    // Every backup is named and on disk once the new files are ready and
+    // before any target is replaced.
     BackupOutcome made;
-    result.outcome = platform::ReplaceTogether(targets, [&] { return backups.Finish(made); });
+    bool waited = false;
+    const auto backupsDone = [&] {
+        waited = true;
+        return backups ? backups->Finish(made) : std::string();
+    };
+    // Once every target is in place, the backups beyond those kept go,
+    // while the files the targets replaced go as well.
+    std::future<void> pruned;
+    const auto prune = [&] {
+        pruned = std::async(std::launch::async | std::launch::deferred, [&] {
+            std::vector<std::u16string> all = result.made;
+            all.insert(all.end(), made.made.begin(), made.made.end());
+            PruneBackups(all, keep);
+        });
+    };
+    result.outcome = platform::ReplaceTogether(targets, backupsDone, prune);
+    if (pruned.valid())
+        pruned.get();
+    // The backups are the save's first step: when they could not be made,
+    // that is what a save refused before its commit says.
+    if (!waited)
+        if (const std::string why = backupsDone(); !why.empty())
+            result.outcome = {false, why + "\n" + platform::LeftAsTheyWere(targets) + "."};
     result.outcome.message = withKept(std::move(result.outcome.message));
     result.made.insert(result.made.end(), made.made.begin(), made.made.end());
     result.outside = std::move(made.outside);
     if (!result.outcome.ok)
         return result;
+    const auto crcs = backups ? backups->Fingerprints() : FingerprintsOf(targets);
     for (std::size_t i = 0; i < targets.size(); ++i)
         RememberWritten(targets[i], crcs[i]);
-    PruneBackups(result.made, keep);
     return result;
 }
 

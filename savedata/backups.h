@@ -97,7 +97,10 @@ struct SaveResult {
 };
 // Keeps what saves cut short left beside the targets, backs up (unless told
 // not to), replaces every target as one unit, and only when that succeeded
-// prunes, sparing keep (a backup being restored).
+// prunes, sparing keep (a backup being restored). The backups are made on a
+// thread of their own while the new files are written and synced, and are
+// all named and on disk before any target is replaced; a save refused
+// after that keeps them, as each holds its file as it still is.
 SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
                         std::span<const std::u16string> keep = {});
 

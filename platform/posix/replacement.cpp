@@ -210,16 +210,13 @@ bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
             return Fail("cannot set the permissions of the new file", errno);
     }
     // On its way to the disk now, so the files of one save are written
-    // out together rather than one sync after another.
+    // out together rather than one sync after another, and checked while
+    // the disk writes them: what is read back is the same pages either way.
     (void)sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
-    return true;
+    return ReadBack();
 }
 
-bool PreparedReplacement::Finish() {
-    if (fd_ < 0)
-        return Fail("cannot write", "nothing was started");
-    if (const int e = Step(ReplaceStep::kSync, target_, [&] { return fsync(fd_) == 0; }))
-        return Fail("cannot write", e);
+bool PreparedReplacement::ReadBack() {
     bool mismatch = false;
     const int e = Step(ReplaceStep::kReadBack, target_, [&] {
         if (!copied_)
@@ -235,6 +232,14 @@ bool PreparedReplacement::Finish() {
         return mismatch
                    ? Fail("cannot read back", "the file read back differs from what was written")
                    : Fail("cannot read back", e);
+    return true;
+}
+
+bool PreparedReplacement::Finish() {
+    if (fd_ < 0)
+        return Fail("cannot write", "nothing was started");
+    if (const int e = Step(ReplaceStep::kSync, target_, [&] { return fsync(fd_) == 0; }))
+        return Fail("cannot write", e);
     return !(keepOld_ && existed_) || KeepOldFile();
 }
 

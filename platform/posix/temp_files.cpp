@@ -28,16 +28,20 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // one), and at most two targets are saved together.
 constexpr int kSlotCount = 8;
 
+// A slot is claimed, then filled, then used: the handler reads only a
+// path written whole, and two threads never claim one slot.
+enum SlotState : int { kFree, kClaimed, kUsed };
 struct Slot {
-    volatile std::sig_atomic_t used = 0;
+    std::atomic<int> state{kFree};
     char path[PATH_MAX] = {};
 };
+static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
 Slot g_slots[kSlotCount];
 
 extern "C" void RemoveRegisteredAndRaise(int signal) {
     const int saved = errno;
     for (auto& slot : g_slots)
-        if (slot.used != 0)
+        if (slot.state.load() == kUsed)
             unlink(slot.path);
     std::signal(signal, SIG_DFL);
     raise(signal);
@@ -137,11 +141,11 @@ RemovedOnSignal::RemovedOnSignal(const std::string& path) {
         return;
     InstallHandlers();
     for (int i = 0; i < kSlotCount; ++i) {
-        if (g_slots[i].used != 0)
+        int free = kFree;
+        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed))
             continue;
         std::memcpy(g_slots[i].path, path.c_str(), path.size() + 1);
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        g_slots[i].used = 1;
+        g_slots[i].state.store(kUsed);
         slot_ = i;
         return;
     }
@@ -167,8 +171,7 @@ RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
 void RemovedOnSignal::Forget() {
     if (slot_ < 0)
         return;
-    g_slots[slot_].used = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
+    g_slots[slot_].state.store(kFree);
     slot_ = -1;
 }
 

@@ -209,16 +209,11 @@ bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
         return false;
     if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return fill(fd_); }))
         return Fail("cannot write", e);
-    return true;
+    return ReadBack();
 }
 
-bool PreparedReplacement::Finish() {
-    if (fd_ < 0)
-        return Fail("cannot write", "nothing was started");
+bool PreparedReplacement::ReadBack() {
     const HANDLE file = HandleOf(fd_);
-    if (const int e =
-            Step(ReplaceStep::kSync, target_, [&] { return FlushFileBuffers(file) || Fails(); }))
-        return Fail("cannot write", e);
     bool mismatch = false;
     const int e = Step(ReplaceStep::kReadBack, target_, [&] {
         if (!copied_)
@@ -234,6 +229,15 @@ bool PreparedReplacement::Finish() {
         return mismatch
                    ? Fail("cannot read back", "the file read back differs from what was written")
                    : Fail("cannot read back", e);
+    return true;
+}
+
+bool PreparedReplacement::Finish() {
+    if (fd_ < 0)
+        return Fail("cannot write", "nothing was started");
+    if (const int e = Step(ReplaceStep::kSync, target_,
+                           [&] { return FlushFileBuffers(HandleOf(fd_)) || Fails(); }))
+        return Fail("cannot write", e);
     return !(keepOld_ && existed_) || KeepOldFile();
 }
 

@@ -21,8 +21,11 @@ using win32::ParentOf;
 constexpr int kSlotCount = 8;
 constexpr std::size_t kLongestPath = 32768;
 
+// A slot is claimed, then filled, then used: the handler reads only a
+// path written whole, and two threads never claim one slot.
+enum SlotState : int { kFree, kClaimed, kUsed };
 struct Slot {
-    std::atomic<bool> used{false};
+    std::atomic<int> state{kFree};
     wchar_t path[kLongestPath] = {};
 };
 Slot g_slots[kSlotCount];
@@ -38,7 +41,7 @@ BOOL WINAPI RemoveRegistered(DWORD event) {
     while (g_held.load() > 0)
         Sleep(10);
     for (auto& slot : g_slots)
-        if (slot.used.load())
+        if (slot.state.load() == kUsed)
             DeleteFileW(slot.path);
     return FALSE;
 }
@@ -128,10 +131,11 @@ RemovedOnSignal::RemovedOnSignal(const std::string& path) {
         return;
     InstallHandler();
     for (int i = 0; i < kSlotCount; ++i) {
-        if (g_slots[i].used.load())
+        int free = kFree;
+        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed))
             continue;
         std::memcpy(g_slots[i].path, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-        g_slots[i].used.store(true);
+        g_slots[i].state.store(kUsed);
         slot_ = i;
         return;
     }
@@ -157,7 +161,7 @@ RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
 void RemovedOnSignal::Forget() {
     if (slot_ < 0)
         return;
-    g_slots[slot_].used.store(false);
+    g_slots[slot_].state.store(kFree);
     slot_ = -1;
 }
 

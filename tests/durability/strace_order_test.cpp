@@ -88,6 +88,18 @@ std::string Unquoted(const std::string& arg) {
                : arg;
 }
 
+// Where a call's arguments end and its " = result" begins: strace pads a
+// short call (a resumed one above all) with spaces up to a column.
+std::pair<std::size_t, std::size_t> ResultOf(const std::string& call) {
+    for (auto equals = call.rfind(" = "); equals != std::string::npos && equals > 0;
+         equals = call.rfind(" = ", equals - 1)) {
+        const auto close = call.find_last_not_of(' ', equals);
+        if (close != std::string::npos && call[close] == ')')
+            return {close, equals};
+    }
+    return {std::string::npos, std::string::npos};
+}
+
 // The calls in an strace -f -y log, a call cut by another process's joined
 // up again.
 std::vector<Call> ReadTrace(const fs::path& log) {
@@ -112,13 +124,13 @@ std::vector<Call> ReadTrace(const fs::path& log) {
             rest = unfinished[pid] + rest.substr(resumed + 9);
         }
         const auto open = rest.find('(');
-        const auto equals = rest.rfind(") = ");
-        if (open == std::string::npos || equals == std::string::npos || equals < open)
+        const auto [close, equals] = ResultOf(rest);
+        if (open == std::string::npos || close == std::string::npos || close < open)
             continue;
         Call call;
         call.name = rest.substr(0, open);
-        call.args = SplitArgs(rest.substr(open + 1, equals - open - 1));
-        const std::string result = rest.substr(equals + 4);
+        call.args = SplitArgs(rest.substr(open + 1, close - open - 1));
+        const std::string result = rest.substr(equals + 3);
         call.result = std::atol(result.c_str());
         if (const auto lt = result.find('<'); lt != std::string::npos)
             call.resultPath = result.substr(lt + 1, result.find('>', lt) - lt - 1);

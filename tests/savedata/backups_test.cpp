@@ -177,6 +177,34 @@ TEST_F(Backups, ABackupFolderThatCannotBeMadeFailsTheSaveWithTheTargetIntact) {
     EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
 }
 
+// The backups are made beside the new files, so a save refused after they
+// were named keeps them: each holds its file as it still is, and counts as
+// kept. One that is not needed (the bytes read are saved) fails nothing.
+TEST_F(Backups, BackupsOfASaveRefusedLaterAreKeptAndOnlyNeededOnesCanFailIt) {
+    data.MLBuffer()[5000] ^= 0x01;
+    data.EditBuffer()[5000] ^= 0x01;
+    platform::SetReplaceSeam(FailAt({{platform::ReplaceStep::kWrite, "/EDIT.bin", ENOSPC}}));
+    EXPECT_EQ(data.SaveBoth(), 0);
+    platform::SetReplaceSeam({});
+    EXPECT_NE(data.GetSaveMessage().find("EDIT.bin: cannot write: No space left on device"),
+              std::string::npos)
+        << data.GetSaveMessage();
+    EXPECT_EQ(ReadBytes(dir.File("ML_01.bin")), mlBefore);
+    EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
+    EXPECT_EQ(data.GetBackupsMade().size(), 2u);
+    EXPECT_EQ(OnlyBackupOf("EDIT"), editBefore);
+    EXPECT_EQ(OnlyBackupOf("ML_01"), mlBefore);
+
+    ASSERT_EQ(data.SaveBoth(), 1) << data.GetSaveMessage();
+    EXPECT_TRUE(data.GetBackupsMade().empty()) << "the states were kept already";
+
+    savedata::ForgetBackupsOfThisRun();
+    ASSERT_EQ(data.LoadML(), 1);
+    WriteBytes(dir.File("not-a-folder"), {1, 2, 3});
+    backups.Redirect(dir.File("not-a-folder").string() + "/backups");
+    ASSERT_EQ(data.SaveML(), 1) << "the bytes read, saved again: " << data.GetSaveMessage();
+}
+
 // Pruning counts only this program's own backups (a regular file of the
 // user, not a link, of exactly the size of its kind), orders them by when
 // they were made, whatever their names say, and never takes the one just
