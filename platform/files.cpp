@@ -10,14 +10,17 @@ namespace platform {
 
 void RemoveFilesTogether(std::span<const std::u16string> paths) {
     std::vector<std::future<bool>> others;
-    for (std::size_t i = 1; i < paths.size(); ++i)
+    for (std::size_t i = 1; i < paths.size(); ++i) {
         // Removed in turn instead when no thread can be had.
         others.push_back(std::async(std::launch::async | std::launch::deferred,
                                     [&paths, i] { return RemoveFile(paths[i]); }));
-    if (!paths.empty())
+    }
+    if (!paths.empty()) {
         RemoveFile(paths.front());
-    for (auto& removed : others)
+    }
+    for (auto& removed : others) {
         removed.get();
+    }
 }
 
 }  // namespace platform

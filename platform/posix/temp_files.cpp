@@ -40,9 +40,11 @@ Slot g_slots[kSlotCount];
 
 extern "C" void RemoveRegisteredAndRaise(int signal) {
     const int saved = errno;
-    for (auto& slot : g_slots)
-        if (slot.state.load() == kUsed)
+    for (auto& slot : g_slots) {
+        if (slot.state.load() == kUsed) {
             unlink(slot.path);
+        }
+    }
     std::signal(signal, SIG_DFL);
     raise(signal);
     errno = saved;
@@ -56,13 +58,15 @@ void InstallHandlers() {
         struct sigaction ours {};
         ours.sa_handler = RemoveRegisteredAndRaise;
         sigemptyset(&ours.sa_mask);
-        for (const int s : kSignals)
+        for (const int s : kSignals) {
             sigaddset(&ours.sa_mask, s);
+        }
         for (const int s : kSignals) {
             struct sigaction old {};
             if (sigaction(s, nullptr, &old) == 0 && (old.sa_flags & SA_SIGINFO) == 0 &&
-                old.sa_handler == SIG_DFL)
+                old.sa_handler == SIG_DFL) {
                 sigaction(s, &ours, nullptr);
+            }
         }
     });
 }
@@ -81,21 +85,25 @@ bool IsNumber(std::string_view text) {
 std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
     constexpr std::string_view kMark = ".gaffer-";
     if (name.size() < 2 || name.front() != '.' ||
-        !(name.ends_with(".tmp") || name.ends_with(".old")))
+        !(name.ends_with(".tmp") || name.ends_with(".old"))) {
         return std::nullopt;
+    }
     name.remove_prefix(1);
     name.remove_suffix(4);
     const auto mark = name.rfind(kMark);
-    if (mark == std::string_view::npos || mark == 0)
+    if (mark == std::string_view::npos || mark == 0) {
         return std::nullopt;
+    }
     const std::string_view numbers = name.substr(mark + kMark.size());
     const auto dash = numbers.find('-');
     if (dash == std::string_view::npos || !IsNumber(numbers.substr(0, dash)) ||
-        !IsNumber(numbers.substr(dash + 1)))
+        !IsNumber(numbers.substr(dash + 1))) {
         return std::nullopt;
+    }
     const long pid = std::stol(std::string(numbers.substr(0, dash)));
-    if (pid <= 0 || pid > kMaxPid)
+    if (pid <= 0 || pid > kMaxPid) {
         return std::nullopt;
+    }
     return TemporaryName{std::string(name.substr(0, mark)), pid};
 }
 
@@ -115,8 +123,9 @@ std::string TemporaryNameFor(const std::string& target, const char* kind) {
 
 bool IsStaleTemporary(const std::string& folder, const std::string& name) {
     const auto parsed = ParseTemporaryName(name);
-    if (!parsed || parsed->pid == getpid() || Running(parsed->pid))
+    if (!parsed || parsed->pid == getpid() || Running(parsed->pid)) {
         return false;
+    }
     struct stat file {
     }, saved{};
     return lstat((folder + "/" + name).c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
@@ -126,24 +135,28 @@ bool IsStaleTemporary(const std::string& folder, const std::string& name) {
 
 void RemoveStaleTemporaries(const std::string& folder) {
     DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr)
+    if (dir == nullptr) {
         return;
+    }
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (IsStaleTemporary(folder, name) && !IsKeptOldName(name))
+        if (IsStaleTemporary(folder, name) && !IsKeptOldName(name)) {
             unlinkat(dirfd(dir), name.c_str(), 0);
+        }
     }
     closedir(dir);
 }
 
 RemovedOnSignal::RemovedOnSignal(const std::string& path) {
-    if (path.size() >= PATH_MAX)
+    if (path.size() >= PATH_MAX) {
         return;
+    }
     InstallHandlers();
     for (int i = 0; i < kSlotCount; ++i) {
         int free = kFree;
-        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed))
+        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed)) {
             continue;
+        }
         std::memcpy(g_slots[i].path, path.c_str(), path.size() + 1);
         g_slots[i].state.store(kUsed);
         slot_ = i;
@@ -169,8 +182,9 @@ RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
 }
 
 void RemovedOnSignal::Forget() {
-    if (slot_ < 0)
+    if (slot_ < 0) {
         return;
+    }
     g_slots[slot_].state.store(kFree);
     slot_ = -1;
 }
@@ -180,8 +194,9 @@ SignalsHeld::SignalsHeld() {
                   alignof(sigset_t) <= alignof(std::max_align_t));
     sigset_t held;
     sigemptyset(&held);
-    for (const int s : kSignals)
+    for (const int s : kSignals) {
         sigaddset(&held, s);
+    }
     pthread_sigmask(SIG_BLOCK, &held, reinterpret_cast<sigset_t*>(previous_));
 }
 

@@ -36,13 +36,17 @@ std::atomic<int> g_held{0};
 // end, as a held signal would; then it removes what is registered and lets
 // the next handler (in the end the system's: the program ends) have it.
 BOOL WINAPI RemoveRegistered(DWORD event) {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT)
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) {
         return FALSE;
-    while (g_held.load() > 0)
+    }
+    while (g_held.load() > 0) {
         Sleep(10);
-    for (auto& slot : g_slots)
-        if (slot.state.load() == kUsed)
+    }
+    for (auto& slot : g_slots) {
+        if (slot.state.load() == kUsed) {
             DeleteFileW(slot.path);
+        }
+    }
     return FALSE;
 }
 
@@ -62,8 +66,9 @@ bool IsNumber(std::string_view text) {
 bool Running(long pid) {
     const HANDLE process =
         OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
-    if (process == nullptr)
+    if (process == nullptr) {
         return GetLastError() == ERROR_ACCESS_DENIED;  // it runs, as someone else
+    }
     DWORD code = 0;
     const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
     CloseHandle(process);
@@ -75,21 +80,25 @@ bool Running(long pid) {
 std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
     constexpr std::string_view kMark = ".gaffer-";
     if (name.size() < 2 || name.front() != '.' ||
-        !(name.ends_with(".tmp") || name.ends_with(".old")))
+        !(name.ends_with(".tmp") || name.ends_with(".old"))) {
         return std::nullopt;
+    }
     name.remove_prefix(1);
     name.remove_suffix(4);
     const auto mark = name.rfind(kMark);
-    if (mark == std::string_view::npos || mark == 0)
+    if (mark == std::string_view::npos || mark == 0) {
         return std::nullopt;
+    }
     const std::string_view numbers = name.substr(mark + kMark.size());
     const auto dash = numbers.find('-');
     if (dash == std::string_view::npos || !IsNumber(numbers.substr(0, dash)) ||
-        !IsNumber(numbers.substr(dash + 1)))
+        !IsNumber(numbers.substr(dash + 1))) {
         return std::nullopt;
+    }
     const long long pid = std::stoll(std::string(numbers.substr(0, dash)));
-    if (pid <= 0 || pid > kMaxPid)
+    if (pid <= 0 || pid > kMaxPid) {
         return std::nullopt;
+    }
     return TemporaryName{std::string(name.substr(0, mark)), static_cast<long>(pid)};
 }
 
@@ -102,8 +111,10 @@ std::string TemporaryNameFor(const std::string& target, const char* kind) {
 
 bool IsStaleTemporary(const std::string& folder, const std::string& name) {
     const auto parsed = ParseTemporaryName(name);
-    if (!parsed || parsed->pid == static_cast<long>(GetCurrentProcessId()) || Running(parsed->pid))
+    if (!parsed || parsed->pid == static_cast<long>(GetCurrentProcessId()) ||
+        Running(parsed->pid)) {
         return false;
+    }
     const auto file = win32::FactsOf(win32::Join(folder, name), false);
     const auto saved = win32::FactsOf(win32::Join(folder, parsed->target), false);
     return file && file->regular && saved && saved->regular;
@@ -112,8 +123,9 @@ bool IsStaleTemporary(const std::string& folder, const std::string& name) {
 void RemoveStaleTemporaries(const std::string& folder) {
     WIN32_FIND_DATAW found{};
     const HANDLE search = FindFirstFileW(win32::Wide(win32::Join(folder, ".*")).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    if (search == INVALID_HANDLE_VALUE) {
         return;
+    }
     do {
         const std::string name = win32::Narrow(found.cFileName);
         if (IsStaleTemporary(folder, name) && !IsKeptOldName(name)) {
@@ -127,13 +139,15 @@ void RemoveStaleTemporaries(const std::string& folder) {
 
 RemovedOnSignal::RemovedOnSignal(const std::string& path) {
     const std::wstring wide = win32::Wide(path);
-    if (wide.size() >= kLongestPath)
+    if (wide.size() >= kLongestPath) {
         return;
+    }
     InstallHandler();
     for (int i = 0; i < kSlotCount; ++i) {
         int free = kFree;
-        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed))
+        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed)) {
             continue;
+        }
         std::memcpy(g_slots[i].path, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
         g_slots[i].state.store(kUsed);
         slot_ = i;
@@ -159,8 +173,9 @@ RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
 }
 
 void RemovedOnSignal::Forget() {
-    if (slot_ < 0)
+    if (slot_ < 0) {
         return;
+    }
     g_slots[slot_].state.store(kFree);
     slot_ = -1;
 }
