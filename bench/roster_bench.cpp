@@ -24,7 +24,7 @@
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/roster_columns.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -46,7 +46,7 @@ void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
 
 struct Scratch {
     fs::path folder;
-    std::string edit, ml, roster, edited, outEdit, outML;
+    std::u16string edit, ml, roster, edited, outEdit, outML;
 
     Scratch() {
         const fs::path base =
@@ -58,12 +58,15 @@ struct Scratch {
         // Saves back up what they replace; never into the user's data folder.
         setenv("GAFFER_BACKUP_DIR", (folder / "backups").c_str(), 1);
         const auto league = benchleague::MakeLeague(kPlayers, true);
-        edit = (folder / "EDIT.bin").string();
-        ml = (folder / "ML_FULL.bin").string();
-        roster = (folder / "roster.csv").string();
-        edited = (folder / "edited.csv").string();
-        outEdit = (folder / "out-EDIT.bin").string();
-        outML = (folder / "out-ML.bin").string();
+        const auto in = [this](const char* name) {
+            return platform::PathFromNative((folder / name).string());
+        };
+        edit = in("EDIT.bin");
+        ml = in("ML_FULL.bin");
+        roster = in("roster.csv");
+        edited = in("edited.csv");
+        outEdit = in("out-EDIT.bin");
+        outML = in("out-ML.bin");
         WriteFile(edit, league.FinishEdit());
         WriteFile(ml, league.FinishML());
         std::ostringstream out, err;
@@ -78,7 +81,7 @@ struct Scratch {
 
     // The roster with one value changed on each of ten rows.
     std::string TenCellsChanged() const {
-        std::ifstream in(roster, std::ios::binary);
+        std::ifstream in(folder / "roster.csv", std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), {});
         auto document = cli::ReadCsv(text);
         std::string changed;
@@ -106,8 +109,8 @@ CSaveData& Loaded() {
     static CSaveData data;
     static bool loaded = false;
     if (!loaded) {
-        data.SetEditPath(platform::Utf8ToUtf16(Files().edit));
-        data.SetMLPath(platform::Utf8ToUtf16(Files().ml));
+        data.SetEditPath(Files().edit);
+        data.SetMLPath(Files().ml);
         if (data.Init() != 1 || data.LoadEdit() != 1 || data.LoadML() != 1)
             throw std::runtime_error("the benchmark league was refused");
         data.RebuildIndex();

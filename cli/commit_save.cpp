@@ -39,10 +39,9 @@ Access InputAccess(const ApplyOptions& options, bool dryRun) {
 
 int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream& err) {
     const ApplyOptions& files = command.files;
-    const std::string mlOut = files.outML.value_or(files.mlPath);
-    const std::string editOut = files.outEdit.value_or(files.editPath);
-    const std::string inputName =
-        files.editsPath == "-" ? "standard input" : platform::ShownNativePath(files.editsPath);
+    const std::u16string mlOut = files.outML.value_or(files.mlPath);
+    const std::u16string editOut = files.outEdit.value_or(files.editPath);
+    const std::string inputName = InputName(files.editsPath);
     std::optional<std::vector<std::uint8_t>> input;
     platform::FolderLock lock;
     CSaveData data;
@@ -69,13 +68,13 @@ int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream
         return commits ? CommitAndReport(*commits, data, files, output) : AfterCommit::kFailed;
     };
     course.save = [&](std::ostream& output, std::ostream& errors) {
-        data.SetMLPath(platform::PathFromNative(mlOut));
-        data.SetEditPath(platform::PathFromNative(editOut));
+        data.SetMLPath(mlOut);
+        data.SetEditPath(editOut);
         data.SetBackups(!files.noBackup);
         if (!SaveLeague(data, output, errors))
             return false;
         output << (command.done ? command.done(commits->size()) : std::string()) << "wrote "
-               << platform::ShownNativePath(mlOut) << " and " << platform::ShownNativePath(editOut)
+               << platform::ShownPathUtf8(mlOut) << " and " << platform::ShownPathUtf8(editOut)
                << '\n';
         return true;
     };

@@ -38,10 +38,10 @@ std::uint32_t LoadedChecksum(const CSaveData& data, Kind kind) {
 }
 
 // The kind a file's size gives, or a verdict line saying why it has none.
-FileVerdict Probe(const std::string& path) {
+FileVerdict Probe(const std::u16string& path) {
     FileVerdict verdict;
-    const std::string prefix = platform::ShownNativePath(path) + ": ";
-    const auto probe = platform::ProbeFile(platform::PathFromNative(path));
+    const std::string prefix = platform::ShownPathUtf8(path) + ": ";
+    const auto probe = platform::ProbeFile(path);
     if (!probe.exists) {
         verdict.line = prefix + "cannot open: " + probe.error;
     } else if (!probe.regular) {
@@ -55,18 +55,18 @@ FileVerdict Probe(const std::string& path) {
 }
 
 // How the file is opened is data's own setting (SetLoadForReadingOnly).
-FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind, Access /*access*/) {
+FileVerdict LoadKnownKind(CSaveData& data, const std::u16string& path, Kind kind,
+                          Access /*access*/) {
     FileVerdict verdict;
     verdict.kind = kind;
-    const auto wide = platform::PathFromNative(path);
-    if (Load(data, kind, wide) == 0) {
-        verdict.line = platform::ShownNativePath(path) + ": " +
+    if (Load(data, kind, path) == 0) {
+        verdict.line = platform::ShownPathUtf8(path) + ": " +
                        savedata::DescribeLoadRefusal(data.GetLoadRefusal());
         return verdict;
     }
     verdict.ok = true;
-    verdict.readOnly = !platform::CanSaveInPlace(wide);
-    verdict.line = platform::ShownNativePath(path) + ": ok (" + KindName(kind) + ", crc " +
+    verdict.readOnly = !platform::CanSaveInPlace(path);
+    verdict.line = platform::ShownPathUtf8(path) + ": ok (" + KindName(kind) + ", crc " +
                    Hex(LoadedChecksum(data, kind)) +
                    (verdict.readOnly ? std::string(", ") + kReadOnlyNote : "") + ")";
     return verdict;
@@ -98,19 +98,19 @@ const char* KindName(Kind kind) {
     return "unknown";
 }
 
-FileVerdict LoadAndReport(CSaveData& data, const std::string& path, Access access) {
+FileVerdict LoadAndReport(CSaveData& data, const std::u16string& path, Access access) {
     const FileVerdict probe = Probe(path);
     if (probe.kind == Kind::kUnknown)
         return probe;
     return LoadKnownKind(data, path, probe.kind, access);
 }
 
-FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind, Access access) {
+FileVerdict LoadAs(CSaveData& data, const std::u16string& path, Kind kind, Access access) {
     FileVerdict probe = Probe(path);
     if (probe.kind == Kind::kUnknown)
         return probe;
     if (probe.kind != kind) {
-        probe.line = platform::ShownNativePath(path) + ": is " + KindWithArticle(probe.kind) +
+        probe.line = platform::ShownPathUtf8(path) + ": is " + KindWithArticle(probe.kind) +
                      ", not " + KindWithArticle(kind);
         probe.kind = Kind::kUnknown;
         return probe;

@@ -36,7 +36,8 @@ void SetupApply(CLI::App& app, CommandRun& run) {
     auto* command =
         AddPairCommand(app, "apply", "Apply commits from a JSON file and save both files",
                        options->editPath, options->mlPath);
-    command->add_option("EDITS", options->editsPath, "JSON list of commits; - reads standard input")
+    AddPathOption(*command, "EDITS", options->editsPath,
+                  "JSON list of commits; - reads standard input")
         ->required();
     AddSaveOptions(*command, options->outEdit, options->outML, options->noBackup, options->dryRun);
     command->footer(EditsFormatHelp());

@@ -171,10 +171,12 @@ void SetupDiff(CLI::App& app, CommandRun& run) {
     auto options = std::make_shared<DiffOptions>();
     auto* diff = app.add_subcommand(
         "diff", "List what differs between two leagues, player by player (exit 1 if anything)");
-    diff->add_option("EDIT_A", options->editA, "EDIT.bin of the first league")->required();
-    diff->add_option("ML_A", options->mlA, "Master League save of the first league")->required();
-    diff->add_option("EDIT_B", options->editB, "EDIT.bin of the second league")->required();
-    diff->add_option("ML_B", options->mlB, "Master League save of the second league")->required();
+    AddPathOption(*diff, "EDIT_A", options->editA, "EDIT.bin of the first league")->required();
+    AddPathOption(*diff, "ML_A", options->mlA, "Master League save of the first league")
+        ->required();
+    AddPathOption(*diff, "EDIT_B", options->editB, "EDIT.bin of the second league")->required();
+    AddPathOption(*diff, "ML_B", options->mlB, "Master League save of the second league")
+        ->required();
     diff->add_flag("--json", options->json, "print the differences as JSON");
     RunWhenChosen(*diff, run, options, RunDiff);
 }

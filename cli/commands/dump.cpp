@@ -93,7 +93,7 @@ void WritePlayer(JsonWriter& json, std::uint16_t index, const CPlayerView& view)
 
 }  // namespace
 
-int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+int RunDump(const std::u16string& editPath, const std::u16string& mlPath, std::ostream& out,
             std::ostream& err) {
     CSaveData data;
     if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))

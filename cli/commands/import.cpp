@@ -585,7 +585,7 @@ void SetupImport(CLI::App& app, CommandRun& run) {
     auto* command =
         AddPairCommand(app, "import", "Commit the values changed in a CSV roster made by export",
                        options->editPath, options->mlPath);
-    command->add_option("CSV", options->csvPath, "the edited roster; - reads standard input")
+    AddPathOption(*command, "CSV", options->csvPath, "the edited roster; - reads standard input")
         ->required();
     AddSaveOptions(*command, options->outEdit, options->outML, options->noBackup, options->dryRun);
     command->add_flag("--force", options->force,

@@ -45,7 +45,7 @@ void PrintPlayerList(const char* heading, const std::vector<std::uint16_t>& inde
 
 }  // namespace
 
-int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+int RunInfo(const std::u16string& editPath, const std::u16string& mlPath, std::ostream& out,
             std::ostream& err) {
     CSaveData data;
     if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))

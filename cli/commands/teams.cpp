@@ -23,7 +23,7 @@ void PrintTeam(const TeamEntry& team, std::uint16_t club, std::ostream& out) {
 
 }  // namespace
 
-int RunTeams(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+int RunTeams(const std::u16string& editPath, const std::u16string& mlPath, std::ostream& out,
              std::ostream& err) {
     CSaveData data;
     if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))

@@ -6,9 +6,9 @@
 
 namespace cli {
 
-int RunVerify(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
+int RunVerify(const std::vector<std::u16string>& files, std::ostream& out, std::ostream& err) {
     int status = kExitOk;
-    for (const std::string& file : files) {
+    for (const std::u16string& file : files) {
         // A fresh data manager per file, so one file's load never decides another's.
         CSaveData data;
         if (data.Init() == 0) {
@@ -25,9 +25,9 @@ int RunVerify(const std::vector<std::string>& files, std::ostream& out, std::ost
 }
 
 void SetupVerify(CLI::App& app, CommandRun& run) {
-    auto files = std::make_shared<std::vector<std::string>>();
+    auto files = std::make_shared<std::vector<std::u16string>>();
     auto* verify = app.add_subcommand("verify", "Check size and checksum of each file");
-    verify->add_option("FILE", *files, "EDIT.bin or Master League save")->required();
+    AddPathOption(*verify, "FILE", *files, "EDIT.bin or Master League save")->required();
     RunWhenChosen(*verify, run, files, RunVerify);
 }
 

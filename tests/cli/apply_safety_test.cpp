@@ -29,6 +29,7 @@ using savedata::LeagueBuilder;
 using testsupport::kEditFileName;
 using testsupport::kMLFileName;
 using testsupport::ReadBytes;
+using testsupport::Wide;
 
 // Players 0 and 2 share the name record of id 12.
 const LeagueBuilder& SmallLeague() {
@@ -61,7 +62,8 @@ class ApplySafety : public ::testing::Test, protected testsupport::LeagueOnDisk 
     int Apply(std::optional<std::string> outEdit = {}, std::optional<std::string> outML = {}) {
         out.str("");
         err.str("");
-        return cli::RunApply({edit, ml, editsPath, outEdit, outML}, out, err);
+        return cli::RunApply({Wide(edit), Wide(ml), Wide(editsPath), Wide(outEdit), Wide(outML)},
+                             out, err);
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
@@ -151,7 +153,7 @@ TEST_F(ApplySafety, ASecondRunIsRefusedAtOnceWhileTheFirstCompletes) {
     // The first run stops while it writes the new save.
     testsupport::BlockedChild first(ReplaceStep::kSync, kMLFileName, [&] {
         std::ostringstream o, e;
-        return cli::RunApply({edit, ml, editsPath, {}, {}}, o, e);
+        return cli::RunApply({Wide(edit), Wide(ml), Wide(editsPath), {}, {}}, o, e);
     });
     ASSERT_TRUE(first.WaitUntilBlocked());
     WriteEdits(R"([{"players": [0], "set": {"stats": {"0": 10}}}])");
@@ -205,7 +207,7 @@ TEST_F(ApplySafety, EveryWriteCommandChecksItsOutputsFirstAndWaitsItsTurn) {
     const std::string roster = dir.File("roster.csv").string();
     testsupport::BlockedChild first(ReplaceStep::kSync, kMLFileName, [&] {
         std::ostringstream o, e;
-        return cli::RunApply({edit, ml, editsPath, {}, {}}, o, e);
+        return cli::RunApply({Wide(edit), Wide(ml), Wide(editsPath), {}, {}}, o, e);
     });
     ASSERT_TRUE(first.WaitUntilBlocked());
     const std::vector<const char*> waiting[] = {
@@ -238,23 +240,25 @@ TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsAndAnApplyToOtherOut
     const int failures = testsupport::RunUnprivileged([&] {
         std::ostringstream o, e;
         int bits = 0;
-        if (cli::RunVerify({ml}, o, e) != cli::kExitOk ||
+        if (cli::RunVerify({Wide(ml)}, o, e) != cli::kExitOk ||
             o.str().find(", read-only: cannot be saved in place)\n") == std::string::npos)
             bits |= 1;
         o.str("");
         e.str("");
-        if (cli::RunInfo(edit, ml, o, e) != cli::kExitOk ||
+        if (cli::RunInfo(Wide(edit), Wide(ml), o, e) != cli::kExitOk ||
             e.str() != ml + ": read-only: cannot be saved in place\n")
             bits |= 2;
         e.str("");
-        if (cli::RunApply({edit, ml, editsPath, {}, {}}, o, e) != cli::kExitFailed ||
+        if (cli::RunApply({Wide(edit), Wide(ml), Wide(editsPath), {}, {}}, o, e) !=
+                cli::kExitFailed ||
             e.str().find(ml + ": cannot open for writing: Permission denied") == std::string::npos)
             bits |= 4;
         // With both outputs elsewhere the inputs are only read.
         e.str("");
         const auto outEdit = dir.File("out-EDIT.bin").string();
         const auto outML = dir.File("out-ML.bin").string();
-        if (cli::RunApply({edit, ml, editsPath, outEdit, outML}, o, e) != cli::kExitOk ||
+        if (cli::RunApply({Wide(edit), Wide(ml), Wide(editsPath), Wide(outEdit), Wide(outML)}, o,
+                          e) != cli::kExitOk ||
             !fs::exists(outML))
             bits |= 8;
         return bits;
@@ -370,16 +374,16 @@ TEST(DemoCommand, MakesItsFolderAndReplacesFilesOnlyWhenForced) {
     testsupport::TempDir dir;
     const auto folder = dir.File("new/demo");
     std::ostringstream out, err;
-    ASSERT_EQ(cli::RunDemo(folder.string(), false, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(Wide(folder.string()), false, out, err), cli::kExitOk) << err.str();
     const auto demo = ReadBytes(folder / "ML_DEMO.bin");
     testsupport::WriteBytes(folder / "EDIT.bin", {1, 2, 3});
-    EXPECT_EQ(cli::RunDemo(folder.string(), false, out, err), cli::kExitFailed);
+    EXPECT_EQ(cli::RunDemo(Wide(folder.string()), false, out, err), cli::kExitFailed);
     EXPECT_NE(err.str().find((folder / "EDIT.bin").string() +
                              ": already exists; nothing was written (--force replaces it)"),
               std::string::npos)
         << err.str();
     EXPECT_EQ(ReadBytes(folder / "EDIT.bin"), (std::vector<std::uint8_t>{1, 2, 3}));
-    ASSERT_EQ(cli::RunDemo(folder.string(), true, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(Wide(folder.string()), true, out, err), cli::kExitOk) << err.str();
     EXPECT_EQ(ReadBytes(folder / "EDIT.bin").size(), 6'902'664u);
     EXPECT_EQ(ReadBytes(folder / "ML_DEMO.bin"), demo);
 }

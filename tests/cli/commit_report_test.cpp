@@ -77,7 +77,11 @@ class CommitReport : public ::testing::Test, protected testsupport::LeagueOnDisk
         std::ofstream(path) << edits;
         out.str("");
         err.str("");
-        cli::ApplyOptions options{edit, ml, path.string(), {}, {}};
+        cli::ApplyOptions options{testsupport::Wide(edit),
+                                  testsupport::Wide(ml),
+                                  testsupport::Wide(path.string()),
+                                  {},
+                                  {}};
         options.dryRun = dryRun;
         return cli::RunApply(options, out, err);
     }

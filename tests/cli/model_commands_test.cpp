@@ -20,6 +20,7 @@ using nlohmann::json;
 using savedata::LeagueBuilder;
 using testsupport::kEditFileName;
 using testsupport::kMLFileName;
+using testsupport::Wide;
 
 // Values no normalisation touches, so an encode changes only what is set.
 savedata::PlayerValues Plain(std::uint8_t attack) {
@@ -72,7 +73,8 @@ class ModelCommands : public ::testing::Test {
         std::ofstream(path) << edits;
         out.str("");
         err.str("");
-        return cli::RunApply({edit, ml, path.string(), std::nullopt, std::nullopt}, out, err);
+        return cli::RunApply(
+            {Wide(edit), Wide(ml), Wide(path.string()), std::nullopt, std::nullopt}, out, err);
     }
 
     testsupport::TempDir dir;
@@ -82,7 +84,7 @@ class ModelCommands : public ::testing::Test {
 };
 
 TEST_F(ModelCommands, DumpFollowsTheSchema) {
-    ASSERT_EQ(cli::RunDump(edit, ml, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDump(Wide(edit), Wide(ml), out, err), cli::kExitOk) << err.str();
     const json model = json::parse(out.str());
     EXPECT_EQ(model["title"], "Test Season");
     EXPECT_EQ(model["clubTeamId"], 10);
@@ -184,8 +186,7 @@ TEST_F(ModelCommands, DumpIsTheDocumentsTextByteForByte) {
     testsupport::WriteLeague(league, other);
     const auto data = testsupport::LoadWrittenLeague(other);
     ASSERT_TRUE(data);
-    ASSERT_EQ(cli::RunDump(other.File(kEditFileName).string(), other.File(kMLFileName).string(),
-                           out, err),
+    ASSERT_EQ(cli::RunDump(other.Wide(kEditFileName), other.Wide(kMLFileName), out, err),
               cli::kExitOk)
         << err.str();
     EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
@@ -242,9 +243,8 @@ TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
     const auto data = testsupport::LoadWrittenLeague(full);
     ASSERT_TRUE(data);
     ASSERT_EQ(data->GetViewCount(), kPlayers);
-    ASSERT_EQ(
-        cli::RunDump(full.File(kEditFileName).string(), full.File(kMLFileName).string(), out, err),
-        cli::kExitOk)
+    ASSERT_EQ(cli::RunDump(full.Wide(kEditFileName), full.Wide(kMLFileName), out, err),
+              cli::kExitOk)
         << err.str();
     EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
 }
@@ -402,7 +402,10 @@ TEST_F(ModelCommands, ValuesByNameInTheShownFormWriteWhatTheRawFormWrites) {
         const auto outML = dir.File("out-ML.bin").string();
         out.str("");
         err.str("");
-        ASSERT_EQ(cli::RunApply({edit, ml, path.string(), outEdit, outML}, out, err), cli::kExitOk)
+        ASSERT_EQ(
+            cli::RunApply({Wide(edit), Wide(ml), Wide(path.string()), Wide(outEdit), Wide(outML)},
+                          out, err),
+            cli::kExitOk)
             << err.str();
         written.push_back(testsupport::ReadBytes(outML));
         written.push_back(testsupport::ReadBytes(outEdit));
@@ -426,7 +429,9 @@ TEST_F(ModelCommands, ApplyWritesToTheOutPathsAndLeavesTheInputs) {
     std::ofstream(path) << R"([{"players": [0], "set": {"stats": {"1": 77}}}])";
     const auto outEdit = dir.File("out-EDIT.bin").string();
     const auto outML = dir.File("out-ML.bin").string();
-    ASSERT_EQ(cli::RunApply({edit, ml, path.string(), outEdit, outML}, out, err), cli::kExitOk)
+    ASSERT_EQ(cli::RunApply({Wide(edit), Wide(ml), Wide(path.string()), Wide(outEdit), Wide(outML)},
+                            out, err),
+              cli::kExitOk)
         << err.str();
     EXPECT_EQ(testsupport::ReadBytes(ml), mlBefore);
     EXPECT_EQ(testsupport::ReadBytes(outEdit), editBefore);
@@ -434,20 +439,21 @@ TEST_F(ModelCommands, ApplyWritesToTheOutPathsAndLeavesTheInputs) {
 }
 
 TEST_F(ModelCommands, AnUnusableFileGetsVerifysLine) {
-    EXPECT_EQ(cli::RunDump(ml, edit, out, err), cli::kExitFailed) << "the files swapped";
+    EXPECT_EQ(cli::RunDump(Wide(ml), Wide(edit), out, err), cli::kExitFailed)
+        << "the files swapped";
     EXPECT_EQ(err.str(), ml + ": is a Master League save, not EDIT.bin\n" + edit +
                              ": is EDIT.bin, not a Master League save\n");
     err.str("");
     auto shorter = mlBefore;
     shorter.pop_back();
     testsupport::WriteBytes(dir.File(kMLFileName), shorter);
-    EXPECT_EQ(cli::RunInfo(edit, ml, out, err), cli::kExitFailed);
+    EXPECT_EQ(cli::RunInfo(Wide(edit), Wide(ml), out, err), cli::kExitFailed);
     EXPECT_EQ(err.str(), ml + ": wrong size, 7415071 bytes (EDIT.bin has 6902664, a Master "
                               "League save 7415072)\n");
 }
 
 TEST_F(ModelCommands, InfoSummarisesTheLeague) {
-    ASSERT_EQ(cli::RunInfo(edit, ml, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunInfo(Wide(edit), Wide(ml), out, err), cli::kExitOk) << err.str();
     const auto text = out.str();
     for (const char* line :
          {"Title: Test Season\n", "Your club: Caskerry Town (team id 10, group 1)\n",
@@ -459,8 +465,10 @@ TEST_F(ModelCommands, InfoSummarisesTheLeague) {
 TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     testsupport::TempDir first, second;
     std::ostringstream out, err;
-    ASSERT_EQ(cli::RunDemo(first.Path().string(), false, out, err), cli::kExitOk) << err.str();
-    ASSERT_EQ(cli::RunDemo(second.Path().string(), false, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(Wide(first.Path().string()), false, out, err), cli::kExitOk)
+        << err.str();
+    ASSERT_EQ(cli::RunDemo(Wide(second.Path().string()), false, out, err), cli::kExitOk)
+        << err.str();
     EXPECT_EQ(testsupport::ReadBytes(first.File("ML_DEMO.bin")),
               testsupport::ReadBytes(second.File("ML_DEMO.bin")));
 
@@ -487,8 +495,7 @@ TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     for (std::size_t i = 0; i < club->playerCount; ++i)
         EXPECT_TRUE(data.GetPlayerView(club->players[i])->HasTrainingRecord());
     testsupport::WriteBytes(first.File("plain-file"), {1});
-    EXPECT_EQ(cli::RunDemo(first.File("plain-file/demo").string(), false, out, err),
-              cli::kExitFailed)
+    EXPECT_EQ(cli::RunDemo(first.Wide("plain-file/demo"), false, out, err), cli::kExitFailed)
         << "a file stands where the folder would be made";
 }
 

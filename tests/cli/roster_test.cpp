@@ -20,6 +20,7 @@ namespace {
 
 using savedata::LeagueBuilder;
 using testsupport::ReadBytes;
+using testsupport::Wide;
 
 savedata::PlayerValues Plain(std::uint8_t attack) {
     savedata::PlayerValues v;
@@ -76,7 +77,8 @@ class Roster : public ::testing::Test, protected testsupport::LeagueOnDisk {
   protected:
     void SetUp() override {
         Write(League());
-        ASSERT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+        ASSERT_EQ(cli::RunExport({Wide(edit), Wide(ml), {}, {}}, out, err), cli::kExitOk)
+            << err.str();
         exported = out.str();
         const auto document = cli::ReadCsv(exported);
         ASSERT_EQ(document.error, "");
@@ -111,14 +113,15 @@ class Roster : public ::testing::Test, protected testsupport::LeagueOnDisk {
         std::ofstream(path, std::ios::binary) << text;
         out.str("");
         err.str("");
-        cli::ImportOptions options{edit, ml, path.string(), {}, {}};
+        cli::ImportOptions options{Wide(edit), Wide(ml), Wide(path.string()), {}, {}};
         options.dryRun = dryRun;
         options.force = force;
         return cli::RunImport(options, out, err);
     }
     Table ExportAgain() {
         out.str("");
-        EXPECT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+        EXPECT_EQ(cli::RunExport({Wide(edit), Wide(ml), {}, {}}, out, err), cli::kExitOk)
+            << err.str();
         Table again;
         for (const auto& record : cli::ReadCsv(out.str()).records)
             again.push_back(record.fields);
@@ -163,7 +166,7 @@ TEST_F(Roster, ExportListsTeamsInOrderThenThePlayersOfNoTeam) {
     for (const auto& s : selections) {
         out.str("");
         err.str("");
-        EXPECT_EQ(cli::RunExport({edit, ml, s.selection, {}}, out, err), s.status);
+        EXPECT_EQ(cli::RunExport({Wide(edit), Wide(ml), s.selection, {}}, out, err), s.status);
         std::string rows;
         for (const auto& record : cli::ReadCsv(out.str()).records)
             if (record.line > 1)
@@ -587,7 +590,7 @@ TEST_F(Roster, ANameThatASpreadsheetWouldRunIsExportedAsTextAndImportedBack) {
     EXPECT_EQ(data->GetPlayerView(1)->GetName(), u"=HYPERLINK(\"http://x\")");
 
     out.str("");
-    ASSERT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunExport({Wide(edit), Wide(ml), {}, {}}, out, err), cli::kExitOk) << err.str();
     const auto again = out.str();
     EXPECT_NE(again.find("\n1,101,11,S\xC3\xA3o Velmiro,\"'=HYPERLINK("), std::string::npos)
         << again;
@@ -603,7 +606,8 @@ TEST_F(Roster, ARosterOfAnotherStateOfTheFilesIsRefusedUnlessForced) {
     // export would put 70 back.
     const auto edits = dir.File("edits.json");
     std::ofstream(edits) << R"([{"players": [0], "set": {"stats": {"0": 99}}}])";
-    ASSERT_EQ(cli::RunApply({edit, ml, edits.string(), {}, {}}, out, err), cli::kExitOk)
+    ASSERT_EQ(cli::RunApply({Wide(edit), Wide(ml), Wide(edits.string()), {}, {}}, out, err),
+              cli::kExitOk)
         << err.str();
     Table old = table;  // as exports were before they carried their state
     for (auto& row : old)
@@ -701,7 +705,9 @@ TEST_F(Roster, ControlCharactersOfNamesAreShownEscaped) {
     EXPECT_EQ(out.str().rfind("0 (Aled Ashdown): name Aled Ashdown -> Red\\x1B[31m\\x7F\n", 0), 0u)
         << out.str();
     out.str("");
-    EXPECT_EQ(cli::RunDiff({oldEdit.string(), oldML.string(), edit, ml}, out, err), 1);
+    EXPECT_EQ(cli::RunDiff({Wide(oldEdit.string()), Wide(oldML.string()), Wide(edit), Wide(ml)},
+                           out, err),
+              1);
     EXPECT_EQ(out.str().rfind("Aled Ashdown (100): name Aled Ashdown -> Red\\x1B[31m\\x7F\n", 0),
               0u)
         << out.str();
@@ -731,7 +737,7 @@ TEST_F(Roster, ExportWritesOverALeagueFileOnlyWhenForced) {
         const auto before = ReadBytes(c.target);
         out.str("");
         err.str("");
-        cli::ExportOptions options{edit, ml, {}, c.target};
+        cli::ExportOptions options{Wide(edit), Wide(ml), {}, Wide(c.target)};
         options.force = c.force;
         const int status = cli::RunExport(options, out, err);
         if (c.refusal.empty()) {

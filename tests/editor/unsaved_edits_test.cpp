@@ -149,11 +149,11 @@ class UnsavedEditsTest : public EditorWindowTest {
     // the window's save.
     void ExpectApplyGivesTheWindowSave(const fs::path& kept) {
         cli::ApplyOptions options;
-        options.editPath = dir.File("EDIT.bin").string();
-        options.mlPath = dir.File("ML_TEST.bin").string();
-        options.editsPath = kept.string();
-        options.outEdit = dir.File("applied-EDIT.bin").string();
-        options.outML = dir.File("applied-ML.bin").string();
+        options.editPath = dir.Wide("EDIT.bin");
+        options.mlPath = dir.Wide("ML_TEST.bin");
+        options.editsPath = testsupport::Wide(kept.string());
+        options.outEdit = dir.Wide("applied-EDIT.bin");
+        options.outML = dir.Wide("applied-ML.bin");
         options.noBackup = true;
         std::ostringstream out, err;
         ASSERT_EQ(cli::RunApply(options, out, err), 0) << err.str();
@@ -278,11 +278,11 @@ TEST_F(UnsavedEditsTest, ALoadKeepsWhatItDropsAndLaterSavesStillCount) {
     // What the load dropped, on the pair as it is now: the rename, and the
     // saved values as they were saved.
     cli::ApplyOptions options;
-    options.editPath = dir.File("EDIT.bin").string();
-    options.mlPath = dir.File("ML_TEST.bin").string();
-    options.editsPath = renameOnly.string();
-    options.outEdit = dir.File("applied-EDIT.bin").string();
-    options.outML = dir.File("applied-ML.bin").string();
+    options.editPath = dir.Wide("EDIT.bin");
+    options.mlPath = dir.Wide("ML_TEST.bin");
+    options.editsPath = testsupport::Wide(renameOnly.string());
+    options.outEdit = dir.Wide("applied-EDIT.bin");
+    options.outML = dir.Wide("applied-ML.bin");
     options.noBackup = true;
     std::ostringstream out, err;
     ASSERT_EQ(cli::RunApply(options, out, err), 0) << err.str();

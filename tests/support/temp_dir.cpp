@@ -34,7 +34,17 @@ TempDir::~TempDir() {
 }
 
 std::u16string TempDir::Wide(const std::string& name) const {
-    return platform::PathFromNative(File(name).string());
+    return testsupport::Wide(File(name).string());
+}
+
+std::u16string Wide(const std::string& native) {
+    return platform::PathFromNative(native);
+}
+
+std::optional<std::u16string> Wide(const std::optional<std::string>& native) {
+    if (!native)
+        return std::nullopt;
+    return Wide(*native);
 }
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
