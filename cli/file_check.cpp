@@ -1,21 +1,14 @@
 #include "cli/file_check.h"
 
-#include <cstdio>
-
 #include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/number_text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/load_refusal.h"
 #include "savedata/ml_layout.h"
 
 namespace cli {
 namespace {
-
-std::string Hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
-}
 
 // The window's refusals say the same (savedata/load_refusal.h).
 std::string WrongSize(std::uint64_t size) {
@@ -67,7 +60,7 @@ FileVerdict LoadKnownKind(CSaveData& data, const std::u16string& path, Kind kind
     verdict.ok = true;
     verdict.readOnly = !platform::CanSaveInPlace(path);
     verdict.line = platform::ShownPathUtf8(path) + ": ok (" + KindName(kind) + ", crc " +
-                   Hex(LoadedChecksum(data, kind)) +
+                   platform::Hex(LoadedChecksum(data, kind)) +
                    (verdict.readOnly ? std::string(", ") + kReadOnlyNote : "") + ")";
     return verdict;
 }

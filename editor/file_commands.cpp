@@ -12,6 +12,7 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 #include "savedata/load_refusal.h"
 #include "savedata/savedata.h"
@@ -42,7 +43,7 @@ std::u16string RefusedMessage(std::u16string_view first, const CSaveData& data) 
 }
 
 std::u16string Count(std::size_t n) {
-    return platform::Utf8ToUtf16(std::to_string(n));
+    return platform::DecimalText(n);
 }
 
 std::u16string FolderOf(const std::u16string& path) {

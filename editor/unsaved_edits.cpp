@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/number_text.h"
 #include "platform/replacement.h"
 #include "platform/shell_text.h"
 #include "platform/state_folder.h"
@@ -212,7 +213,7 @@ std::optional<std::u16string> MakeStem(const std::u16string& folder, const std::
     const std::u16string base = Utf8ToUtf16(UtcStamp(std::time(nullptr))) + u"-" + FileStem(ml);
     for (int counter = 0; counter < kMaxCounter; ++counter) {
         const std::u16string stem =
-            counter == 0 ? base : base + u"-" + Utf8ToUtf16(std::to_string(counter));
+            counter == 0 ? base : base + u"-" + platform::DecimalText(counter);
         platform::NewFileResult result{};
         if (!CreateFile(folder, Name(stem, kUntoldSuffix), PairNote(edit, ml), result, error)) {
             if (result == platform::NewFileResult::kExists)
@@ -502,7 +503,7 @@ std::u16string NoticeText(const std::u16string& folder, const std::vector<KeptFi
                               : u", whose note of the pair of files cannot be read";
     }
     if (files.size() > kMaxListed)
-        text += u"\nand " + Utf8ToUtf16(std::to_string(files.size() - kMaxListed)) + u" more";
+        text += u"\nand " + platform::DecimalText(files.size() - kMaxListed) + u" more";
     const auto example = std::find_if(files.begin(), files.end(),
                                       [](const KeptFile& f) { return f.pair.has_value(); });
     text += u"\n\ngaffer-cli apply EDIT ML FILE stores them in that pair of files";

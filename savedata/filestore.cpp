@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <span>
 
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/settings_file.h"
-#include "platform/text.h"
 
 CFileStore::CFileStore(std::u16string settingsPath, std::uint8_t maxBuffers,
                        std::uint32_t maxFileSize)
@@ -168,9 +167,7 @@ int CFileStore::ReadProfileInt(std::u16string_view section, std::u16string_view 
 
 int CFileStore::WriteProfileUInt(std::u16string_view section, std::u16string_view key,
                                  std::uint32_t value) const {
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", value);
-    return platform::WriteProfileString(settingsPath_, section, key, platform::Utf8ToUtf16(text))
+    return platform::WriteProfileString(settingsPath_, section, key, platform::DecimalText(value))
                ? 1
                : 0;
 }

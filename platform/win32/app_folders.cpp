@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 #include "platform/win32/app_folders.h"
 #include "platform/win32/win32_paths.h"
@@ -19,10 +20,10 @@ namespace win32 {
 // mapping onto the host's permissions): making one says it. The file is
 // hidden, temporary and deleted on close, so nothing stays behind.
 bool FolderTakesNewFiles(const std::u16string& folder) {
-    const std::u16string base = folder + kPathSeparator + u".gaffer-probe-" +
-                                Utf8ToUtf16(std::to_string(GetCurrentProcessId())) + u"-";
+    const std::u16string base =
+        folder + kPathSeparator + u".gaffer-probe-" + DecimalText(GetCurrentProcessId()) + u"-";
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::u16string name = base + Utf8ToUtf16(std::to_string(attempt)) + u".tmp";
+        const std::u16string name = base + DecimalText(attempt) + u".tmp";
         HANDLE probe = CreateFileW(
             Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
