@@ -66,6 +66,42 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+bool IsSurrogate(char32_t u) {
+    return u >= 0xD800 && u <= 0xDFFF;
+}
+
+// An unpaired surrogate is written as keepUnpaired says: its own three
+// bytes, or U+FFFD's.
+void AppendUtf16(std::string& out, std::u16string_view utf16, bool keepUnpaired) {
+    out.reserve(out.size() + utf16.size() * 3);
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t u = utf16[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
+            const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
+                                (static_cast<char32_t>(utf16[i + 1]) - 0xDC00);
+            AppendUtf8(out, cp);
+            ++i;
+        } else if (IsSurrogate(u) && !keepUnpaired) {
+            AppendUtf8(out, kReplacement);
+        } else {
+            AppendUtf8(out, u);
+        }
+    }
+}
+
+// The surrogate WTF-8 writes at the start of bytes (three of them, ED
+// A0..BF 80..BF), or 0.
+char16_t EncodedSurrogate(std::string_view bytes) {
+    if (bytes.size() < 3 || static_cast<std::uint8_t>(bytes[0]) != 0xED)
+        return 0;
+    const auto second = static_cast<std::uint8_t>(bytes[1]);
+    const auto third = static_cast<std::uint8_t>(bytes[2]);
+    if (second < 0xA0 || second > 0xBF || third < 0x80 || third > 0xBF)
+        return 0;
+    return static_cast<char16_t>(0xD000 | ((second & 0x3F) << 6) | (third & 0x3F));
+}
+
 void AppendEscape(std::string& out, const char* format, unsigned value) {
     char escape[8];
     std::snprintf(escape, sizeof escape, format, value);
@@ -120,21 +156,32 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16) {
-    out.reserve(out.size() + utf16.size() * 3);
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        const char16_t u = utf16[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
-            const char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) +
-                                (static_cast<char32_t>(utf16[i + 1]) - 0xDC00);
-            AppendUtf8(out, cp);
-            ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            AppendUtf8(out, kReplacement);
-        } else {
-            AppendUtf8(out, u);
+    AppendUtf16(out, utf16, false);
+}
+
+std::string Utf16ToWtf8(std::u16string_view utf16) {
+    std::string out;
+    AppendUtf16(out, utf16, true);
+    return out;
+}
+
+std::u16string Wtf8ToUtf16(std::string_view wtf8) {
+    std::u16string out;
+    out.reserve(wtf8.size());
+    std::size_t start = 0;  // of the run not yet converted
+    for (std::size_t i = 0; i < wtf8.size();) {
+        const char16_t surrogate = EncodedSurrogate(wtf8.substr(i));
+        if (surrogate == 0) {
+            i += DecodeUtf8Step(wtf8.substr(i)).length;
+            continue;
         }
+        out += Utf8ToUtf16(wtf8.substr(start, i - start));
+        out.push_back(surrogate);
+        i += 3;
+        start = i;
     }
+    out += Utf8ToUtf16(wtf8.substr(start));
+    return out;
 }
 
 std::string ShownText(std::string_view bytes) {
