@@ -13,8 +13,6 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/native_path.h"
-#include "savedata/edit_layout.h"
-#include "savedata/ml_layout.h"
 
 namespace cli {
 namespace {
@@ -58,12 +56,6 @@ std::u16string BackupPath(const std::u16string& given) {
             return inFolder;
     }
     return given;
-}
-
-Kind KindOfSize(std::uint64_t size) {
-    if (size == savedata::edit::kFileSize)
-        return Kind::kEdit;
-    return size == savedata::ml::kFileSize ? Kind::kMasterLeague : Kind::kUnknown;
 }
 
 }  // namespace
@@ -120,7 +112,7 @@ int RunRestore(const std::u16string& backupGiven, const std::u16string& target, 
                           errors);
         const auto probe = platform::ProbeFile(target);
         if (probe.exists && probe.regular) {
-            const Kind targetKind = KindOfSize(probe.size);
+            const Kind targetKind = KindBySize(probe.size);
             if (targetKind != Kind::kUnknown && targetKind != verdict.kind)
                 return refuse(
                     platform::ShownPathUtf8(target) + " is " +
