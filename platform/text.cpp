@@ -102,6 +102,30 @@ char16_t EncodedSurrogate(std::string_view bytes) {
     return static_cast<char16_t>(0xD000 | ((second & 0x3F) << 6) | (third & 0x3F));
 }
 
+// keepSurrogates: WTF-8, where ED A0..BF 80..BF is the unpaired surrogate
+// it encodes rather than three ill-formed bytes.
+std::u16string DecodeUtf8(std::string_view utf8, bool keepSurrogates) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (const char16_t surrogate = keepSurrogates ? EncodedSurrogate(utf8.substr(i)) : 0) {
+            out.push_back(surrogate);
+            i += 3;
+            continue;
+        }
+        // A broken sequence yields one replacement for its maximal subpart;
+        // the byte that broke it starts the next sequence.
+        const Utf8Step step = DecodeUtf8Step(utf8.substr(i));
+        if (step.valid)
+            AppendCodePoint(out, step.scalar);
+        else
+            out.push_back(kReplacement);
+        i += step.length;
+    }
+    return out;
+}
+
 void AppendEscape(std::string& out, const char* format, unsigned value) {
     char escape[8];
     std::snprintf(escape, sizeof escape, format, value);
@@ -133,20 +157,7 @@ Utf8Step DecodeUtf8Step(std::string_view utf8) {
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        // A broken sequence yields one replacement for its maximal subpart;
-        // the byte that broke it starts the next sequence.
-        const Utf8Step step = DecodeUtf8Step(utf8.substr(i));
-        if (step.valid)
-            AppendCodePoint(out, step.scalar);
-        else
-            out.push_back(kReplacement);
-        i += step.length;
-    }
-    return out;
+    return DecodeUtf8(utf8, false);
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
@@ -166,22 +177,7 @@ std::string Utf16ToWtf8(std::u16string_view utf16) {
 }
 
 std::u16string Wtf8ToUtf16(std::string_view wtf8) {
-    std::u16string out;
-    out.reserve(wtf8.size());
-    std::size_t start = 0;  // of the run not yet converted
-    for (std::size_t i = 0; i < wtf8.size();) {
-        const char16_t surrogate = EncodedSurrogate(wtf8.substr(i));
-        if (surrogate == 0) {
-            i += DecodeUtf8Step(wtf8.substr(i)).length;
-            continue;
-        }
-        out += Utf8ToUtf16(wtf8.substr(start, i - start));
-        out.push_back(surrogate);
-        i += 3;
-        start = i;
-    }
-    out += Utf8ToUtf16(wtf8.substr(start));
-    return out;
+    return DecodeUtf8(wtf8, true);
 }
 
 std::string ShownText(std::string_view bytes) {
