@@ -16,7 +16,7 @@ namespace platform {
 // "7415072"), in the UTF-16 of window text and names.
 template <std::integral Number>
 std::u16string DecimalText(Number value) {
-    char digits[24];  // a 64-bit value and its sign
+    char digits[24] = {};  // a 64-bit value and its sign
     char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     return std::u16string(digits, end);
 }
