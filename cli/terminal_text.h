@@ -8,11 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "savedata/control_escapes.h"
+
 namespace cli {
 
 // The text with every C0 and C1 control character and DEL written as \xHH
-// (\u0085 and the like for C1, which are two bytes of UTF-8).
-std::string TerminalText(std::string_view text);
+// (\u0085 and the like for C1, which are two bytes of UTF-8); the save
+// model's, so that the window lists names as the tools print them.
+inline std::string TerminalText(std::string_view text) {
+    return savedata::EscapeControls(text);
+}
 
 // An echo of input in a message: TerminalText of at most maxBytes of it
 // (cut at a character boundary), followed by "... (N bytes)" when cut.
