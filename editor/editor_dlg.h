@@ -8,6 +8,7 @@
 //   colours.cpp         the colour query's answers
 //   file_commands.cpp   open and save of both files, the messages
 //   edit_mode.cpp       edit mode, the card limit, + / - / All 6, Done
+//   find_and_review.cpp Find and Review, each in a dialog of its own
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "editor/control_tables.h"
 #include "editor/panel_fields.h"
+#include "editor/review_base.h"
 #include "editor/unsaved_edits.h"
 #include "language/control_host.h"
 #include "platform/ui/button.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/message_map.h"
 #include "platform/ui/static.h"
 #include "savedata/change_set.h"
+#include "savedata/league_order.h"
 
 class CColorLabel;
 class CGradientButton;
@@ -79,6 +82,13 @@ class CEditorDlg : public CDialog, public CControlHost {
     // ---- Language ------------------------------------------------------------------
     void OnToChinese();
 
+    // ---- Find and Review --------------------------------------------------------------
+    // Find a player and select him as clicks on his group, team and name
+    // would; in browse mode only (edit mode locks the lists).
+    void OpenFind();
+    // What a save would write, beside the files as loaded or last saved.
+    void OpenReview();
+
     bool OnCommand(UINT id, UINT code) override;
 
     // ---- Closing and the program's other ends ----------------------------------
@@ -118,6 +128,8 @@ class CEditorDlg : public CDialog, public CControlHost {
     void ShowCardCount(int cards);
     // The lists show the new name; the renamed player stays selected and shown.
     void RefreshAfterRename();
+    // The group, team and player of place selected as the user's clicks would.
+    void SelectPlace(const savedata::LeaguePlace& place);
     // The change set of a commit: what the panel holds that differs from the
     // reference player, read in the order the commit's steps run.
     savedata::ChangeSet ReadChanges(const CPlayerView& reference);
@@ -173,4 +185,5 @@ class CEditorDlg : public CDialog, public CControlHost {
     CWnd* allSixButton_ = nullptr;
     CEdit* stepEdit_ = nullptr;
     editor::UnsavedEdits unsaved_;
+    editor::ReviewBase reviewBase_;
 };

@@ -127,6 +127,7 @@ void CEditorDlg::OnOpenEdit() {
     }
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_, notKept);
+    reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     TellIfNotKept(kept, notKept);
     if (editPathLine_ != nullptr) {
         editPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetEditPath()));
@@ -150,6 +151,7 @@ void CEditorDlg::OnSaveEdit() {
         SaveLocked(*saveData_, saveData_->GetEditPath(), &CSaveData::SaveEdit, kEditSaved, saved);
     if (saved) {
         unsaved_.Saved(editor::LeagueFile::kEdit, *saveData_);
+        reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     }
     if (!text.empty()) {
         ShowMessage(text);
@@ -175,6 +177,7 @@ void CEditorDlg::OnOpenML() {
     }
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kML, *saveData_, notKept);
+    reviewBase_.Take(editor::LeagueFile::kML, *saveData_);
     TellIfNotKept(kept, notKept);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
@@ -210,6 +213,7 @@ void CEditorDlg::OnSaveML() {
         SaveLocked(*saveData_, saveData_->GetMLPath(), &CSaveData::SaveML, kMLSaved, saved);
     if (saved) {
         unsaved_.Saved(editor::LeagueFile::kML, *saveData_);
+        reviewBase_.Take(editor::LeagueFile::kML, *saveData_);
     }
     if (!text.empty()) {
         ShowMessage(text);

@@ -196,6 +196,14 @@ class EditWidget : public HostWidget<QLineEdit> {
     EditWidget(const std::shared_ptr<WidgetHandle>& handle, QWidget* parent)
         : HostWidget(handle, parent) {
         setValidator(new EditValidator(this, handle.get()));
+        // The text a template gives the field arrives before it has a
+        // handler and announces nothing, as the platform's does not.
+        std::weak_ptr<WidgetHandle> weak = handle;
+        connect(this, &QLineEdit::textChanged, this, [weak] {
+            if (auto h = weak.lock(); h && h->handler != nullptr) {
+                Notify(h, EN_CHANGE);
+            }
+        });
     }
 
   protected:
@@ -266,6 +274,16 @@ class ListWidget : public HostWidget<QListWidget> {
         const State before = Snapshot();
         QListWidget::keyPressEvent(event);
         Announce(before);
+    }
+    // A double click on an item announces itself after the selection it made.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        const State before = Snapshot();
+        HostWidget::mouseDoubleClickEvent(event);
+        Announce(before);
+        if (event->button() == Qt::LeftButton && (handle()->style & LBS_NOTIFY) &&
+            itemAt(event->position().toPoint()) != nullptr) {
+            Notify(handle(), LBN_DBLCLK);
+        }
     }
 
   private:
