@@ -355,6 +355,10 @@ QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WidgetHandl
             list->setHorizontalScrollBarPolicy(
                 (handle->style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
             list->setSortingEnabled(false);
+            // The platform's list box gives every item one height, and
+            // without a horizontal bar it measures no widths: thousands of
+            // items lay out at once.
+            list->setUniformItemSizes(!(handle->style & WS_HSCROLL));
             widget = list;
             break;
         }
