@@ -62,6 +62,8 @@ const CommandEntry<CEditorDlg> CEditorDlg::kCommands[] = {
     BnClicked(ids::kAllSix, &CEditorDlg::OnAllSix),
     BnClicked(editor::kUndoCommand, &CEditorDlg::OnUndo),
     BnClicked(editor::kRedoCommand, &CEditorDlg::OnRedo),
+    BnClicked(editor::kFindCommand, &CEditorDlg::OpenFind),
+    BnClicked(editor::kReviewCommand, &CEditorDlg::OpenReview),
     // The 42 card boxes: skill cards S01-S23, then playing-style cards P01-P19.
     BnClickedRange(ids::kSkillCardFirst, ids::kStyleCardLast, &CEditorDlg::OnCardClicked),
 };

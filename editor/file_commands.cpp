@@ -139,6 +139,7 @@ void CEditorDlg::OnOpenEdit() {
     AfterLoad();
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_, notKept);
+    reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     TellIfNotKept(kept, notKept);
     if (editPathLine_ != nullptr) {
         editPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetEditPath()));
@@ -163,6 +164,7 @@ void CEditorDlg::OnSaveEdit() {
     if (saved) {
         history_.Saved(editor::LeagueFile::kEdit);
         unsaved_.Saved(editor::LeagueFile::kEdit, *saveData_);
+        reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     }
     if (!text.empty()) {
         ShowMessage(text);
@@ -189,6 +191,7 @@ void CEditorDlg::OnOpenML() {
     AfterLoad();
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kML, *saveData_, notKept);
+    reviewBase_.Take(editor::LeagueFile::kML, *saveData_);
     TellIfNotKept(kept, notKept);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
@@ -225,6 +228,7 @@ void CEditorDlg::OnSaveML() {
     if (saved) {
         history_.Saved(editor::LeagueFile::kML);
         unsaved_.Saved(editor::LeagueFile::kML, *saveData_);
+        reviewBase_.Take(editor::LeagueFile::kML, *saveData_);
     }
     if (!text.empty()) {
         ShowMessage(text);

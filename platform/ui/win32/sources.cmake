@@ -2,6 +2,7 @@
 set(ui_win32_sources
     app.cpp
     capture.cpp
+    clipboard.cpp
     commands.cpp
     controls.cpp
     copied_values.cpp
