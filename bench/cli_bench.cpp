@@ -13,7 +13,7 @@
 // The league writer (gaffer_full_league) makes the pairs.
 // The table gives each command's time and peak memory; the ratios and their
 // goals are printed after it, each measured as interleaved pairs (see
-// MeasurePair). The exit status is 1 when a goal is missed.
+// bench/measure.h). The exit status is 1 when a goal is missed.
 //
 //   gaffer_bench_cli [--cli=PATH] [--peer=PATH] [--pairs=N] [benchmark flags]
 // PATH defaults to the programs beside this one; N (31) pairs per ratio.
@@ -22,7 +22,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -45,10 +44,7 @@ std::string gWriter;
 using benchleague::ScratchFolder;
 
 using Outcome = benchleague::ChildOutcome;
-
-Outcome Run(const std::vector<std::string>& args) {
-    return benchleague::RunChild(args);
-}
+using benchleague::RunChild;
 
 struct PairFiles {
     std::string edit;
@@ -70,7 +66,7 @@ const PairFiles& Pair(std::size_t players, bool tenDigitIds = false) {
     std::vector<std::string> args{gWriter, folder.string(), std::to_string(players)};
     if (tenDigitIds)
         args.push_back("--ten-digit-ids");
-    if (Run(args).status != 0)
+    if (RunChild(args).status != 0)
         throw std::runtime_error("cannot write the league of " + std::to_string(players));
     PairFiles files{(folder / "EDIT.bin").string(), (folder / "ML_FULL.bin").string()};
     return pairs.emplace(std::pair{players, tenDigitIds}, files).first->second;
@@ -84,7 +80,7 @@ void RunTimed(benchmark::State& state, const std::vector<std::string>& args) {
     gCommand = args;
     long maxRss = 0;
     for (auto _ : state) {
-        const Outcome outcome = Run(args);
+        const Outcome outcome = RunChild(args);
         if (outcome.status != 0) {
             state.SkipWithError((args[0] + " failed").c_str());
             break;
@@ -128,7 +124,7 @@ const std::string& ExportOf(bool tenDigitIds) {
         return found->second;
     const auto& pair = Pair(7'500, tenDigitIds);
     const auto file = scratch.Path() / (tenDigitIds ? "ten-digit-ids.csv" : "roster.csv");
-    if (Run({gCli, "export", pair.edit, pair.ml, "-o", file.string()}).status != 0)
+    if (RunChild({gCli, "export", pair.edit, pair.ml, "-o", file.string()}).status != 0)
         throw std::runtime_error("cannot export the roster");
     return rosters.emplace(tenDigitIds, file.string()).first->second;
 }
@@ -167,69 +163,6 @@ BENCHMARK(BM_ImportDryRun)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-struct Times {
-    double wall = -1;  // negative when the run failed
-    double cpu = 0;
-};
-
-Times TimeRun(const std::vector<std::string>& args) {
-    const auto start = std::chrono::steady_clock::now();
-    const Outcome outcome = Run(args);
-    if (outcome.status != 0)
-        return {};
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-            outcome.cpuSeconds};
-}
-
-// The value at fraction q of sorted values.
-double Quantile(const std::vector<double>& sorted, double q) {
-    const double at = q * static_cast<double>(sorted.size() - 1);
-    const auto lo = static_cast<std::size_t>(at);
-    const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
-    return sorted[lo] + (sorted[hi] - sorted[lo]) * (at - static_cast<double>(lo));
-}
-
-struct Spread {
-    double median = 0, lowQuartile = 0, highQuartile = 0, least = 0, most = 0;
-};
-
-Spread SpreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return {Quantile(values, 0.5), Quantile(values, 0.25), Quantile(values, 0.75), values.front(),
-            values.back()};
-}
-
-struct PairedRatio {
-    Spread wall;
-    Spread cpu;
-};
-
-// A ratio of two commands as interleaved pairs: run back to back, the order
-// swapped every round, the figure the median of the per-pair ratios. Timed
-// in benchmarks of their own, the two met different moments of the machine
-// (its other load, its clock, the page cache) and their ratio flipped
-// between runs; a pair meets the same moment twice. False when a run failed.
-bool MeasurePair(const std::vector<std::string>& over, const std::vector<std::string>& under,
-                 int pairs, PairedRatio& ratio) {
-    // One run of each first, so neither meets a cold cache.
-    if (TimeRun(over).wall < 0 || TimeRun(under).wall < 0)
-        return false;
-    std::vector<double> wall, cpu;
-    for (int i = 0; i < pairs; ++i) {
-        const bool overFirst = i % 2 == 0;
-        const Times first = TimeRun(overFirst ? over : under);
-        const Times second = TimeRun(overFirst ? under : over);
-        if (first.wall <= 0 || second.wall <= 0)
-            return false;
-        const Times& a = overFirst ? first : second;
-        const Times& b = overFirst ? second : first;
-        wall.push_back(a.wall / b.wall);
-        cpu.push_back(b.cpu > 0 ? a.cpu / b.cpu : 0);
-    }
-    ratio = {SpreadOf(wall), SpreadOf(cpu)};
-    return true;
-}
-
 // Keeps each benchmark's command so the ratios can be measured after the
 // table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -260,33 +193,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
             {"verify / cat", "BM_Verify/real_time", "BM_Cat/real_time", 0},
             {"import --dry-run / info", "BM_ImportDryRun/ten_digit_ids:0/real_time",
              "BM_Info/players:7500/real_time", 1.5},
-            {"the same, ten-digit ids", "BM_ImportDryRun/ten_digit_ids:1/real_time",
+            {"import --dry-run / info, ten-digit ids", "BM_ImportDryRun/ten_digit_ids:1/real_time",
              "BM_InfoTenDigitIds/real_time", 1.5},
         };
-        std::printf("\nMedians of %d interleaved pairs (quartiles, range; processor time):\n",
-                    pairs);
+        std::printf("\nRatios as %d interleaved pairs (quartiles; processor time):\n", pairs);
         bool met = true;
         for (const auto& r : ratios) {
             const auto over = commands_.find(r.over);
             const auto under = commands_.find(r.under);
             if (over == commands_.end() || under == commands_.end())
                 continue;
-            PairedRatio ratio;
-            if (!MeasurePair(over->second, under->second, pairs, ratio)) {
-                std::printf("%-26s a run failed\n", r.what);
+            const auto goal =
+                r.goal > 0 ? benchleague::AtMost(r.goal, "x") : benchleague::NoGoal("x");
+            benchleague::PairedRuns runs;
+            if (!benchleague::Interleave(
+                    pairs, [&] { return benchleague::TimeChild(over->second); },
+                    [&] { return benchleague::TimeChild(under->second); }, runs)) {
+                if (r.goal > 0)
+                    benchleague::VerdictFailed(r.what, "a run failed");
                 met = met && r.goal == 0;
                 continue;
             }
-            const Spread& w = ratio.wall;
-            std::printf("%-26s %5.2fx  (%.2f-%.2f, %.2f-%.2f; cpu %.2fx, %.2f-%.2f)", r.what,
-                        w.median, w.lowQuartile, w.highQuartile, w.least, w.most, ratio.cpu.median,
-                        ratio.cpu.lowQuartile, ratio.cpu.highQuartile);
-            if (r.goal > 0) {
-                std::printf("  goal at most %.1fx: %s", r.goal,
-                            w.median <= r.goal ? "met" : "missed");
-                met = met && w.median <= r.goal;
-            }
-            std::printf("\n");
+            const auto wall = benchleague::SpreadOf(runs.wallRatio);
+            const auto cpu = benchleague::SpreadOf(runs.cpuRatio);
+            std::printf("%-40s quartiles %.2f-%.2f; cpu %.2fx, %.2f-%.2f\n", r.what,
+                        wall.lowQuartile, wall.highQuartile, cpu.median, cpu.lowQuartile,
+                        cpu.highQuartile);
+            met = benchleague::Verdict(r.what, goal, wall) && met;
         }
         return met;
     }
@@ -295,25 +228,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, std::vector<std::string>> commands_;
 };
 
-std::string Beside(const char* self, const char* name) {
-    return (fs::absolute(fs::path(self)).parent_path() / name).string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    gCli = Beside(argv[0], "gaffer-cli");
-    gPeer = Beside(argv[0], "gaffer_bench_zlib_peer");
-    gWriter = Beside(argv[0], "gaffer_full_league");
-    int pairs = 31;
+    gCli = benchleague::Beside(argv[0], "gaffer-cli");
+    gPeer = benchleague::Beside(argv[0], "gaffer_bench_zlib_peer");
+    gWriter = benchleague::Beside(argv[0], "gaffer_full_league");
+    const int pairs = benchleague::TakePairs(argc, argv, 31);
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strncmp(argv[i], "--cli=", 6) == 0)
             gCli = argv[i] + 6;
         else if (std::strncmp(argv[i], "--peer=", 7) == 0)
             gPeer = argv[i] + 7;
-        else if (std::strncmp(argv[i], "--pairs=", 8) == 0)
-            pairs = std::max(1, std::atoi(argv[i] + 8));
         else
             rest.push_back(argv[i]);
     }

@@ -1,21 +1,29 @@
 // The CRC-32 over a Master League save's checksum range: each path of
 // CCrc32 that this processor runs, beside zlib's crc32 (the library the
-// folding paths were chosen over) and the one-step-per-byte table.
+// folding paths were chosen over) and the one-step-per-byte table. Goal:
+// what CCrc32 runs here takes at most zlib's time, measured after the table
+// as interleaved pairs (bench/measure.h; --pairs=N, 501 by default); a miss
+// exits 1.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <vector>
 
+#include "bench/measure.h"
 #include "savedata/crc32.h"
 #include "savedata/ml_layout.h"
 
 namespace {
 
 namespace paths = savedata::crc32;
+
+constexpr double kGoal = 1.0;
 
 const std::vector<std::uint8_t>& Image() {
     static const std::vector<std::uint8_t> image = [] {
@@ -73,6 +81,43 @@ BENCHMARK(BM_CCrc32Path)->ArgName("path")->DenseRange(0, 2)->Unit(benchmark::kMi
 BENCHMARK(BM_Zlib)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TableByteByByte)->Unit(benchmark::kMicrosecond);
 
+// What CCrc32 runs on this processor beside zlib, as interleaved pairs.
+int VerdictOnZlib(int pairs) {
+    const auto& image = Image();
+    const char* figure = "CCrc32 (fastest path) / zlib crc32";
+    benchleague::PairedRuns runs;
+    if (!benchleague::Interleave(
+            pairs,
+            [&] {
+                return benchleague::TimeOf([&] {
+                    benchmark::DoNotOptimize(CCrc32().Compute(image.data(), image.size(), 0));
+                });
+            },
+            [&] {
+                return benchleague::TimeOf([&] {
+                    benchmark::DoNotOptimize(
+                        crc32(0, image.data(), static_cast<uInt>(image.size())));
+                });
+            },
+            runs)) {
+        benchleague::VerdictFailed(figure, "a run failed");
+        return 1;
+    }
+    std::printf("\n%d interleaved pairs, the path run: %d (0 sliced, 1 folded, 2 wide folded)\n",
+                pairs, static_cast<int>(paths::FastestPath()));
+    benchleague::Verdict(figure, benchleague::AtMost(kGoal, "x"),
+                         benchleague::SpreadOf(runs.wallRatio));
+    return benchleague::VerdictStatus();
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const int pairs = benchleague::TakePairs(argc, argv, 501);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return VerdictOnZlib(pairs);
+}

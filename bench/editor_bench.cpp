@@ -12,12 +12,15 @@
 //   - what `gaffer --screenshot` does after the toolkit has started (the
 //     window built and shown, both files opened, the PNG written) beside its
 //     floor, a bare window of the same size showing the same pixels and
-//     written to PNG the same way; the ratio's goal is at most 1.3.
+//     written to PNG the same way, measured after the table as interleaved
+//     pairs (bench/measure.h; --pairs=N, 31 by default); the ratio's goal is
+//     at most 1.3, and a miss exits 1.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/measure.h"
 #include "editor/control_tables.h"
 #include "editor/editor_app.h"
 #include "editor/editor_dlg.h"
@@ -279,27 +283,24 @@ void BM_ColourQuery(benchmark::State& state) {
 }
 BENCHMARK(BM_ColourQuery)->Unit(benchmark::kMicrosecond);
 
-// The steps of CEditorApp's screenshot run, timed in one place with its floor.
-double ScreenshotSeconds(const std::vector<std::u16string>& files, const std::u16string& png) {
-    const auto start = std::chrono::steady_clock::now();
-    {
-        CEditorDlg dialog;
-        dialog.Create();
-        dialog.CenterWindow();
-        dialog.ShowWindow(SW_SHOW);
-        editor::OpenStartupFiles(dialog, files);
-        if (!platform::ui::SaveWindowImage(dialog, png)) {
-            return -1;
-        }
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The steps of CEditorApp's screenshot run.
+constexpr double kScreenshotGoal = 1.3;
+
+bool ScreenshotRun(const std::vector<std::u16string>& files, const std::u16string& png) {
+    CEditorDlg dialog;
+    dialog.Create();
+    dialog.CenterWindow();
+    dialog.ShowWindow(SW_SHOW);
+    editor::OpenStartupFiles(dialog, files);
+    return platform::ui::SaveWindowImage(dialog, png);
 }
 
-void BM_ScreenshotAgainstItsFloor(benchmark::State& state) {
+// The screenshot run beside its floor as interleaved pairs; the floor shows
+// what the screenshot showed.
+void VerdictOnScreenshot(int pairs) {
     const auto files = LeagueFiles();
     const std::u16string png = (BenchFolder() / "screenshot.png").u16string();
     const std::u16string floorPng = (BenchFolder() / "floor.png").u16string();
-    // The floor shows what the screenshot showed.
     uit::Image pixels;
     {
         CEditorDlg dialog;
@@ -308,45 +309,39 @@ void BM_ScreenshotAgainstItsFloor(benchmark::State& state) {
         editor::OpenStartupFiles(dialog, files);
         pixels = uit::Grab(dialog);
     }
-    double screenshot = 0;
-    double floor = 0;
-    for (auto _ : state) {
-        const double s = ScreenshotSeconds(files, png);
-        const auto start = std::chrono::steady_clock::now();
-        const bool written = uit::ShowPixelsAndSave(pixels, floorPng);
-        const double f =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (s < 0 || !written) {
-            state.SkipWithError("a PNG could not be written");
-            return;
-        }
-        screenshot += s;
-        floor += f;
-        state.SetIterationTime(s + f);
+    const char* figure = "screenshot run / its floor, in process";
+    benchleague::PairedRuns runs;
+    if (!benchleague::Interleave(
+            pairs, [&] { return benchleague::TimeOf([&] { return ScreenshotRun(files, png); }); },
+            [&] {
+                return benchleague::TimeOf(
+                    [&] { return uit::ShowPixelsAndSave(pixels, floorPng); });
+            },
+            runs)) {
+        benchleague::VerdictFailed(figure, "a PNG could not be written");
+        return;
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["screenshot_ms"] = screenshot / n * 1e3;
-    state.counters["floor_ms"] = floor / n * 1e3;
-    state.counters["ratio"] = screenshot / floor;
-    state.counters["goal"] = 1.3;
+    std::printf("\n%d interleaved pairs: screenshot %.1f ms, floor %.1f ms (medians)\n", pairs,
+                benchleague::SpreadOf(benchleague::Scaled(runs.subject, 1e3)).median,
+                benchleague::SpreadOf(benchleague::Scaled(runs.peer, 1e3)).median);
+    benchleague::Verdict(figure, benchleague::AtMost(kScreenshotGoal, "x"),
+                         benchleague::SpreadOf(runs.wallRatio));
 }
-BENCHMARK(BM_ScreenshotAgainstItsFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     platform::ui::UseOffscreenPlatform();
     BenchFolder();
+    const int pairs = benchleague::TakePairs(argc, argv, 31);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    VerdictOnScreenshot(pairs);
     std::error_code ec;
     fs::current_path(fs::temp_directory_path(), ec);
     fs::remove_all(BenchFolder(), ec);
-    return 0;
+    return benchleague::VerdictStatus();
 }

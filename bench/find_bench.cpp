@@ -4,16 +4,14 @@
 // 7,500 lines of the result list ("name, team, Group N") copied once into a
 // vector, which is what filling the list once without any filter takes
 // before the list box itself. The keystrokes are a name typed letter by
-// letter, then conditions; their mean cost is timed back to back with the
-// floor in each iteration, so that a change in the machine's load falls on
-// both alike, and the median ratio is printed with its verdict after the
-// table. Goal: a keystroke costs the matcher at most the floor (the list's
-// refill, timed with the window, comes on top of both). A miss exits 1.
+// letter, then conditions; after the table their mean cost and the floor
+// are measured as interleaved pairs (bench/measure.h; --pairs=N, 201 by
+// default) and the median ratio is printed with its verdict. Goal: a keystroke costs the matcher at
+// most the floor (the list's refill, timed with the window, comes on top of both). A miss exits 1.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "bench/full_league.h"
+#include "bench/measure.h"
 #include "platform/text.h"
 #include "savedata/player_match.h"
 #include "savedata/savedata.h"
@@ -133,62 +132,48 @@ void BM_KeystrokeMatchingAll(benchmark::State& state) {
     }
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double gKeystrokeOverFloor = 0;  // the median ratio of the last run
-double gKeystrokeMs = 0;
-
-void BM_KeystrokeOverFloor(benchmark::State& state) {
-    const League& league = Loaded();
-    std::vector<savedata::LeaguePlace> found;
-    std::vector<double> ratios;
-    double floorSeconds = 0, keystrokeSeconds = 0;
-    const auto count = static_cast<double>(league.keystrokes.size());
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Floor(league);
-        const double floor = Seconds(start);
-        const auto typed = std::chrono::steady_clock::now();
-        Keystrokes(league, found);
-        const double keystroke = Seconds(typed) / count;
-        floorSeconds += floor;
-        keystrokeSeconds += keystroke;
-        ratios.push_back(keystroke / floor);
-    }
-    if (ratios.empty())
-        return;
-    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
-    std::nth_element(ratios.begin(), middle, ratios.end());
-    gKeystrokeOverFloor = *middle;
-    const auto n = static_cast<double>(state.iterations());
-    gKeystrokeMs = keystrokeSeconds * 1e3 / n;
-    state.counters["floor_ms"] = floorSeconds * 1e3 / n;
-    state.counters["keystroke_ms"] = gKeystrokeMs;
-    state.counters["ratio"] = gKeystrokeOverFloor;
-}
-
 BENCHMARK(BM_BuildFinder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Floor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeMatchingAll)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeOverFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One keystroke on average beside the floor, as interleaved pairs.
+int VerdictOnKeystrokes(int pairs) {
+    const League& league = Loaded();
+    std::vector<savedata::LeaguePlace> found;
+    const auto count = static_cast<double>(league.keystrokes.size());
+    const char* figure = "Find keystroke / the list's lines copied once";
+    benchleague::PairedRuns runs;
+    if (!benchleague::Interleave(
+            pairs,
+            [&] {
+                auto t = benchleague::TimeOf([&] { Keystrokes(league, found); });
+                t.seconds /= count;
+                return t;
+            },
+            [&] { return benchleague::TimeOf([&] { Floor(league); }); }, runs)) {
+        benchleague::VerdictFailed(figure, "a run failed");
+        return 1;
+    }
+    const auto keystrokeMs = benchleague::SpreadOf(benchleague::Scaled(runs.subject, 1e3));
+    std::printf(
+        "\n%d interleaved pairs over %zu players: mean keystroke %.3f ms of the %.0f ms "
+        "frame, floor %.3f ms (medians)\n",
+        pairs, kPlayers, keystrokeMs.median, kFrameMs,
+        benchleague::SpreadOf(benchleague::Scaled(runs.peer, 1e3)).median);
+    benchleague::Verdict(figure, benchleague::AtMost(kGoal, "x"),
+                         benchleague::SpreadOf(runs.wallRatio));
+    return benchleague::VerdictStatus();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int pairs = benchleague::TakePairs(argc, argv, 201);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gKeystrokeOverFloor <= 0)
-        return 0;
-    const bool met = gKeystrokeOverFloor <= kGoal;
-    std::printf(
-        "\nFind, one keystroke over %zu players / the list's lines copied once  %.2fx  "
-        "(goal at most %.1fx: %s)\nmean keystroke %.3f ms of the %.0f ms frame\n",
-        kPlayers, gKeystrokeOverFloor, kGoal, met ? "met" : "missed", gKeystrokeMs, kFrameMs);
-    return met ? 0 : 1;
+    return VerdictOnKeystrokes(pairs);
 }

@@ -15,7 +15,6 @@
 //   gaffer_bench_hostile [--cli=PATH] [--runs=N]
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -130,8 +129,12 @@ const Case kCases[] = {
      [](InputWriter& w, const Pair&) {
          // 133 commits of every player: 998,000 values of the 1,000,000.
          std::string players;
-         for (int p = 0; p < 7'500; ++p)
-             players += (p ? "," : "") + std::to_string(p);
+         for (int p = 0; p < 7'500; ++p) {
+             // Appended piece by piece: g++ 12 takes "," + to_string(p) for
+             // an overlapping copy (-Wrestrict).
+             players += p ? "," : "";
+             players += std::to_string(p);
+         }
          w.Write("[");
          for (int i = 0; i < 133; ++i)
              w.Write(std::string(i ? "," : "") + R"({"players": [)" + players +
@@ -186,11 +189,8 @@ Worst RunCase(const Case& c, const Pair& pair, const fs::path& input, int runs) 
         args.push_back("--force");
     Worst worst;
     for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
         const auto outcome = benchleague::RunChild(args);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        worst.seconds = std::max(worst.seconds, seconds);
+        worst.seconds = std::max(worst.seconds, outcome.wallSeconds);
         worst.mib = std::max(worst.mib, static_cast<double>(outcome.maxRssKiB) / 1024.0);
         worst.statusAsExpected = worst.statusAsExpected && outcome.status == c.status;
     }
@@ -198,15 +198,11 @@ Worst RunCase(const Case& c, const Pair& pair, const fs::path& input, int runs) 
     return worst;
 }
 
-std::string Beside(const char* self, const char* name) {
-    return (fs::absolute(fs::path(self)).parent_path() / name).string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    gCli = Beside(argv[0], "gaffer-cli");
-    const std::string writer = Beside(argv[0], "gaffer_full_league");
+    gCli = benchleague::Beside(argv[0], "gaffer-cli");
+    const std::string writer = benchleague::Beside(argv[0], "gaffer_full_league");
     int runs = 3;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--cli=", 6) == 0) {
@@ -232,21 +228,33 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%-42s %9s %9s  %s\n", "input (64 MiB at most)", "worst s", "peak MiB", "verdict");
-    bool allMet = true;
+    std::vector<double> seconds, mib;
+    int asExpected = 0;
     for (const Case& c : kCases) {
         const Worst worst = RunCase(c, pair, scratch.Path() / "input", runs);
         const bool met =
             worst.statusAsExpected && worst.seconds < kMaxSeconds && worst.mib < kMaxMiB;
-        allMet = allMet && met;
         std::printf("%-42s %9.3f %9.1f  %s%s\n", c.name, worst.seconds, worst.mib,
                     met ? "met" : "MISSED",
                     worst.statusAsExpected
                         ? ""
                         : (c.status == 0 ? " (refused, not taken)" : " (taken, not refused)"));
+        seconds.push_back(worst.seconds);
+        mib.push_back(worst.mib);
+        asExpected += worst.statusAsExpected ? 1 : 0;
     }
-    std::printf(
-        "\nGoal: each input refused or taken as expected in under %.0f s and %.0f MiB, "
-        "over %d runs: %s\n",
-        kMaxSeconds, kMaxMiB, runs, allMet ? "met" : "MISSED");
-    return allMet ? 0 : 1;
+    // Each input must meet the limits, so the worst of the inputs is judged.
+    std::printf("\nThe worst of %d runs of each input, over the %zu inputs:\n", runs,
+                std::size(kCases));
+    benchleague::Verdict("hostile input: time to answer",
+                         benchleague::EveryRun(benchleague::AtMost(kMaxSeconds, " s")),
+                         benchleague::SpreadOf(seconds));
+    benchleague::Verdict("hostile input: peak memory",
+                         benchleague::EveryRun(benchleague::AtMost(kMaxMiB, " MiB")),
+                         benchleague::SpreadOf(mib));
+    const auto cases = static_cast<double>(std::size(kCases));
+    benchleague::Verdict("hostile inputs refused or taken as expected",
+                         benchleague::AtLeast(cases, " inputs"),
+                         benchleague::SpreadOf({static_cast<double>(asExpected)}));
+    return benchleague::VerdictStatus();
 }

@@ -1,12 +1,16 @@
 // The roster index on a full-size league: how long RebuildIndex takes, and
 // whether the time per player stays flat as the player table fills (a
 // lookup that scans per player would show up as a per-player time growing
-// with the league).
+// with the league). Goal: a rebuild, and the first one after a load, costs
+// per player at 7,500 players at most what it costs at 1,000, measured
+// after the table as interleaved pairs (bench/measure.h; --pairs=N, 201 by
+// default); a miss exits 1.
 //
 // The league (bench/full_league.h) is made to punish scans.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "bench/full_league.h"
+#include "bench/measure.h"
 #include "savedata/edit_layout.h"
 #include "savedata/league_builder.h"
 #include "savedata/ml_layout.h"
@@ -29,6 +34,8 @@ namespace ml = savedata::ml;
 
 using benchleague::kGroups;
 using benchleague::MakeLeague;
+
+constexpr double kGoal = 1.0;
 
 // A data manager with the league loaded, made once per kind and kept for
 // every benchmark that asks for that kind.
@@ -127,6 +134,47 @@ BENCHMARK(BM_RebuildIndexAfterLoad)
     ->ArgsProduct({{1'000, 7'500}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
+// The time per player of one rebuild of the noisy league of that size;
+// afterLoad reloads EDIT.bin first, untimed, so that the rebuild builds the
+// name maps as well.
+benchleague::Timing PerPlayer(std::size_t players, bool afterLoad) {
+    LoadedPair& pair = LoadedLeague(players, true);
+    if (afterLoad && pair.data->LoadEditFrom(pair.edit) != 1)
+        return {};
+    auto timing = benchleague::TimeOf([&] { benchmark::DoNotOptimize(pair.data->RebuildIndex()); });
+    timing.seconds /= static_cast<double>(players);
+    return timing;
+}
+
+// A build that stays linear costs no more per player at 7,500 players than
+// at 1,000 (the fixed costs spread thinner); a scan per player would grow
+// with the league.
+int VerdictOnLinearity(int pairs) {
+    for (const bool afterLoad : {false, true}) {
+        const std::string figure = std::string("RebuildIndex") +
+                                   (afterLoad ? " after a load" : "") +
+                                   ", time per player: 7,500 / 1,000";
+        benchleague::PairedRuns runs;
+        if (!benchleague::Interleave(
+                pairs, [&] { return PerPlayer(7'500, afterLoad); },
+                [&] { return PerPlayer(1'000, afterLoad); }, runs)) {
+            benchleague::VerdictFailed(figure, "a reload was refused");
+            continue;
+        }
+        benchleague::Verdict(figure, benchleague::AtMost(kGoal, "x"),
+                             benchleague::SpreadOf(runs.wallRatio));
+    }
+    return benchleague::VerdictStatus();
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const int pairs = benchleague::TakePairs(argc, argv, 201);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return VerdictOnLinearity(pairs);
+}

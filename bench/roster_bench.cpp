@@ -4,15 +4,13 @@
 // The files lie in memory where the system offers it, so the figures are
 // the program's and not the disk's. One figure has a goal: import
 // --dry-run of the pair's own unchanged export at most 1.5 times info of
-// the same pair, the two timed back to back in each iteration so that a
-// change in the machine's load falls on both alike; the median ratio is
-// printed after the table.
+// the same pair, measured after the table as interleaved pairs (see
+// bench/measure.h; --pairs=N, 51 by default); a miss exits 1.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +19,8 @@
 #include <vector>
 
 #include "bench/full_league.h"
+#include "bench/measure.h"
+#include "bench/scratch_folder.h"
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/roster_columns.h"
@@ -45,16 +45,11 @@ void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
 }
 
 struct Scratch {
-    fs::path folder;
+    benchleague::ScratchFolder scratch;
+    fs::path folder = scratch.Path();
     std::u16string edit, ml, roster, edited, outEdit, outML;
 
     Scratch() {
-        const fs::path base =
-            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "gaffer-roster-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a scratch folder");
-        folder = pattern;
         // Saves back up what they replace; never into the user's data folder.
         setenv("GAFFER_BACKUP_DIR", (folder / "backups").c_str(), 1);
         const auto league = benchleague::MakeLeague(kPlayers, true);
@@ -74,11 +69,6 @@ struct Scratch {
             throw std::runtime_error("export failed: " + err.str());
         WriteFile(edited, TenCellsChanged());
     }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     // The roster with one value changed on each of ten rows.
     std::string TenCellsChanged() const {
         std::ifstream in(folder / "roster.csv", std::ios::binary);
@@ -163,61 +153,51 @@ void BM_ImportCommand(benchmark::State& state) {
     }
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// gaffer-cli info EDIT ML.
+bool Info() {
+    auto& files = Files();
+    std::ostringstream out, err;
+    return cli::RunInfo(files.edit, files.ml, out, err) == cli::kExitOk;
 }
 
-double gImportOverInfo = 0;  // the median ratio of the last run
-
-// gaffer-cli info EDIT ML, then import EDIT ML roster.csv --dry-run of the
-// unchanged export: every cell read, none changed, nothing written.
-void BM_ImportUnchangedOverInfo(benchmark::State& state) {
+// gaffer-cli import EDIT ML roster.csv --dry-run of the unchanged export:
+// every cell read, none changed, nothing written.
+bool ImportUnchanged() {
     auto& files = Files();
-    std::vector<double> ratios;
-    double infoSeconds = 0, importSeconds = 0;
-    for (auto _ : state) {
-        std::ostringstream out, err;
-        const auto start = std::chrono::steady_clock::now();
-        if (cli::RunInfo(files.edit, files.ml, out, err) != cli::kExitOk)
-            state.SkipWithError(err.str().c_str());
-        const double info = Seconds(start);
-        cli::ImportOptions options{files.edit, files.ml, files.roster, {}, {}};
-        options.dryRun = true;
-        const auto imported = std::chrono::steady_clock::now();
-        if (cli::RunImport(options, out, err) != cli::kExitOk)
-            state.SkipWithError(err.str().c_str());
-        const double import = Seconds(imported);
-        infoSeconds += info;
-        importSeconds += import;
-        ratios.push_back(import / info);
-    }
-    if (ratios.empty())
-        return;
-    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
-    std::nth_element(ratios.begin(), middle, ratios.end());
-    gImportOverInfo = *middle;
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["info_ms"] = infoSeconds * 1e3 / n;
-    state.counters["import_ms"] = importSeconds * 1e3 / n;
-    state.counters["ratio"] = gImportOverInfo;
+    std::ostringstream out, err;
+    cli::ImportOptions options{files.edit, files.ml, files.roster, {}, {}};
+    options.dryRun = true;
+    return cli::RunImport(options, out, err) == cli::kExitOk;
 }
 
 BENCHMARK(BM_ExportCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportRoster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportDryRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCommand)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportUnchangedOverInfo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int pairs = benchleague::TakePairs(argc, argv, 51);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gImportOverInfo > 0)
-        std::printf("\nimport --dry-run (unchanged) / info  %.2fx  (goal at most 1.5x: %s)\n",
-                    gImportOverInfo, gImportOverInfo <= 1.5 ? "met" : "missed");
-    return 0;
+    const char* figure = "import --dry-run (unchanged) / info, in process";
+    benchleague::PairedRuns runs;
+    if (!benchleague::Interleave(
+            pairs, [] { return benchleague::TimeOf(ImportUnchanged); },
+            [] { return benchleague::TimeOf(Info); }, runs)) {
+        benchleague::VerdictFailed(figure, "a run failed");
+        return 1;
+    }
+    const auto ms = [](const std::vector<double>& s) {
+        return benchleague::SpreadOf(benchleague::Scaled(s, 1e3)).median;
+    };
+    std::printf("\n%d interleaved pairs: import %.2f ms, info %.2f ms (medians)\n", pairs,
+                ms(runs.subject), ms(runs.peer));
+    benchleague::Verdict(figure, benchleague::AtMost(1.5, "x"),
+                         benchleague::SpreadOf(runs.wallRatio));
+    return benchleague::VerdictStatus();
 }

@@ -7,6 +7,12 @@
 //
 // A disk's fsync times drift and jump, so the three run in turn, round by
 // round, and each round gives its own ratios; the medians are reported.
+// The goal is apply with backups at most 1.3 times the floor; the program
+// says whether it was met and exits 1 when it was not (or a run failed).
+//
+// Every backup is a file of its own (a reflink where the file system has
+// them, else a copy): on a file system without reflinks a save with
+// backups writes and syncs both files twice.
 //
 //   gaffer_bench_save [--cli=PATH] [--floor=PATH] [--dir=FOLDER] [benchmark flags]
 // The programs default to those beside this one; FOLDER (a folder on the
@@ -28,6 +34,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "bench/measure.h"
 
 extern char** environ;
 
@@ -123,10 +131,10 @@ void BM_ApplyBesideTheFloor(benchmark::State& state) {
     state.counters["no_backup_ms"] = Median(without);
     state.counters["apply/floor"] = Median(ratio);
     state.counters["no_backup/floor"] = Median(ratioWithout);
-    std::printf(
-        "apply with backups / floor: %.2fx (goal at most 1.3x: %s); --no-backup / floor: "
-        "%.2fx\n",
-        Median(ratio), Median(ratio) <= 1.3 ? "met" : "missed", Median(ratioWithout));
+    benchleague::Verdict("apply with backups / floor", benchleague::AtMost(1.3, "x"),
+                         benchleague::SpreadOf(ratio));
+    benchleague::Verdict("apply --no-backup / floor", benchleague::AtMost(1.3, "x"),
+                         benchleague::SpreadOf(ratioWithout));
 }
 
 BENCHMARK(BM_ApplyBesideTheFloor)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -158,5 +166,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return benchleague::VerdictStatus();
 }

@@ -1,18 +1,41 @@
 // The floor of a safe save of a pair, in plain system calls: read both
-// files (a save must have the bytes), write each beside itself, fsync each,
-// rename both, then sync the folder. Nothing a careful save can skip.
+// files (a save must have the bytes), check each one's checksum (zlib's
+// crc32 over the range the files' checksum covers), write each beside
+// itself, fsync each, rename both, then sync the folder. Nothing a careful
+// save can skip.
 //
 //   gaffer_bench_save_floor EDIT.bin ML.bin
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
+
+constexpr std::size_t kRangeStart = 384;  // the checksum covers bytes 384 to the end
+constexpr std::size_t kField = 392;       // the stored value, counted as zeros
+
+bool ChecksumHolds(const std::vector<char>& data) {
+    if (data.size() < kField + 4)
+        return false;
+    std::uint32_t stored = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        stored |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[kField + i]))
+                  << (8 * i);
+    const auto* bytes = reinterpret_cast<const Bytef*>(data.data());
+    const Bytef zeros[4] = {};
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, bytes + kRangeStart, static_cast<uInt>(kField - kRangeStart));
+    crc = crc32(crc, zeros, 4);
+    crc = crc32(crc, bytes + kField + 4, static_cast<uInt>(data.size() - kField - 4));
+    return crc == stored;
+}
 
 bool ReadAll(const char* path, std::vector<char>& data) {
     const int fd = open(path, O_RDONLY);
@@ -58,7 +81,7 @@ int main(int argc, char** argv) {
     }
     std::vector<char> files[2];
     for (int i = 0; i < 2; ++i)
-        if (!ReadAll(argv[1 + i], files[i]))
+        if (!ReadAll(argv[1 + i], files[i]) || !ChecksumHolds(files[i]))
             return 1;
     const std::string temps[] = {std::string(argv[1]) + ".floor", std::string(argv[2]) + ".floor"};
     for (int i = 0; i < 2; ++i)

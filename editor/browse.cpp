@@ -61,7 +61,11 @@ void CEditorDlg::OnGroupSelected() {
     const std::size_t count = std::min<std::size_t>(group->teamCount, group->teams.size());
     for (std::size_t t = 0; t < count; ++t) {
         const TeamEntry& entry = group->teams[t];
-        const int item = teamList_->AddString(entry.Name());
+        // A team EDIT.bin has no record for (a mismatched pair) is still
+        // one to choose: it goes by its id.
+        const int item = teamList_->AddString(
+            entry.Name().empty() ? u"team " + platform::Utf8ToUtf16(std::to_string(entry.teamId))
+                                 : std::u16string(entry.Name()));
         teamList_->SetItemData(item, reinterpret_cast<DWORD_PTR>(&entry));
     }
     teamList_->SetCurSel(0);

@@ -12,6 +12,8 @@
 #include "editor/editor_dlg.h"
 #include "editor/panel_fields.h"
 #include "resources/control_ids.h"
+#include "savedata/edit_layout.h"
+#include "savedata/name_field.h"
 #include "savedata/savedata.h"
 #include "savedata/value_domains.h"
 
@@ -26,6 +28,11 @@ using savedata::AttributeGroup;
 constexpr int kAllSixItem = 6;
 // A team holds at most 32 players, so a selection never holds more.
 constexpr int kMaxSelection = 32;
+
+constexpr std::u16string_view kNameBorrowed =
+    u"This player's name cannot be changed: this EDIT.bin has no name record of his own. The "
+    u"name shown is the one of the record that players without a name fall back on, and "
+    u"changing it would rename all of them.";
 
 // "+" and "-" may meet a pasted minus sign: shown as the signed number it is.
 void SetSigned(CWnd* field, int value) {
@@ -72,24 +79,50 @@ bool CEditorDlg::ShowsMyClub() const {
     return entry != nullptr && entry->teamId == saveData_->GetMyClubTeamId();
 }
 
-bool CEditorDlg::NameEditable(bool on) const {
+const CPlayerView* CEditorDlg::OnePlayerShown(bool on) const {
     if (!on || playerList_ == nullptr || playerList_->GetSelCount() != 1) {
-        return false;
+        return nullptr;
     }
     const CPlayerView* shown = CaretPlayer();
-    return shown != nullptr && playerList_->GetSel(playerList_->GetCaretIndex()) > 0 &&
-           !shown->IsNameBorrowed();
+    return shown != nullptr && playerList_->GetSel(playerList_->GetCaretIndex()) > 0 ? shown
+                                                                                     : nullptr;
+}
+
+bool CEditorDlg::NameEditable(bool on) const {
+    const CPlayerView* shown = OnePlayerShown(on);
+    return shown != nullptr && !shown->IsNameBorrowed();
+}
+
+bool CEditorDlg::NameBorrowedInEdit() const {
+    const CPlayerView* shown = OnePlayerShown(editing_);
+    return shown != nullptr && shown->IsNameBorrowed();
+}
+
+bool CEditorDlg::NameTypingAccepted(std::u16string_view text) const {
+    // A name field holds 46 bytes of UTF-8: a longer name would be cut on
+    // the way into the file, after the box had shown it whole.
+    return !NameBorrowedInEdit() &&
+           savedata::StoredName(text, savedata::edit::kPlayerNameSize) == text;
+}
+
+void CEditorDlg::OnNameRefused() {
+    if (NameBorrowedInEdit()) {
+        ShowMessage(kNameBorrowed);
+    }
 }
 
 editor::PanelLocks CEditorDlg::Locks(bool on) const {
     // Only the user's own players train, and only a player with a training
     // record can store a level.
     const CPlayerView* shown = CaretPlayer();
+    const CPlayerView* one = OnePlayerShown(on);
     return {on, NameEditable(on),
-            on && ShowsMyClub() && shown != nullptr && shown->HasTrainingRecord()};
+            on && ShowsMyClub() && shown != nullptr && shown->HasTrainingRecord(),
+            one != nullptr && one->IsNameBorrowed()};
 }
 
 void CEditorDlg::SetEditMode(bool on) {
+    editing_ = on;
     const editor::PanelLocks locks = Locks(on);
     for (CWnd* control :
          std::initializer_list<CWnd*>{doneButton_, cancelButton_, stepUpButton_, stepDownButton_}) {
@@ -113,6 +146,31 @@ void CEditorDlg::SetEditMode(bool on) {
     // Enter commits while editing and starts an edit otherwise.
     SetDefID(static_cast<UINT>(on ? ids::kDone : ids::kEdit));
     UpdateCardLimit(on);
+    MoveFocusForMode(on);
+}
+
+void CEditorDlg::MoveFocusForMode(bool on) {
+    // The button pressed is disabled now, and a disabled window keeps no
+    // focus the keyboard can use: it goes where the next keys belong, the
+    // panel's first field that takes typing, or the player list for the
+    // next Enter.
+    CWnd* target = on ? FirstEditableField() : playerList_;
+    if (target != nullptr && target->IsWindowEnabled()) {
+        target->SetFocus();
+    }
+}
+
+CWnd* CEditorDlg::FirstEditableField() const {
+    for (const editor::PanelField& field : fields_) {
+        CWnd* control = field.Control();
+        if (control == nullptr || !control->IsWindowEnabled()) {
+            continue;
+        }
+        if (field.Box() == nullptr || (field.Box()->GetStyle() & ES_READONLY) == 0) {
+            return control;
+        }
+    }
+    return nullptr;
 }
 
 void CEditorDlg::UpdateCardLimit(bool on) {
@@ -207,9 +265,10 @@ void CEditorDlg::OnDone() {
                 playerList_->GetItemData(items[static_cast<std::size_t>(k)]));
         }
         const savedata::ChangeSet changes = ReadChanges(*reference);
-        savedata::ApplyChangeSet(
-            changes, std::span(selection.data(), static_cast<std::size_t>(count)), *saveData_);
-        unsaved_.Record(changes, std::span(selection.data(), std::size_t(count)), *saveData_);
+        const std::span<const std::uint16_t> players(selection.data(),
+                                                     static_cast<std::size_t>(count));
+        const editor::HistoryCommit* commit = history_.Commit(changes, players, *saveData_);
+        unsaved_.Record(changes, players, *saveData_, commit != nullptr ? commit->serial : 0);
         // Without a rename the panel keeps what was typed (a clamped age
         // already corrected).
         if (changes.name) {

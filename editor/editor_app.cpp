@@ -26,34 +26,6 @@ namespace {
 using platform::ui::FileDialogRequest;
 using platform::ui::Prompter;
 
-// Stands in for the user at one open dialog: it confirms the given file.
-// Everything else goes to the prompter it replaces.
-class PresetFilePrompter : public Prompter {
-  public:
-    PresetFilePrompter(Prompter& next, std::u16string file) : next_(next), file_(std::move(file)) {}
-
-    int MessageBox(CWnd* owner, std::u16string_view text, std::u16string_view caption,
-                   UINT type) override {
-        return next_.MessageBox(owner, text, caption, type);
-    }
-    std::optional<std::u16string> ChooseFile(CWnd* owner,
-                                             const FileDialogRequest& request) override {
-        if (used_) {
-            return next_.ChooseFile(owner, request);
-        }
-        used_ = true;
-        return file_;
-    }
-    bool OpenAddress(CWnd* owner, std::u16string_view address) override {
-        return next_.OpenAddress(owner, address);
-    }
-
-  private:
-    Prompter& next_;
-    std::u16string file_;
-    bool used_ = false;
-};
-
 // Nobody is there to answer while a screenshot is taken: messages are
 // written to the error stream and answered OK, dialogs count as cancelled.
 class UnattendedPrompter : public Prompter {
@@ -77,63 +49,6 @@ class UnattendedPrompter : public Prompter {
     bool OpenAddress(CWnd* /*owner*/, std::u16string_view /*address*/) override { return false; }
 };
 
-std::u16string FullPath(const std::u16string& file) {
-    if (platform::IsAbsolutePath(file)) {
-        return file;
-    }
-    const auto folder = platform::WorkingDirectory();
-    if (!folder) {
-        return file;
-    }
-    return *folder + platform::kPathSeparator + file;
-}
-
-using Command = void (CEditorDlg::*)();
-
-struct StartupOpen {
-    Command command;
-    std::u16string file;
-};
-
-bool IsMasterLeagueSave(const std::u16string& file) {
-    const platform::FileProbe probe = platform::ProbeFile(file);
-    return probe.exists && probe.regular && probe.size == savedata::ml::kFileSize;
-}
-
-std::optional<std::u16string> EditBinBeside(const std::u16string& save) {
-    const auto cut = save.find_last_of(platform::kPathSeparators);
-    const std::u16string edit =
-        save.substr(0, cut == std::u16string::npos ? 0 : cut + 1) + u"EDIT.bin";
-    const platform::FileProbe probe = platform::ProbeFile(edit);
-    return probe.exists && probe.regular ? std::optional(edit) : std::nullopt;
-}
-
-// Which open command gets which file. A save alone goes to the save's own
-// command, which asks for EDIT.bin first when its folder has none.
-std::vector<StartupOpen> StartupOpens(const std::vector<std::u16string>& files) {
-    std::vector<StartupOpen> opens;
-    if (files.size() == 1 && IsMasterLeagueSave(FullPath(files[0]))) {
-        const std::u16string save = FullPath(files[0]);
-        if (const auto edit = EditBinBeside(save))
-            opens.push_back({&CEditorDlg::OnOpenEdit, *edit});
-        opens.push_back({&CEditorDlg::OnOpenML, save});
-        return opens;
-    }
-    constexpr Command kCommands[] = {&CEditorDlg::OnOpenEdit, &CEditorDlg::OnOpenML};
-    for (std::size_t i = 0; i < files.size() && i < std::size(kCommands); ++i)
-        opens.push_back({kCommands[i], FullPath(files[i])});
-    return opens;
-}
-
-bool Loaded(const CEditorDlg& dialog, const StartupOpen& open) {
-    const CSaveData* data = dialog.GetSaveData();
-    if (data == nullptr)
-        return false;
-    const std::u16string* path =
-        open.command == &CEditorDlg::OnOpenEdit ? data->GetEditPath() : data->GetMLPath();
-    return path != nullptr && *path == open.file;
-}
-
 }  // namespace
 
 const char kUsage[] =
@@ -143,8 +58,9 @@ const char kUsage[] =
     "       gaffer --help | --version\n"
     "\n"
     "Opens the editor window; files named are opened at start-up as if chosen\n"
-    "in the open dialogs (EDIT.bin first, then a Master League save). A save\n"
-    "named alone is opened with the EDIT.bin of its folder.\n"
+    "in the open dialogs, in either order (told apart by their sizes). A save\n"
+    "named alone is opened with the EDIT.bin of its folder, an EDIT.bin alone\n"
+    "with the one Master League save of its folder.\n"
     "--screenshot renders the window after start-up and the loads into FILE.png\n"
     "and exits (no display needed): status 0, or 1 when a file named is refused\n"
     "(the reason on standard error) or the picture cannot be written.\n";
@@ -180,21 +96,12 @@ ParsedArguments ParseArguments(std::span<const char* const> arguments) {
         return fail("--screenshot takes one file name");
     if (!screenshot.empty())
         parsed.options.screenshot = screenshot.front();
-    if (line.positional.size() > 2)
-        return fail("at most two files: EDIT.bin and a Master League save");
     parsed.options.files = line.positional;
     return parsed;
 }
 
 bool OpenStartupFiles(CEditorDlg& dialog, const std::vector<std::u16string>& files) {
-    bool all = true;
-    for (const StartupOpen& open : StartupOpens(files)) {
-        PresetFilePrompter answer(platform::ui::CurrentPrompter(), open.file);
-        platform::ui::ScopedPrompter scope(answer);
-        (dialog.*open.command)();
-        all = Loaded(dialog, open) && all;
-    }
-    return all;
+    return dialog.OpenFiles(files, true);
 }
 
 }  // namespace editor
@@ -212,8 +119,14 @@ BOOL CEditorApp::InitInstance() {
     } else {
         // Once the window is up, so that a failed load's message stands over it.
         const std::vector<std::u16string> files = options_.files;
-        platform::ui::PostTask([&dialog] { editor::TellOfUnsavedEdits(dialog); });
-        platform::ui::PostTask([&dialog, files] { editor::OpenStartupFiles(dialog, files); });
+        platform::ui::PostTask([&dialog, files] {
+            // Kept commits the user opens again take the place of the files named.
+            if (const auto kept = editor::TellOfUnsavedEdits(dialog)) {
+                dialog.ReopenKept(*kept);
+                return;
+            }
+            editor::OpenStartupFiles(dialog, files);
+        });
         dialog.DoModal();
     }
     m_pMainWnd = nullptr;

@@ -17,7 +17,7 @@ class CEditorDlg;
 namespace editor {
 
 struct EditorOptions {
-    // EDIT.bin first, then the Master League save; at most two.
+    // As named: in either order; more than two are refused with a message.
     std::vector<std::u16string> files;
     std::optional<std::u16string> screenshot;
 };

@@ -8,10 +8,14 @@
 #include "controls/gradient_button.h"
 #include "controls/hyperlink.h"
 #include "editor/colours.h"
+#include "editor/command_table.h"
 #include "language/language.h"
 #include "platform/text.h"
 #include "platform/ui/app.h"
+#include "platform/ui/commands.h"
+#include "platform/ui/edit_filter.h"
 #include "platform/ui/ending.h"
+#include "platform/ui/file_drop.h"
 #include "resources/control_ids.h"
 #include "resources/dialog129.h"
 #include "savedata/savedata.h"
@@ -56,6 +60,10 @@ const CommandEntry<CEditorDlg> CEditorDlg::kCommands[] = {
     BnClicked(ids::kStepUp, &CEditorDlg::OnStepUp),
     BnClicked(ids::kStepDown, &CEditorDlg::OnStepDown),
     BnClicked(ids::kAllSix, &CEditorDlg::OnAllSix),
+    BnClicked(editor::kUndoCommand, &CEditorDlg::OnUndo),
+    BnClicked(editor::kRedoCommand, &CEditorDlg::OnRedo),
+    BnClicked(editor::kFindCommand, &CEditorDlg::OpenFind),
+    BnClicked(editor::kReviewCommand, &CEditorDlg::OpenReview),
     // The 42 card boxes: skill cards S01-S23, then playing-style cards P01-P19.
     BnClickedRange(ids::kSkillCardFirst, ids::kStyleCardLast, &CEditorDlg::OnCardClicked),
 };
@@ -100,8 +108,22 @@ BOOL CEditorDlg::OnInitDialog() {
     if (InitControls() == 0) {
         ShowMessage(u"Init Failed");
         EndDialog(IDCANCEL);
+        return 1;
     }
+    InitWindowExtras();
     return 1;
+}
+
+void CEditorDlg::InitWindowExtras() {
+    platform::ui::InstallCommands(*this, editor::WindowCommands(),
+                                  [this](UINT id) { return CommandEnabled(id); });
+    if (nameEdit_ != nullptr) {
+        platform::ui::FilterEditText(
+            *nameEdit_, [this](std::u16string_view text) { return NameTypingAccepted(text); },
+            [this] { OnNameRefused(); });
+    }
+    platform::ui::AcceptDroppedFiles(
+        *this, [this](const std::vector<std::u16string>& files) { OnFilesDropped(files); });
 }
 
 int CEditorDlg::InitControls() {

@@ -8,6 +8,10 @@
 //   colours.cpp         the colour query's answers
 //   file_commands.cpp   open and save of both files, the messages
 //   edit_mode.cpp       edit mode, the card limit, + / - / All 6, Done
+//   undo.cpp            undo and redo of commits, the commands' table on the window
+//   desktop_files.cpp   files the desktop hands over: named at start-up, dropped
+//   recovery.cpp        kept commits opened again at start-up
+//   find_and_review.cpp Find and Review, each in a dialog of its own
 
 #include <array>
 #include <cstdint>
@@ -16,7 +20,9 @@
 #include <vector>
 
 #include "editor/control_tables.h"
+#include "editor/history.h"
 #include "editor/panel_fields.h"
+#include "editor/review_base.h"
 #include "editor/unsaved_edits.h"
 #include "language/control_host.h"
 #include "platform/ui/button.h"
@@ -27,6 +33,7 @@
 #include "platform/ui/message_map.h"
 #include "platform/ui/static.h"
 #include "savedata/change_set.h"
+#include "savedata/league_order.h"
 
 class CColorLabel;
 class CGradientButton;
@@ -66,6 +73,13 @@ class CEditorDlg : public CDialog, public CControlHost {
     void OnStepUp();
     void OnStepDown();
 
+    // ---- Undo and redo (browsing only) -------------------------------------------
+    void OnUndo();
+    void OnRedo();
+    // Whether the command can run now, for its menu entry and its chords.
+    bool CommandEnabled(UINT id) const;
+    const editor::CommitHistory& GetHistory() const { return history_; }
+
     // ---- Colours ---------------------------------------------------------------
     CBrush* ChooseControlColors(CDC* dc, CWnd* control, UINT kind);
     CBrush* OnCtlColor(CDC* dc, CWnd* wnd, UINT ctlColor) override;
@@ -75,9 +89,26 @@ class CEditorDlg : public CDialog, public CControlHost {
     void OnSaveEdit();
     void OnOpenML();
     void OnSaveML();
+    // Files the desktop handed over (dropped, or named at start-up): each
+    // opened through the command of its kind, told apart by size.
+    // beside: a file alone brings the other kind from its folder (start-up).
+    // True when every file opened was loaded.
+    bool OpenFiles(const std::vector<std::u16string>& files, bool beside);
+    void OnFilesDropped(const std::vector<std::u16string>& files);
+    // Opens the pair of kept commits the user chose at start-up and makes
+    // them again as commits not saved; false when that could not be done
+    // (a message says why).
+    bool ReopenKept(const editor::KeptJournal& kept);
 
     // ---- Language ------------------------------------------------------------------
     void OnToChinese();
+
+    // ---- Find and Review --------------------------------------------------------------
+    // Find a player and select him as clicks on his group, team and name
+    // would; in browse mode only (edit mode locks the lists).
+    void OpenFind();
+    // What a save would write, beside the files as loaded or last saved.
+    void OpenReview();
 
     bool OnCommand(UINT id, UINT code) override;
 
@@ -102,6 +133,8 @@ class CEditorDlg : public CDialog, public CControlHost {
     static const CommandEntry<CEditorDlg> kCommands[];
 
     void ResolveControls();
+    // The commands, the name box's check and the drop of files, on the window.
+    void InitWindowExtras();
     // One binding per panel control: the name box, then the panel tables' rows.
     void BindPanel();
     // The player of the player list's caret item, or null without one.
@@ -112,12 +145,28 @@ class CEditorDlg : public CDialog, public CControlHost {
     // selected player when he is the player shown and has a name record of
     // his own (a new name for anyone else could never be stored).
     bool NameEditable(bool on) const;
+    // The one selected player when he is the one shown, in edit mode (on).
+    const CPlayerView* OnePlayerShown(bool on) const;
+    // Editing one player whose name comes from the fallback record.
+    bool NameBorrowedInEdit() const;
+    // The name box takes a text that a name field holds whole.
+    bool NameTypingAccepted(std::u16string_view text) const;
+    void OnNameRefused();
+    // The focus where the keys of the mode go (platform disabled the button).
+    void MoveFocusForMode(bool on);
+    CWnd* FirstEditableField() const;
+    // Shows the first player a commit touched, selected as a click would.
+    void ShowCommittedPlayer(const editor::HistoryCommit& commit);
+    // After a load of either kind: the history is of the bytes it replaced.
+    void AfterLoad();
     // What edit mode, on or off, allows the panel now.
     editor::PanelLocks Locks(bool on) const;
     // The card counter: "n / 11".
     void ShowCardCount(int cards);
     // The lists show the new name; the renamed player stays selected and shown.
     void RefreshAfterRename();
+    // The group, team and player of place selected as the user's clicks would.
+    void SelectPlace(const savedata::LeaguePlace& place);
     // The change set of a commit: what the panel holds that differs from the
     // reference player, read in the order the commit's steps run.
     savedata::ChangeSet ReadChanges(const CPlayerView& reference);
@@ -173,4 +222,7 @@ class CEditorDlg : public CDialog, public CControlHost {
     CWnd* allSixButton_ = nullptr;
     CEdit* stepEdit_ = nullptr;
     editor::UnsavedEdits unsaved_;
+    editor::CommitHistory history_;
+    bool editing_ = false;
+    editor::ReviewBase reviewBase_;
 };

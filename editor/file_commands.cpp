@@ -14,6 +14,7 @@
 #include "platform/native_path.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "resources/control_ids.h"
 #include "savedata/load_refusal.h"
 #include "savedata/savedata.h"
 
@@ -113,6 +114,16 @@ std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSav
 
 }  // namespace
 
+void CEditorDlg::AfterLoad() {
+    // The history's bytes are the replaced file's.
+    history_.Clear();
+    // From the first load on, Enter starts an edit (once Select My Club
+    // enables Edit) and never closes the window.
+    if (!editing_) {
+        SetDefID(static_cast<UINT>(resources::ids::kEdit));
+    }
+}
+
 void CEditorDlg::OnOpenEdit() {
     if (!saveData_) {
         return;
@@ -126,8 +137,10 @@ void CEditorDlg::OnOpenEdit() {
         case CSaveData::OpenOutcome::kLoaded:
             break;
     }
+    AfterLoad();
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_, notKept);
+    reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     TellIfNotKept(kept, notKept);
     if (editPathLine_ != nullptr) {
         editPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetEditPath()));
@@ -150,7 +163,9 @@ void CEditorDlg::OnSaveEdit() {
     const std::u16string text =
         SaveLocked(*saveData_, saveData_->GetEditPath(), &CSaveData::SaveEdit, kEditSaved, saved);
     if (saved) {
+        history_.Saved(editor::LeagueFile::kEdit);
         unsaved_.Saved(editor::LeagueFile::kEdit, *saveData_);
+        reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     }
     if (!text.empty()) {
         ShowMessage(text);
@@ -174,8 +189,10 @@ void CEditorDlg::OnOpenML() {
         case CSaveData::OpenOutcome::kLoaded:
             break;
     }
+    AfterLoad();
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kML, *saveData_, notKept);
+    reviewBase_.Take(editor::LeagueFile::kML, *saveData_);
     TellIfNotKept(kept, notKept);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
@@ -210,7 +227,9 @@ void CEditorDlg::OnSaveML() {
     const std::u16string text =
         SaveLocked(*saveData_, saveData_->GetMLPath(), &CSaveData::SaveML, kMLSaved, saved);
     if (saved) {
+        history_.Saved(editor::LeagueFile::kML);
         unsaved_.Saved(editor::LeagueFile::kML, *saveData_);
+        reviewBase_.Take(editor::LeagueFile::kML, *saveData_);
     }
     if (!text.empty()) {
         ShowMessage(text);

@@ -134,7 +134,8 @@ void PanelField::ReadBack(const CPlayerView& reference, const PanelLocks& locks,
 
 void PanelField::Lock(const PanelLocks& locks) const {
     if (box_ != nullptr) {
-        const bool writable = value_ == nullptr ? locks.nameEditable : locks.editing;
+        const bool writable =
+            value_ == nullptr ? locks.nameEditable || locks.nameBorrowed : locks.editing;
         box_->SetReadOnly(writable ? 0 : 1);
         return;
     }

@@ -55,6 +55,9 @@ struct PanelLocks {
     bool nameEditable = false;
     // Editing a trained player of the user's club.
     bool training = false;
+    // The one selected player is the one shown and is named only through the
+    // fallback record: the name box takes typing only to say why it cannot.
+    bool nameBorrowed = false;
 };
 
 class PanelField {

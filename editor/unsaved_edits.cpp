@@ -18,6 +18,9 @@
 #include "platform/ui/app.h"
 #include "platform/ui/wnd.h"
 #include "savedata/attributes.h"
+#include "savedata/bytes.h"
+#include "savedata/checksum_layout.h"
+#include "savedata/crc32.h"
 #include "savedata/savedata.h"
 
 namespace editor {
@@ -43,6 +46,8 @@ constexpr int kMaxCounter = 100;
 constexpr std::size_t kMaxNameInStem = 64;
 // A pair note is a few paths long.
 constexpr std::size_t kMaxNoteBytes = 1 << 16;
+// An edits file of a run's commits: far below this.
+constexpr std::size_t kMaxEditsBytes = std::size_t{64} << 20;
 // A longer list is cut in the message box; the folder holds them all.
 constexpr std::size_t kMaxListed = 8;
 
@@ -153,19 +158,44 @@ std::optional<std::u16string> FromHex(const std::string& hex) {
     return path;
 }
 
-std::string PairNote(const std::u16string& edit, const std::u16string& ml) {
-    return ordered_json{{"edit", Hex(edit)}, {"save", Hex(ml)}}.dump() + "\n";
+ordered_json PrintJson(const FilePrint& print) {
+    return ordered_json{{"size", print.size}, {"crc", print.crc}};
+}
+
+std::string PairNote(const std::u16string& edit, const std::u16string& ml,
+                     const FilePrint& editPrint, const FilePrint& mlPrint) {
+    return ordered_json{{"edit", Hex(edit)},
+                        {"save", Hex(ml)},
+                        {"editFile", PrintJson(editPrint)},
+                        {"saveFile", PrintJson(mlPrint)}}
+               .dump() +
+           "\n";
 }
 
 struct Pair {
     std::u16string edit;
     std::u16string ml;
+    // None in a note of a version that did not write them.
+    std::optional<FilePrint> editPrint;
+    std::optional<FilePrint> mlPrint;
 };
 
-// None for a note that is not exactly what PairNote writes.
+std::optional<FilePrint> ParsePrint(const ordered_json& print) {
+    if (!print.is_object() || print.size() != 2)
+        return std::nullopt;
+    const auto size = print.find("size");
+    const auto crc = print.find("crc");
+    if (size == print.end() || crc == print.end() || !size->is_number_unsigned() ||
+        !crc->is_number_unsigned() || crc->get<std::uint64_t>() > 0xFFFFFFFFu)
+        return std::nullopt;
+    return FilePrint{size->get<std::uint64_t>(), crc->get<std::uint32_t>()};
+}
+
+// None for a note that is not exactly what PairNote writes (or, without
+// the files' prints, what an older version wrote).
 std::optional<Pair> ParsePairNote(const std::vector<std::uint8_t>& bytes) {
     const auto note = ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (note.is_discarded() || !note.is_object() || note.size() != 2)
+    if (note.is_discarded() || !note.is_object() || (note.size() != 2 && note.size() != 4))
         return std::nullopt;
     const auto field = [&note](const char* key) -> std::optional<std::u16string> {
         const auto it = note.find(key);
@@ -178,7 +208,18 @@ std::optional<Pair> ParsePairNote(const std::vector<std::uint8_t>& bytes) {
     const auto ml = field("save");
     if (!edit || !ml)
         return std::nullopt;
-    return Pair{*edit, *ml};
+    Pair pair{*edit, *ml, std::nullopt, std::nullopt};
+    if (note.size() == 4) {
+        const auto editFile = note.find("editFile");
+        const auto saveFile = note.find("saveFile");
+        if (editFile == note.end() || saveFile == note.end())
+            return std::nullopt;
+        pair.editPrint = ParsePrint(*editFile);
+        pair.mlPrint = ParsePrint(*saveFile);
+        if (!pair.editPrint || !pair.mlPrint)
+            return std::nullopt;
+    }
+    return pair;
 }
 
 // For a person who finds the folder.
@@ -208,14 +249,19 @@ bool CreateFile(const std::u16string& folder, const std::u16string& name, const 
 // the untold note first, which claims the stem; then the edits and the
 // person's note. What this made is removed again when one cannot be made.
 std::optional<std::u16string> MakeStem(const std::u16string& folder, const std::u16string& edit,
-                                       const std::u16string& ml, const std::string& edits,
-                                       std::string& error) {
+                                       const std::u16string& ml, const std::string& note,
+                                       const std::string& edits, std::string& error) {
     const std::u16string base = Utf8ToUtf16(UtcStamp(std::time(nullptr))) + u"-" + FileStem(ml);
     for (int counter = 0; counter < kMaxCounter; ++counter) {
         const std::u16string stem =
             counter == 0 ? base : base + u"-" + platform::DecimalText(counter);
+        // A stem of this second whose notice is gone still holds its files.
+        if (std::any_of(std::begin(kSuffixes), std::end(kSuffixes), [&](std::u16string_view s) {
+                return platform::NameTaken(Join(folder, Name(stem, s)));
+            }))
+            continue;
         platform::NewFileResult result{};
-        if (!CreateFile(folder, Name(stem, kUntoldSuffix), PairNote(edit, ml), result, error)) {
+        if (!CreateFile(folder, Name(stem, kUntoldSuffix), note, result, error)) {
             if (result == platform::NewFileResult::kExists)
                 continue;
             return std::nullopt;
@@ -242,12 +288,12 @@ std::optional<std::u16string> MakeStem(const std::u16string& folder, const std::
     return std::nullopt;
 }
 
-// The edits file of a stem made before: replaced whole, as a save is.
-bool ReplaceEdits(const std::u16string& folder, const std::u16string& stem,
-                  const std::string& edits, std::string& error) {
-    const std::vector<std::uint8_t> bytes = Bytes(edits);
+// A file of a stem made before: replaced whole, as a save is.
+bool ReplaceFile(const std::u16string& folder, const std::u16string& stem,
+                 std::u16string_view suffix, const std::string& text, std::string& error) {
+    const std::vector<std::uint8_t> bytes = Bytes(text);
     platform::PreparedReplacement file;
-    if (!file.Prepare(Join(folder, Name(stem, kEditsSuffix)), bytes, false) || !file.Commit()) {
+    if (!file.Prepare(Join(folder, Name(stem, suffix)), bytes, false) || !file.Commit()) {
         error = file.Error().Message();
         return false;
     }
@@ -257,13 +303,39 @@ bool ReplaceEdits(const std::u16string& folder, const std::u16string& stem,
 
 }  // namespace
 
+FilePrint PrintOf(std::span<const std::uint8_t> bytes) {
+    return {bytes.size(), bytes.empty() ? 0u : CCrc32().Compute(bytes.data(), bytes.size(), 0)};
+}
+
+namespace {
+
+// The file as on disk: the loaded image holds zero where the file holds its
+// checksum (the save stamps it).
+FilePrint PrintOfLoaded(const CSaveData& data, LeagueFile kind) {
+    const savedata::ConstBytes image =
+        kind == LeagueFile::kML ? data.MLBuffer() : data.EditBuffer();
+    const auto checksum = kind == LeagueFile::kML ? data.GetMLChecksum() : data.GetEditChecksum();
+    if (!checksum || image.size() < savedata::kChecksumOffset + 4)
+        return PrintOf(image);
+    std::uint8_t stored[4];
+    savedata::StoreU32(stored, 0, *checksum);
+    namespace crc32 = savedata::crc32;
+    const crc32::Path path = crc32::FastestPath();
+    std::uint32_t crc = crc32::Update(path, 0xFFFFFFFFu, image.first(savedata::kChecksumOffset));
+    crc = crc32::Update(path, crc, stored);
+    crc = crc32::Update(path, crc, image.subspan(savedata::kChecksumOffset + 4));
+    return {image.size(), ~crc};
+}
+
+}  // namespace
+
 void UnsavedEdits::Record(const savedata::ChangeSet& changes, std::span<const std::uint16_t> views,
-                          const CSaveData& data) {
+                          const CSaveData& data, std::uint64_t serial) {
     // gaffer-cli apply refuses a training level for a player without a
     // training record, where the window passes it over: such players get
     // the other values as a commit of their own, which stores the same.
-    Commit trained{{}, changes.settings, changes.name, true};
-    Commit untrained{{}, {}, changes.name, true};
+    Commit trained{{}, changes.settings, changes.name, true, serial};
+    Commit untrained{{}, {}, changes.name, true, serial};
     std::copy_if(changes.settings.begin(), changes.settings.end(),
                  std::back_inserter(untrained.settings),
                  [](const savedata::Setting& s) { return !IsTraining(s); });
@@ -283,11 +355,26 @@ void UnsavedEdits::Record(const savedata::ChangeSet& changes, std::span<const st
         Write(journal);
 }
 
+void UnsavedEdits::Undone(std::uint64_t serial) {
+    if (serial == 0)
+        return;
+    for (Journal& journal : journals_) {
+        if (journal.editDropped || journal.mlDropped)
+            continue;
+        if (std::erase_if(journal.commits,
+                          [serial](const Commit& c) { return c.serial == serial; }) != 0)
+            Write(journal);
+    }
+    std::erase_if(journals_, [](const Journal& j) { return !HasWork(j) && j.written; });
+}
+
 UnsavedEdits::Journal& UnsavedEdits::Current() {
     if (journals_.empty() || journals_.back().editDropped || journals_.back().mlDropped) {
         journals_.emplace_back();
         journals_.back().editPath = editPath_;
         journals_.back().mlPath = mlPath_;
+        journals_.back().editPrint = editPrint_;
+        journals_.back().mlPrint = mlPrint_;
     }
     return journals_.back();
 }
@@ -307,6 +394,7 @@ void UnsavedEdits::ForgetParts(std::vector<Commit>& commits, LeagueFile kind) {
 bool UnsavedEdits::Loaded(LeagueFile kind, const CSaveData& data, std::string& error) {
     const std::u16string* loaded = kind == LeagueFile::kML ? data.GetMLPath() : data.GetEditPath();
     const std::u16string path = loaded != nullptr ? *loaded : std::u16string();
+    const FilePrint print = PrintOfLoaded(data, kind);
     bool kept = true;
     for (Journal& journal : journals_) {
         // The save's records are gone with it, and with them what the
@@ -316,9 +404,10 @@ bool UnsavedEdits::Loaded(LeagueFile kind, const CSaveData& data, std::string& e
                                  ? !journal.commits.empty()
                                  : std::any_of(journal.commits.begin(), journal.commits.end(),
                                                [](const Commit& c) { return c.name.has_value(); });
-        if (!depends)
+        if (!depends) {
             (kind == LeagueFile::kML ? journal.mlPath : journal.editPath) = path;
-        else
+            (kind == LeagueFile::kML ? journal.mlPrint : journal.editPrint) = print;
+        } else
             (kind == LeagueFile::kML ? journal.mlDropped : journal.editDropped) = true;
         // A journal the load leaves as it was is on disk already.
         if ((!depends || !journal.written) && !Write(journal)) {
@@ -333,19 +422,23 @@ bool UnsavedEdits::Loaded(LeagueFile kind, const CSaveData& data, std::string& e
         return (j.editDropped && j.mlDropped && j.written) || !HasWork(j);
     });
     (kind == LeagueFile::kML ? mlPath_ : editPath_) = path;
+    (kind == LeagueFile::kML ? mlPrint_ : editPrint_) = print;
     return kept;
 }
 
 void UnsavedEdits::Saved(LeagueFile kind, const CSaveData& data) {
     const std::u16string* saved = kind == LeagueFile::kML ? data.GetMLPath() : data.GetEditPath();
     std::u16string& current = kind == LeagueFile::kML ? mlPath_ : editPath_;
+    FilePrint& print = kind == LeagueFile::kML ? mlPrint_ : editPrint_;
     if (saved != nullptr)
         current = *saved;
+    print = PrintOfLoaded(data, kind);
     for (Journal& journal : journals_) {
         if (kind == LeagueFile::kML ? journal.mlDropped : journal.editDropped)
             continue;
         ForgetParts(journal.commits, kind);
         (kind == LeagueFile::kML ? journal.mlPath : journal.editPath) = current;
+        (kind == LeagueFile::kML ? journal.mlPrint : journal.editPrint) = print;
         Write(journal);
     }
     std::erase_if(journals_, [](const Journal& j) { return !HasWork(j) && j.written; });
@@ -375,6 +468,11 @@ void UnsavedEdits::KeepNow() {
 
 bool UnsavedEdits::HasUnsavedWork() const {
     return std::any_of(journals_.begin(), journals_.end(), &UnsavedEdits::HasWork);
+}
+
+bool UnsavedEdits::AllKept() const {
+    return std::all_of(journals_.begin(), journals_.end(),
+                       [](const Journal& j) { return j.written; });
 }
 
 bool UnsavedEdits::HasWork(const Journal& journal) {
@@ -415,10 +513,18 @@ bool UnsavedEdits::Write(Journal& journal) {
     bool ok = folder && platform::MakePrivateFolders(*folder, error);
     if (ok) {
         const std::string edits = EditsText(journal);
+        const std::string note =
+            PairNote(journal.editPath, journal.mlPath, journal.editPrint, journal.mlPrint);
         if (journal.stem && journal.stemEditPath == journal.editPath &&
             journal.stemMLPath == journal.mlPath) {
-            ok = ReplaceEdits(*folder, *journal.stem, edits, error);
-        } else if (auto stem = MakeStem(*folder, journal.editPath, journal.mlPath, edits, error)) {
+            // The edits first: a note left behind by a failure says the
+            // files are other than the edits apply to, and no start replays
+            // them on the wrong bytes.
+            ok = ReplaceFile(*folder, *journal.stem, kEditsSuffix, edits, error) &&
+                 (!platform::NameTaken(Join(*folder, Name(*journal.stem, kUntoldSuffix))) ||
+                  ReplaceFile(*folder, *journal.stem, kUntoldSuffix, note, error));
+        } else if (auto stem =
+                       MakeStem(*folder, journal.editPath, journal.mlPath, note, edits, error)) {
             // The new files are whole before the old ones go.
             if (journal.stem)
                 RemoveStem(*folder, *journal.stem);
@@ -491,6 +597,104 @@ struct KeptFile {
     std::optional<Pair> pair;
 };
 
+// Reads back what EditsText writes, and only that: none for anything else.
+std::optional<std::vector<KeptCommit>> ParseEdits(const std::vector<std::uint8_t>& bytes) {
+    const auto edits = ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (edits.is_discarded() || !edits.is_array())
+        return std::nullopt;
+    std::vector<KeptCommit> commits;
+    for (const ordered_json& item : edits) {
+        if (!item.is_object() || !item.contains("players") || !item["players"].is_array())
+            return std::nullopt;
+        KeptCommit commit;
+        for (const ordered_json& player : item["players"]) {
+            if (!player.is_number_unsigned() || player.get<std::uint64_t>() > 0xFFFF)
+                return std::nullopt;
+            commit.players.push_back(player.get<std::uint16_t>());
+        }
+        if (const auto set = item.find("set"); set != item.end()) {
+            if (!set->is_object())
+                return std::nullopt;
+            for (const auto& entry : set->items()) {
+                const std::string& key = entry.key();
+                const ordered_json& values = entry.value();
+                if (key == "name") {
+                    if (!values.is_string())
+                        return std::nullopt;
+                    commit.changes.name = Utf8ToUtf16(values.get<std::string>());
+                    continue;
+                }
+                const auto info = std::find_if(savedata::kAttributeGroups.begin(),
+                                               savedata::kAttributeGroups.end(),
+                                               [&key](const auto& g) { return g.name == key; });
+                if (info == savedata::kAttributeGroups.end() || !values.is_object())
+                    return std::nullopt;
+                for (const auto& field : values.items()) {
+                    const std::string& index = field.key();
+                    const ordered_json& value = field.value();
+                    std::size_t digits = 0;
+                    unsigned parsed = 0;
+                    for (const char c : index) {
+                        if (c < '0' || c > '9' || ++digits > 3)
+                            return std::nullopt;
+                        parsed = parsed * 10 + static_cast<unsigned>(c - '0');
+                    }
+                    if (digits == 0 || parsed >= info->size || !value.is_number_unsigned() ||
+                        value.get<std::uint64_t>() > 0xFF)
+                        return std::nullopt;
+                    commit.changes.settings.push_back({info->group,
+                                                       static_cast<std::uint8_t>(parsed),
+                                                       value.get<std::uint8_t>()});
+                }
+            }
+        }
+        commits.push_back(std::move(commit));
+    }
+    return commits;
+}
+
+// Whether the file is there with the bytes of the print.
+bool Unchanged(const std::u16string& path, const FilePrint& print) {
+    const platform::FileProbe probe = platform::ProbeFile(path);
+    if (!probe.exists || !probe.regular || probe.size != print.size)
+        return false;
+    const auto bytes = platform::ReadWholeFile(path);
+    return bytes && PrintOf(*bytes) == print;
+}
+
+// The newest journal can be opened again when its note names its files'
+// prints, both files still have them and its edits read back: then the
+// notice asks, else it says why not.
+std::optional<KeptJournal> Reopenable(const std::u16string& folder, const KeptFile& newest,
+                                      std::u16string& text) {
+    if (!newest.pair || !newest.pair->editPrint || !newest.pair->mlPrint)
+        return std::nullopt;
+    const Pair& pair = *newest.pair;
+    std::vector<std::u16string> changed;
+    for (const auto& [path, print] :
+         {std::pair{&pair.edit, &*pair.editPrint}, std::pair{&pair.ml, &*pair.mlPrint}})
+        if (!Unchanged(*path, *print))
+            changed.push_back(platform::ShownPath(*path));
+    if (!changed.empty()) {
+        text += u"\n\nThe newest of them cannot be opened again in the window: ";
+        for (std::size_t i = 0; i < changed.size(); ++i)
+            text += (i == 0 ? u"" : u" and ") + changed[i];
+        text += changed.size() == 1 ? u" has changed since they were made, or is gone."
+                                    : u" have changed since they were made, or are gone.";
+        return std::nullopt;
+    }
+    std::string error;
+    const auto bytes =
+        platform::ReadPrivateFile(folder, Name(newest.stem, kEditsSuffix), kMaxEditsBytes, error);
+    auto commits = bytes ? ParseEdits(*bytes) : std::nullopt;
+    if (!commits)
+        return std::nullopt;
+    text += u"\n\nThe files of the newest are as they were. Open " +
+            platform::ShownPath(pair.edit) + u" and " + platform::ShownPath(pair.ml) +
+            u" now, with its commits made again as commits not saved, to review, undo or save?";
+    return KeptJournal{newest.stem, pair.edit, pair.ml, std::move(*commits)};
+}
+
 std::u16string NoticeText(const std::u16string& folder, const std::vector<KeptFile>& files) {
     std::u16string text =
         u"Commits that were not saved when the editor ended or loaded another file were kept "
@@ -515,14 +719,14 @@ std::u16string NoticeText(const std::u16string& folder, const std::vector<KeptFi
 
 }  // namespace
 
-void TellOfUnsavedEdits(CWnd& owner) {
+std::optional<KeptJournal> TellOfUnsavedEdits(CWnd& owner) {
     const auto folder = UnsavedEditsFolder();
     std::string error;
     if (!folder || !platform::FileExists(*folder))
-        return;
+        return std::nullopt;
     if (!platform::CheckPrivateFolder(*folder, error)) {
         std::fprintf(stderr, "gaffer: kept commits are not read: %s\n", error.c_str());
-        return;
+        return std::nullopt;
     }
     std::vector<KeptFile> files;
     for (const platform::DatedFile& file : platform::ListDatedFiles(*folder)) {
@@ -540,8 +744,14 @@ void TellOfUnsavedEdits(CWnd& owner) {
     }
     std::sort(files.begin(), files.end(),
               [](const KeptFile& a, const KeptFile& b) { return a.stem < b.stem; });
-    if (!files.empty())
-        owner.MessageBox(NoticeText(*folder, files), AfxGetAppName(), MB_OK);
+    std::optional<KeptJournal> offer;
+    if (!files.empty()) {
+        std::u16string text = NoticeText(*folder, files);
+        offer = Reopenable(*folder, files.back(), text);
+        const int answer = owner.MessageBox(text, AfxGetAppName(), offer ? MB_YESNO : MB_OK);
+        if (answer != IDYES)
+            offer.reset();
+    }
     for (const KeptFile& file : files) {
         platform::NewFileResult result{};
         // Told once: the note goes only once the telling is on disk.
@@ -550,6 +760,12 @@ void TellOfUnsavedEdits(CWnd& owner) {
             platform::RemoveFile(Join(*folder, Name(file.stem, kUntoldSuffix)));
     }
     RemoveOldUnsavedEdits(*folder, std::chrono::system_clock::now());
+    return offer;
+}
+
+void RemoveKeptJournal(const std::u16string& stem) {
+    if (const auto folder = UnsavedEditsFolder())
+        RemoveStem(*folder, stem);
 }
 
 }  // namespace editor

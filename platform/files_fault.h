@@ -20,10 +20,6 @@ enum class ReplaceStep {
     kCreateUnnamed,
     kKeepOld,
     kSyncFolder,
-    // After a save: a second name for a replaced file (the target passed is
-    // that name); also asked, with the folder, whether such a name can be
-    // made there at all, so EXDEV stands for another file system.
-    kLinkKeptOld,
 };
 
 // The next replacement fails at this step with an I/O error (then the fault

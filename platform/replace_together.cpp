@@ -93,8 +93,7 @@ CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16stri
 }
 
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit,
-                               const AfterCommit& afterCommit) {
+                               const std::function<std::string()>& beforeCommit) {
     // One file saved twice would end up holding only the last data.
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
@@ -108,8 +107,8 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     };
     // All written before any is synced: the disk writes them out together.
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        // The last one is put back only when afterCommit fails.
-        const bool keepOld = i + 1 < targets.size() || afterCommit;
+        // The last one is never put back: its commit is the last step.
+        const bool keepOld = i + 1 < targets.size();
         if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld))
             return failed(prepared[i]);
     }
@@ -141,9 +140,6 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     for (std::size_t i = 0; i < prepared.size(); ++i)
         if (!prepared[i].Commit())
             return putBack(i, prepared[i].Error().Message());
-    if (afterCommit)
-        if (std::string why = afterCommit(prepared); !why.empty())
-            return putBack(prepared.size(), std::move(why));
     // Only now the folders: a sync between the renames would hold the pair
     // half saved for as long as it takes.
     for (std::size_t i = 0; i < prepared.size(); ++i)

@@ -41,8 +41,10 @@ class PreparedReplacement {
     // replaced under a second name, so Rollback needs no space and no write.
     // False, with nothing changed at the target, on any failure.
     bool Prepare(const std::u16string& path, std::span<const std::uint8_t> data, bool keepOld);
-    // Prepare for a copy of the first size bytes of the open file source,
-    // made by the kernel; checked by its length, not read back.
+    // Prepare for a copy of the first size bytes of the open file source:
+    // a reflink where the file system has them, else a copy made by the
+    // kernel; never a second name of source, so nothing written to source
+    // afterwards reaches it. Checked by its length, not read back.
     bool PrepareCopy(const std::u16string& path, int source, std::uint64_t size);
     // Prepare in two halves, so that several files are written before any
     // is synced: Start makes and fills the new file and sends it on its way
@@ -69,14 +71,6 @@ class PreparedReplacement {
     // After Commit: puts the replaced file back (or removes a file that did
     // not exist before). Needs keepOld when there was an old file.
     bool Rollback();
-    // After Commit with keepOld: gives the replaced file one more name at
-    // path, never over a name taken (exists is then set), so it can be kept
-    // without a copy. Refused while the replaced file has a name besides the
-    // kept one: a file still reachable elsewhere may be written there.
-    bool LinkKeptOld(const std::u16string& path, bool& exists);
-    // The replaced file's second name while it is kept; empty when none.
-    std::u16string KeptOldPath() const;
-
     const FileError& Error() const { return error_; }
     // Set when the new file is in place but the folder could not be synced.
     const FileError& Warning() const { return warning_; }
@@ -125,23 +119,13 @@ struct ReplaceOutcome {
 // prepared first, then committed in order with interrupting signals held
 // back; when a commit fails, the ones before it are put back. beforeCommit
 // runs once all are prepared and before any is committed; a reason it
-// returns stops the save with every target as it was. afterCommit, when
-// given, runs once all are committed, with every replaced file kept (one
-// prepared replacement per target, in order); a reason it returns puts
-// every target back.
-using AfterCommit = std::function<std::string(std::span<PreparedReplacement> committed)>;
+// returns stops the save with every target as it was.
 ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
-                               const std::function<std::string()>& beforeCommit = {},
-                               const AfterCommit& afterCommit = {});
+                               const std::function<std::string()>& beforeCommit = {});
 
 // Syncs the folder that holds path, so a name made there survives a crash;
 // a folder that cannot be synced is no error here.
 void SyncFolderHolding(const std::u16string& path);
-
-// Whether a file, once replaced, could be kept in folder under a second
-// name instead of a copy: the same file system, the user's own file, and
-// no permission bit that a file newly made there would not get.
-bool LinkableInto(const std::u16string& file, const std::u16string& folder);
 
 // "A and B were left as they were", for a message about a failed save.
 std::string LeftAsTheyWere(std::span<const ReplaceTarget> targets);
@@ -154,8 +138,8 @@ CreateResult CreateFileAtomically(const std::u16string& path, std::span<const st
 // StartCopy of the file at source, only while it still is the state expected.
 bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
                  const std::u16string& source, const FileIdentity& expected);
-// The same for a copy of the file at source, made in the kernel, and only
-// while source still is the state expected.
+// The same for a copy of the file at source (as StartCopy makes it), and
+// only while source still is the state expected.
 CreateResult CreateCopyAtomically(const std::u16string& path, const std::u16string& source,
                                   const FileIdentity& expected, FileError& error);
 

@@ -31,7 +31,17 @@ std::optional<TemporaryName> ParseTemporaryName(std::string_view name);
 // runs. Anything else, however alike, belongs to someone else and stays.
 bool IsStaleTemporary(const std::string& folder, const std::string& name);
 
-// Removes the stale temporary files in folder (IsStaleTemporary).
+// Whether a temporary name is that of a kept old file (".old"): the file a
+// save replaced, kept until the save is done. One left by a run that ended
+// meanwhile may be the only copy of what its target held before, so it is
+// never removed as a stale temporary; the next save of a file beside it
+// keeps it as a backup (savedata/backups.h).
+constexpr bool IsKeptOldName(std::string_view name) {
+    return name.ends_with(".old");
+}
+
+// Removes the stale temporary files in folder (IsStaleTemporary), but no
+// kept old file.
 void RemoveStaleTemporaries(const std::string& folder);
 
 // A path that an interruption removes before the program ends: SIGINT,

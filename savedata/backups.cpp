@@ -11,6 +11,7 @@
 
 #include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/temp_files.h"
 #include "savedata/crc32.h"
 
 namespace savedata {
@@ -212,18 +213,17 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::uint32
 
 // One backup under way: written and on its way to the disk, named once it
 // is synced, so the backups of a save and its new files reach the disk
-// together. Or, byLink, made only once its target is replaced: the replaced
-// file, kept by the save under a second name anyway, then gets a name in
-// the backup folder, which costs no copy and shares no file with a target.
+// together, and every backup has its name before any target is replaced.
+// A backup is always a file of its own (a copy or a reflink), never a
+// second name of a target: the game keeps its save open and writes it in
+// place, and would write into a backup that shared the file.
 struct Pending {
-    std::size_t index = 0;  // of the target
     std::u16string target;
     std::u16string folder;
     Keep keep;
     BackupName name;
     std::u16string path;
     std::unique_ptr<platform::PreparedReplacement> file;
-    bool byLink = false;
 };
 
 // Starts the backup at the first free name from pending.name on; a name
@@ -264,37 +264,25 @@ bool FinishBackup(Pending& pending, std::string& error) {
     }
 }
 
-// Keeps the replaced target of pending by a second name at the first free
-// name from pending.name on; where no such name can be made, copies it from
-// the name the save keeps it by.
-bool KeepReplaced(Pending& pending, platform::PreparedReplacement& replaced, std::string& error) {
-    for (; pending.name.counter < kMaxCounter; ++pending.name.counter) {
-        pending.path = Join(pending.folder, pending.name.FileName());
-        bool exists = false;
-        if (replaced.LinkKeptOld(pending.path, exists))
-            return true;
-        if (!exists)
-            break;
+// The backup folder, made when missing; none, with why, when it cannot be.
+std::optional<std::u16string> UsableBackupFolder(std::string& error) {
+    const auto folder = BackupFolder();
+    if (!folder) {
+        error = "no folder for backups is known (set GAFFER_BACKUP_DIR or HOME)";
+        return std::nullopt;
     }
-    const std::u16string kept = replaced.KeptOldPath();
-    const auto identity = platform::IdentityOf(kept);
-    if (kept.empty() || !identity) {
-        error = "the replaced file is no longer kept";
-        return false;
+    if (!platform::CreateFolders(*folder, error)) {
+        error = platform::ShownPathUtf8(*folder) + ": cannot make the folder: " + error;
+        return std::nullopt;
     }
-    pending.keep.start = [kept, expected = *identity](platform::PreparedReplacement& file,
-                                                      const std::u16string& path) {
-        return platform::StartCopyOf(file, path, kept, expected);
-    };
-    return StartAtAFreeName(pending, error) && FinishBackup(pending, error);
+    return folder;
 }
 
 class BackupsUnderWay {
   public:
-    // Empty, or why a backup cannot be made. byLinkWhereItCan leaves the
-    // backups that can be made by a link to AfterCommit.
+    // Empty, or why a backup cannot be made.
     std::string Start(std::span<const platform::ReplaceTarget> targets,
-                      std::span<const std::uint32_t> crcs, bool byLinkWhereItCan) {
+                      std::span<const std::uint32_t> crcs) {
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const auto& target = targets[i];
             std::string error;
@@ -304,85 +292,157 @@ class BackupsUnderWay {
             if (!keep)
                 continue;
             const std::string shown = platform::ShownPathUtf8(target.path);
-            const auto folder = BackupFolder();
+            const auto folder = UsableBackupFolder(error);
             if (!folder)
-                return shown +
-                       ": cannot back it up: no folder for backups is known "
-                       "(set GAFFER_BACKUP_DIR or HOME)";
-            if (!platform::CreateFolders(*folder, error))
-                return shown + ": cannot back it up: " + platform::ShownPathUtf8(*folder) +
-                       ": cannot make the folder: " + error;
+                return shown + ": cannot back it up: " + error;
             auto& pending = pending_.emplace_back(
-                Pending{i,
-                        target.path,
+                Pending{target.path,
                         *folder,
                         std::move(*keep),
                         BackupName{BackupStemOf(FileNameOf(target.path)), UtcTimeNow(), 0},
                         {},
-                        {},
-                        byLinkWhereItCan && platform::LinkableInto(target.path, *folder)});
-            if (!pending.byLink && !StartAtAFreeName(pending, error))
+                        {}});
+            if (!StartAtAFreeName(pending, error))
                 return shown + ": cannot back it up: " + error;
         }
         return {};
     }
-    bool AnyByLink() const {
-        return std::any_of(pending_.begin(), pending_.end(),
-                           [](const Pending& p) { return p.byLink; });
-    }
-    // Empty once every backup not made by a link is on disk under its name,
-    // or why not.
+    // Empty once every backup is on disk under its name, or why not. Those
+    // named before one failed are kept, and known as kept.
     std::string Finish(BackupOutcome& outcome) {
-        std::vector<Pending*> named;
+        std::string why;
         for (auto& pending : pending_) {
-            if (pending.byLink)
-                continue;
             std::string error;
-            if (!FinishBackup(pending, error))
-                return platform::ShownPathUtf8(pending.target) + ": cannot back it up: " + error;
-            named.push_back(&pending);
-        }
-        Record(named, outcome);
-        return {};
-    }
-    // Once every target is replaced: empty once the backups left for now
-    // are on disk under their names, or why not. On failure, the targets
-    // are to be put back, which makes the replaced files live again: none
-    // of these backups is left, so none can share a file with a target.
-    std::string AfterCommit(std::span<platform::PreparedReplacement> committed,
-                            BackupOutcome& outcome) {
-        std::vector<Pending*> named;
-        for (auto& pending : pending_) {
-            if (!pending.byLink)
-                continue;
-            std::string error;
-            if (!KeepReplaced(pending, committed[pending.index], error)) {
-                for (const Pending* made : named)
-                    platform::RemoveFile(made->path);
-                return platform::ShownPathUtf8(pending.target) + ": cannot back it up: " + error;
+            if (!FinishBackup(pending, error)) {
+                why = platform::ShownPathUtf8(pending.target) + ": cannot back it up: " + error;
+                break;
             }
-            named.push_back(&pending);
+            outcome.made.push_back(pending.path);
+            Remember(pending.keep.key, pending.keep.state);
+            if (pending.keep.outside)
+                outcome.outside.push_back({pending.target, pending.path});
         }
-        Record(named, outcome);
-        return {};
+        // Every backup lies in the one backup folder: one sync names them all.
+        if (!outcome.made.empty())
+            platform::SyncFolderHolding(outcome.made.back());
+        return why;
     }
 
   private:
-    // Every backup lies in the one backup folder: one sync names them all.
-    static void Record(const std::vector<Pending*>& named, BackupOutcome& outcome) {
-        if (named.empty())
-            return;
-        platform::SyncFolderHolding(named.back()->path);
-        for (const Pending* pending : named) {
-            outcome.made.push_back(pending->path);
-            Remember(pending->keep.key, pending->keep.state);
-            if (pending->keep.outside)
-                outcome.outside.push_back({pending->target, pending->path});
-        }
-    }
-
     std::vector<Pending> pending_;
 };
+
+// What a save that did not finish left beside its target: the file it
+// replaced, kept to be put back should the other of a pair fail. Nothing
+// will put it back or remove it now, and it may be the only copy of what
+// the target held before: a save made without backups, killed between its
+// two renames, leaves the pair half saved and the old save only there.
+struct LeftOver {
+    std::u16string path;
+    std::u16string target;
+};
+
+std::vector<LeftOver> LeftOversBeside(std::span<const platform::ReplaceTarget> targets) {
+    std::vector<std::u16string> folders;
+    for (const auto& target : targets) {
+        // Beside the file itself, where a link leads.
+        const std::u16string folder = FolderOf(platform::AbsolutePath(target.path));
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    std::vector<LeftOver> found;
+    for (const auto& folder : folders) {
+        std::string ignored;
+        const auto entries = platform::ListFolder(folder, ignored, true);
+        if (!entries)
+            continue;
+        for (const auto& entry : *entries) {
+            const std::string name = platform::NativePath(entry.name);
+            const auto parsed = platform::ParseTemporaryName(name);
+            if (parsed && platform::IsKeptOldName(name) &&
+                platform::IsStaleTemporary(platform::NativePath(folder), name))
+                found.push_back({Join(folder, name), Join(folder, parsed->target)});
+        }
+    }
+    return found;
+}
+
+bool SameBytes(const std::u16string& a, const std::u16string& b) {
+    const auto first = platform::ReadWholeFile(a);
+    const auto second = platform::ReadWholeFile(b);
+    return first && second && *first == *second;
+}
+
+// The newest backup of stem, when it holds what the file at path holds.
+std::optional<std::u16string> NewestBackupHolding(const std::u16string& folder,
+                                                  const std::string& stem,
+                                                  const std::u16string& path, std::uint64_t size) {
+    std::string ignored;
+    const auto backups = ListBackups(folder, stem, ignored);
+    if (!backups || backups->empty() || backups->front().size != size ||
+        !SameBytes(backups->front().path, path))
+        return std::nullopt;
+    return backups->front().path;
+}
+
+// Keeps what a left-over file holds as a backup of its target, then
+// removes it; leaves it where it is when it cannot be kept. What was done
+// is said in a line for the user, empty when nothing was lost either way.
+std::string KeepLeftOver(const LeftOver& left, std::vector<std::u16string>& made) {
+    const auto identity = platform::IdentityOf(left.path);
+    if (!identity)
+        return {};
+    // Cut short before its target was replaced: still the target's own
+    // file, or a copy of what it holds.
+    const auto target = platform::IdentityOf(left.target);
+    if (platform::SameFile(left.path, left.target) ||
+        (target && target->size == identity->size && SameBytes(left.path, left.target))) {
+        platform::RemoveFile(left.path);
+        return {};
+    }
+    const std::string said = platform::ShownPathUtf8(left.path) + ": the previous version of " +
+                             platform::ShownPathUtf8(left.target) +
+                             ", left by a save that did not finish, ";
+    const auto notKept = [&](const std::string& why) {
+        return said + "could not be kept as a backup (" + why + "); it was left where it is.";
+    };
+    std::string error;
+    const auto folder = UsableBackupFolder(error);
+    if (!folder)
+        return notKept(error);
+    BackupName name{BackupStemOf(FileNameOf(left.target)), UtcTimeNow(), 0};
+    if (const auto kept = NewestBackupHolding(*folder, name.stem, left.path, identity->size)) {
+        platform::RemoveFile(left.path);
+        return said + "was already kept in the backup " + platform::ShownPathUtf8(*kept) + ".";
+    }
+    for (; name.counter < kMaxCounter; ++name.counter) {
+        const std::u16string path = Join(*folder, name.FileName());
+        platform::FileError failed;
+        switch (platform::CreateCopyAtomically(path, left.path, *identity, failed)) {
+            case platform::CreateResult::kExists:
+                continue;
+            case platform::CreateResult::kFailed:
+                return notKept(failed.Message());
+            case platform::CreateResult::kCreated:
+                // Named and synced in the backup folder before the only
+                // other copy goes.
+                made.push_back(path);
+                platform::RemoveFile(left.path);
+                return said + "is kept in the backup " + platform::ShownPathUtf8(path) + ".";
+        }
+    }
+    return notKept("every name for this second is taken");
+}
+
+// Keeps every left-over file beside targets; what was done, a line each.
+std::string KeepLeftOvers(std::span<const platform::ReplaceTarget> targets,
+                          std::vector<std::u16string>& made) {
+    std::string lines;
+    for (const auto& left : LeftOversBeside(targets))
+        if (const std::string line = KeepLeftOver(left, made); !line.empty())
+            lines += (lines.empty() ? "" : "\n") + line;
+    return lines;
+}
 
 }  // namespace
 
@@ -463,7 +523,7 @@ std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
 BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> targets) {
     BackupOutcome outcome;
     BackupsUnderWay backups;
-    std::string why = backups.Start(targets, FingerprintsOf(targets), false);
+    std::string why = backups.Start(targets, FingerprintsOf(targets));
     if (why.empty())
         why = backups.Finish(outcome);
     if (!why.empty()) {
@@ -483,25 +543,29 @@ void PruneBackups(std::span<const std::u16string> made, std::span<const std::u16
 SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
                         std::span<const std::u16string> keep) {
     SaveResult result;
+    // Before anything: what a save cut short left is kept whatever this
+    // save does, as it may be all that is left of a file's last version.
+    const std::string kept = KeepLeftOvers(targets, result.made);
+    const auto withKept = [&](std::string message) {
+        if (!kept.empty())
+            message += (message.empty() ? "" : "\n") + kept;
+        return message;
+    };
     BackupsUnderWay backups;
     const auto crcs = FingerprintsOf(targets);
     if (backUp) {
-        if (const std::string why = backups.Start(targets, crcs, true); !why.empty()) {
-            result.outcome = {false, why + "\n" + platform::LeftAsTheyWere(targets) + "."};
+        if (const std::string why = backups.Start(targets, crcs); !why.empty()) {
+            result.outcome = {false,
+                              withKept(why + "\n" + platform::LeftAsTheyWere(targets) + ".")};
             return result;
         }
     }
-    // The copies are named once the new files are ready and before any
-    // target is replaced; the links once every target is replaced.
+    // The backups are named once the new files are ready and before any
+    // target is replaced.
     BackupOutcome made;
-    platform::AfterCommit afterCommit;
-    if (backups.AnyByLink())
-        afterCommit = [&](std::span<platform::PreparedReplacement> committed) {
-            return backups.AfterCommit(committed, made);
-        };
-    result.outcome = platform::ReplaceTogether(
-        targets, [&] { return backups.Finish(made); }, afterCommit);
-    result.made = std::move(made.made);
+    result.outcome = platform::ReplaceTogether(targets, [&] { return backups.Finish(made); });
+    result.outcome.message = withKept(std::move(result.outcome.message));
+    result.made.insert(result.made.end(), made.made.begin(), made.made.end());
     result.outside = std::move(made.outside);
     if (!result.outcome.ok)
         return result;

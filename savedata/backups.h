@@ -2,12 +2,20 @@
 // Automatic backups: before a save replaces a file whose bytes differ from
 // what is about to be written, the file as it is on disk is kept in the
 // backup folder, unless those bytes are what this run itself last wrote
-// there: once replaced, the old file itself under a second name where that
-// is safe, else a copy. So the first save of a loaded file keeps the state the user
-// started from, a second save of the run's own file makes none, and a file
-// another program changed since this run read or wrote it is always kept.
-// The newest kBackupsKept backups of each file name stay; older ones go
-// once the save has succeeded.
+// there. A backup is a file of its own, a reflink or a copy, named before
+// the file is replaced: never a second name of the file, which a program
+// that holds it open (the game writes its saves in place) could write. So
+// the first save of a loaded file keeps the state the user started from, a
+// second save of the run's own file makes none, and a file another program
+// changed since this run read or wrote it is always kept. The newest
+// kBackupsKept backups of each file name stay; older ones go once the save
+// has succeeded.
+//
+// A save cut short (killed between its renames, say) leaves the file it
+// replaced beside its target as a kept old file; the next save of a file
+// in that folder keeps it as a backup before doing anything else, and
+// removes it only then, or where it only repeats the target or the newest
+// backup; never otherwise.
 //
 // Every save of the data manager goes through here, the window's and the
 // command-line tool's alike.
@@ -81,14 +89,15 @@ BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> tar
 void PruneBackups(std::span<const std::u16string> made, std::span<const std::u16string> keep);
 
 struct SaveResult {
+    // Its message also says, a line each, what was done with the files a
+    // save cut short left, whether or not this save succeeded.
     platform::ReplaceOutcome outcome;
-    std::vector<std::u16string> made;
+    std::vector<std::u16string> made;  // those kept from such files first
     std::vector<OutsideChange> outside;
 };
-// Backs up (unless told not to), replaces every target as one unit, and
-// only when that succeeded prunes, sparing keep (a backup being restored).
-// A backup made from a replaced file that cannot be made puts every target
-// back, and no backup of that save is left.
+// Keeps what saves cut short left beside the targets, backs up (unless told
+// not to), replaces every target as one unit, and only when that succeeded
+// prunes, sparing keep (a backup being restored).
 SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool backUp,
                         std::span<const std::u16string> keep = {});
 

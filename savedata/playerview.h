@@ -51,6 +51,17 @@ class CPlayerView {
     bool HasRecord() const { return !record_.empty(); }
     bool HasTrainingRecord() const { return !trainingRecord_.empty(); }
 
+    // The bytes Encode and WriteName write: the player record, the training
+    // record and the name field (empty where the view has none, and the name
+    // field of a borrowed name too, which is never written).
+    savedata::ConstBytes RecordBytes() const { return record_; }
+    savedata::ConstBytes TrainingRecordBytes() const { return trainingRecord_; }
+    savedata::ConstBytes NameFieldBytes() const;
+    // After those bytes were put back from elsewhere (an undo): the values
+    // are decoded again, and the name is read again by this view and every
+    // view sharing its name record. Borrowing and sharing stay as they were.
+    void Reload();
+
     // ---- Name (EDIT.bin) ----------------------------------------------------
     // record: the player's EditPlayerRecord, empty for none; slot: the name
     // field to read and later write.

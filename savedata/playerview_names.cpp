@@ -58,6 +58,29 @@ int CPlayerView::WriteName() {
     return 1;
 }
 
+savedata::ConstBytes CPlayerView::NameFieldBytes() const {
+    if (nameRecord_.empty() || nameBorrowed_)
+        return {};
+    return NameField(nameRecord_, nameSlot_);
+}
+
+void CPlayerView::Reload() {
+    const savedata::Bytes training = trainingRecord_;
+    Decode(record_);
+    if (!training.empty())
+        DecodeTraining(training);
+    if (nameRecord_.empty())
+        return;
+    const std::u16string stored =
+        savedata::DecodeNameField(NameField(nameRecord_, nameSlot_), edit::kPlayerNameSize);
+    name_ = stored;
+    nameAsRead_ = stored;
+    for (auto* other = nextSharer_; other != nullptr && other != this; other = other->nextSharer_) {
+        other->name_ = stored;
+        other->nameAsRead_ = stored;
+    }
+}
+
 void CPlayerView::ShareNameRecordAfter(CPlayerView& previous) {
     if (&previous == this)
         return;

@@ -1,21 +1,25 @@
 // gaffer-cli diff: what differs between two leagues, player by player,
-// matched by player id: every value, the name and the team.
+// matched by player id: every value, the name and the team, as the save
+// model compares them (savedata/league_diff.h) for the window's review too.
 
-#include <algorithm>
-#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 
 #include "cli/command_setup.h"
 #include "cli/commands.h"
 #include "cli/league_files.h"
-#include "cli/roster_columns.h"
 #include "cli/terminal_text.h"
+#include "savedata/league_diff.h"
+#include "savedata/savedata.h"
 
 namespace cli {
 namespace {
 
 using nlohmann::json;
+using savedata::FieldChange;
+using savedata::LeagueDiff;
+using savedata::PlayerFieldKind;
 
 // As the system's diff: 0 alike, 1 different, 2 trouble.
 constexpr int kDiffSame = 0;
@@ -24,106 +28,16 @@ constexpr int kDiffTrouble = 2;
 
 // A value as JSON: a number where the window shows one, a missing training
 // level null, else the text (names, letters, words).
-json CellJson(const RosterColumn& column, const RosterRow& row, const std::string& text) {
-    if (const auto number = CellNumber(column, row))
+json ValueJson(const FieldChange& change, const std::optional<long long>& number,
+               const std::string& text) {
+    if (number)
         return *number;
-    if (column.kind == ColumnKind::kValue && text.empty())
+    if (change.field->kind == PlayerFieldKind::kValue && text.empty())
         return nullptr;
     return text;
 }
 
-struct FieldChange {
-    std::string_view field;
-    std::string before, after;  // as the text shows them
-    json beforeJson, afterJson;
-};
-
-struct PlayerDiff {
-    std::uint32_t playerId;
-    std::uint16_t indexA, indexB;
-    std::string name;
-    std::vector<FieldChange> changes;
-};
-
-struct Lone {
-    std::uint32_t playerId;
-    std::uint16_t index;
-    std::string name;
-};
-
-struct LeagueDiff {
-    std::vector<PlayerDiff> players;
-    std::vector<Lone> onlyInA, onlyInB;
-    std::size_t changeCount = 0;
-    bool Empty() const { return players.empty() && onlyInA.empty() && onlyInB.empty(); }
-};
-
-std::vector<FieldChange> Compare(const RosterRow& a, const RosterRow& b) {
-    std::vector<FieldChange> changes;
-    for (const auto& column : RosterColumns()) {
-        // Where a player stands in the table is no property of his.
-        if (IsIdentityColumn(column.kind))
-            continue;
-        auto before = CellText(column, a);
-        auto after = CellText(column, b);
-        if (before != after)
-            changes.push_back({column.name, ShownCell(column, before), ShownCell(column, after),
-                               CellJson(column, a, before), CellJson(column, b, after)});
-    }
-    return changes;
-}
-
-// Players who share a player id are matched in table order: the first
-// with the first, the second with the second.
-LeagueDiff DiffLeagues(const CSaveData& a, const CSaveData& b) {
-    std::map<std::uint32_t, std::vector<std::uint16_t>> unmatchedB;
-    for (std::uint16_t i = b.GetViewCount(); i-- > 0;)
-        unmatchedB[b.GetPlayerView(i)->GetPlayerId()].push_back(i);
-    LeagueDiff diff;
-    for (std::uint16_t i = 0; i < a.GetViewCount(); ++i) {
-        const RosterRow rowA = MakeRosterRow(a, i);
-        const std::uint32_t id = rowA.view->GetPlayerId();
-        auto found = unmatchedB.find(id);
-        if (found == unmatchedB.end() || found->second.empty()) {
-            diff.onlyInA.push_back({id, i, rowA.name});
-            continue;
-        }
-        const RosterRow rowB = MakeRosterRow(b, found->second.back());
-        found->second.pop_back();
-        auto changes = Compare(rowA, rowB);
-        if (changes.empty())
-            continue;
-        diff.changeCount += changes.size();
-        diff.players.push_back({id, rowA.index, rowB.index, rowA.name, std::move(changes)});
-    }
-    for (std::uint16_t i = 0; i < b.GetViewCount(); ++i) {
-        auto& left = unmatchedB[b.GetPlayerView(i)->GetPlayerId()];
-        if (std::find(left.begin(), left.end(), i) != left.end())
-            diff.onlyInB.push_back(
-                {b.GetPlayerView(i)->GetPlayerId(), i, MakeRosterRow(b, i).name});
-    }
-    return diff;
-}
-
-void PrintText(const LeagueDiff& diff, std::ostream& out) {
-    for (const auto& p : diff.players)
-        for (const auto& c : p.changes)
-            out << TerminalText(p.name) << " (" << p.playerId << "): " << c.field << ' '
-                << TerminalText(c.before) << " -> " << TerminalText(c.after) << '\n';
-    for (const auto& [label, list] :
-         {std::pair{"only in A", &diff.onlyInA}, {"only in B", &diff.onlyInB}})
-        for (const auto& lone : *list)
-            out << TerminalText(lone.name) << " (" << lone.playerId << "): " << label << " (index "
-                << lone.index << ")\n";
-    if (diff.Empty()) {
-        out << "no differences\n";
-        return;
-    }
-    out << diff.changeCount << " difference(s) in " << diff.players.size() << " player(s); "
-        << diff.onlyInA.size() << " player(s) only in A, " << diff.onlyInB.size() << " only in B\n";
-}
-
-json LonesJson(const std::vector<Lone>& lones) {
+json LonesJson(const std::vector<savedata::LonePlayer>& lones) {
     json list = json::array();
     for (const auto& lone : lones)
         list.push_back({{"playerId", lone.playerId}, {"index", lone.index}, {"name", lone.name}});
@@ -135,7 +49,9 @@ void PrintJson(const LeagueDiff& diff, std::ostream& out) {
     for (const auto& p : diff.players) {
         json changes = json::array();
         for (const auto& c : p.changes)
-            changes.push_back({{"field", c.field}, {"old", c.beforeJson}, {"new", c.afterJson}});
+            changes.push_back({{"field", c.field->name},
+                               {"old", ValueJson(c, c.beforeNumber, c.before)},
+                               {"new", ValueJson(c, c.afterNumber, c.after)}});
         players.push_back({{"playerId", p.playerId},
                            {"indexA", p.indexA},
                            {"indexB", p.indexB},
@@ -157,11 +73,11 @@ int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err) {
                         LoadLeague(b, options.editB, options.mlB, err, Access::kReadOnly);
     if (!loaded)
         return kDiffTrouble;
-    const LeagueDiff diff = DiffLeagues(a, b);
+    const LeagueDiff diff = savedata::CompareLeagues(a, b);
     if (options.json)
         PrintJson(diff, out);
     else
-        PrintText(diff, out);
+        out << savedata::DiffText(diff);
     if (!FlushOutput(out, "diff", err))
         return kDiffTrouble;
     return diff.Empty() ? kDiffSame : kDiffDifferent;

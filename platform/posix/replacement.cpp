@@ -1,13 +1,14 @@
 #include "platform/replacement.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -35,9 +36,22 @@ int Step(ReplaceStep step, const std::string& target, Call call) {
     return call() ? 0 : (errno != 0 ? errno : EIO);
 }
 
-// Copies size bytes of source from its start, in the kernel where it can;
-// through memory where the file systems cannot copy between each other.
+// Whether fd now shares source's blocks: a reflink, which costs no data
+// written and, unlike a second name, is a file of its own that a write
+// through the source's name or an open descriptor of it leaves as it is.
+// Only of a whole file, as the ioctl clones no less.
+bool Cloned(int source, int fd, std::uint64_t size) {
+    struct stat st {};
+    return fstat(source, &st) == 0 && static_cast<std::uint64_t>(st.st_size) == size &&
+           ioctl(fd, FICLONE, source) == 0;
+}
+
+// Copies size bytes of source from its start: a reflink where the file
+// system has them, else in the kernel, else through memory where the file
+// systems cannot copy between each other.
 bool CopyAll(int source, int fd, std::uint64_t size) {
+    if (Cloned(source, fd, size))
+        return true;
     off_t in = 0, out = 0;
     while (static_cast<std::uint64_t>(in) < size) {
         const ssize_t n =
@@ -365,29 +379,6 @@ void PreparedReplacement::SyncFolder() {
         SyncFolderOf(target_, warning_, shownPath_);
 }
 
-bool PreparedReplacement::LinkKeptOld(const std::u16string& path, bool& exists) {
-    exists = false;
-    const std::string name = NativePath(path);
-    const std::string shown = ShownPathUtf8(path);
-    if (!committed_ || oldName_.empty())
-        return Refuse(shown, "cannot create", "no replaced file is kept");
-    struct stat old {};
-    if (lstat(oldName_.c_str(), &old) != 0)
-        return Refuse(shown, "cannot create", Reason(errno));
-    if (old.st_nlink != 1)
-        return Refuse(shown, "cannot create", "the replaced file still has another name");
-    const int e = Step(ReplaceStep::kLinkKeptOld, name,
-                       [&] { return link(oldName_.c_str(), name.c_str()) == 0; });
-    if (e == 0)
-        return true;
-    exists = e == EEXIST;
-    return Refuse(shown, "cannot create", Reason(e));
-}
-
-std::u16string PreparedReplacement::KeptOldPath() const {
-    return PathFromNative(oldName_);
-}
-
 bool PreparedReplacement::Rollback() {
     if (!committed_)
         return true;
@@ -408,24 +399,6 @@ bool PreparedReplacement::Rollback() {
     SyncFolderOf(target_, ignored, shownPath_);
     return true;
 }
-
-namespace {
-
-// The permission bits a file newly made gets: 0666 less the umask, which
-// is read rather than set and set back, as that would race other threads.
-mode_t NewFileMode() {
-    unsigned mask = 077;  // not known: as strict as any
-    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, status) != nullptr)
-            if (std::sscanf(line, "Umask: %o", &mask) == 1)
-                break;
-        std::fclose(status);
-    }
-    return 0666 & ~static_cast<mode_t>(mask);
-}
-
-}  // namespace
 
 namespace detail {
 
@@ -461,20 +434,6 @@ bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
 void SyncFolderHolding(const std::u16string& path) {
     FileError ignored;
     SyncFolderOf(NativePath(path), ignored, ShownPathUtf8(path));
-}
-
-bool LinkableInto(const std::u16string& file, const std::u16string& folder) {
-    const std::string path = posix::ResolveLinks(NativePath(file));
-    const std::string into = NativePath(folder);
-    struct stat st {};
-    struct stat dir {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || stat(into.c_str(), &dir) != 0 ||
-        !S_ISDIR(dir.st_mode) || Injected(ReplaceStep::kLinkKeptOld, into) != 0)
-        return false;
-    // Another user's file would stay theirs to change, and wider bits than
-    // a copy gets would show a backup to whoever the user keeps out.
-    return st.st_dev == dir.st_dev && st.st_uid == geteuid() &&
-           (st.st_mode & 07777 & ~NewFileMode()) == 0;
 }
 
 }  // namespace platform

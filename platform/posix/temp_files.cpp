@@ -92,7 +92,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
         return;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (IsStaleTemporary(folder, name))
+        if (IsStaleTemporary(folder, name) && !IsKeptOldName(name))
             unlinkat(dirfd(dir), name.c_str(), 0);
     }
     closedir(dir);

@@ -41,6 +41,9 @@ void ProcessEvents();
 // Runs work from the event loop as soon as it next turns, e.g. inside a
 // modal dialog's loop.
 void RunSoon(std::function<void()> work);
+// The window of the layer the user works in now (a modal dialog while it
+// runs), or null.
+CWnd* ActiveWindow();
 
 // A dialog's whole client area, also where it is scrolled out of view.
 Image Grab(CWnd& wnd);
@@ -100,6 +103,8 @@ void CloseWindow(CWnd& wnd);
 
 // The user clicking a list box item (with shift or control for extended selection).
 void ClickItem(CListBox& list, int index, unsigned modifiers = kNoModifier);
+// The whole double-click sequence on a list box item.
+void DoubleClickItem(CListBox& list, int index);
 // The user choosing an item of a drop-down list.
 void ChooseItem(CComboBox& combo, int index);
 

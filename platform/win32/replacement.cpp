@@ -357,33 +357,6 @@ void PreparedReplacement::SyncFolder() {
         SyncFolderOf(target_, warning_, shownPath_);
 }
 
-bool PreparedReplacement::LinkKeptOld(const std::u16string& path, bool& exists) {
-    exists = false;
-    const std::string name = Utf16ToUtf8(path);
-    if (!committed_ || oldName_.empty())
-        return Refuse(name, "cannot create", "no replaced file is kept");
-    BY_HANDLE_FILE_INFORMATION info{};
-    {
-        const win32::Handle old(win32::OpenToExamine(oldName_, false));
-        if (!old.Valid() || !GetFileInformationByHandle(old.Get(), &info))
-            return Refuse(name, "cannot create", Reason(win32::LastErrno()));
-    }
-    if (info.nNumberOfLinks != 1)
-        return Refuse(name, "cannot create", "the replaced file still has another name");
-    // CreateHardLinkW never replaces a name that is taken.
-    const int e = Step(ReplaceStep::kLinkKeptOld, name, [&] {
-        return CreateHardLinkW(Wide(path).c_str(), Wide(oldName_).c_str(), nullptr) || Fails();
-    });
-    if (e == 0)
-        return true;
-    exists = e == EEXIST;
-    return Refuse(name, "cannot create", Reason(e));
-}
-
-std::u16string PreparedReplacement::KeptOldPath() const {
-    return Utf8ToUtf16(oldName_);
-}
-
 bool PreparedReplacement::Rollback() {
     if (!committed_)
         return true;
@@ -421,18 +394,6 @@ void SyncFolderHolding(const std::u16string& path) {
     FileError ignored;
     const std::string name = Utf16ToUtf8(path);
     SyncFolderOf(name, ignored, name);
-}
-
-// A second name is possible only on the file's own volume; owners and
-// permission bits are not looked at here.
-bool LinkableInto(const std::u16string& file, const std::u16string& folder) {
-    const std::string into = Utf16ToUtf8(folder);
-    const auto facts = win32::FactsOf(Utf16ToUtf8(file));
-    const auto dir = win32::FactsOf(into);
-    if (!facts || !facts->regular || !dir || !dir->folder ||
-        Injected(ReplaceStep::kLinkKeptOld, into) != 0)
-        return false;
-    return facts->volume == dir->volume;
 }
 
 bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,

@@ -83,7 +83,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
         return;
     do {
         const std::string name = win32::Narrow(found.cFileName);
-        if (IsStaleTemporary(folder, name)) {
+        if (IsStaleTemporary(folder, name) && !IsKeptOldName(name)) {
             const std::wstring path = win32::Wide(win32::Join(folder, name));
             SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // a kept read-only file
             DeleteFileW(path.c_str());

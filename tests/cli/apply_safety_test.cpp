@@ -2,21 +2,26 @@
 // one unit, two runs at once, read-only files, bounded edits, the command
 // line's own messages, names cut to their field and shared name records.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "platform/files_fault.h"
 #include "platform/text.h"
+#include "savedata/backups.h"
 #include "savedata/league_builder.h"
+#include "tests/support/backup_folder.h"
 #include "tests/support/blocked_child.h"
 #include "tests/support/league_files.h"
 #include "tests/support/unprivileged.h"
@@ -323,6 +328,140 @@ TEST_F(ApplySafety, TwoRenamesThroughASharedNameRecordBothTakeEffect) {
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetPlayerView(0)->GetName(), u"Xavier")
         << "a later commit of the other view writes no stale name back";
+}
+
+// The game holds its save open and writes it in place (under Wine too): a
+// write through a descriptor opened on the save before the apply reaches
+// the replaced file, never the backup of it.
+TEST_F(ApplySafety, AWriteThroughADescriptorOpenedBeforeTheApplyReachesNoBackup) {
+    testsupport::BackupFolder backups;
+    const int held = open(ml.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(Apply(), cli::kExitOk) << err.str();
+    const std::string noise(4096, 'Z');
+    EXPECT_EQ(pwrite(held, noise.data(), noise.size(), 1000), static_cast<ssize_t>(noise.size()));
+    close(held);
+    std::ostringstream listed, errors;
+    ASSERT_EQ(cli::RunBackups(std::string(kMLFileName), listed, errors), cli::kExitOk)
+        << errors.str();
+    EXPECT_EQ(listed.str().find("checksum mismatch"), std::string::npos) << listed.str();
+    EXPECT_NE(listed.str().find("bytes  ok"), std::string::npos) << listed.str();
+    const auto names = backups.Names();
+    const auto made = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+        return name.rfind("ML_TEST-", 0) == 0;
+    });
+    ASSERT_NE(made, names.end());
+    EXPECT_EQ(ReadBytes(backups.Path() / *made), mlBefore);
+}
+
+// A run killed after it replaced the save and before EDIT.bin (here without
+// backups, so the replaced save is left nowhere else) leaves that save as
+// a kept old file beside it. The next run that saves in the folder, an
+// apply or a restore, keeps it as a backup and says so on standard error;
+// it never removes it unkept. A restore killed before its rename leaves
+// its target and the backup of it.
+TEST_F(ApplySafety, WhatARunKilledMidwayLeftIsKeptByTheNextRun) {
+    testsupport::BackupFolder backups;
+    const auto kept = [&] {
+        std::vector<std::string> found;
+        for (const auto& name : Entries())
+            if (name.ends_with(".old"))
+                found.push_back(name);
+        return found;
+    };
+    // Runs body in a process killed at the rename of the file named so.
+    const auto killedAt = [&](const char* file, const std::function<int()>& body) {
+        const pid_t run = fork();
+        if (run == 0) {
+            platform::SetReplaceSeam([file](ReplaceStep step, const std::string& target) {
+                if (step == ReplaceStep::kRename && target.ends_with(file))
+                    raise(SIGKILL);
+                return 0;
+            });
+            _exit(body());
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(run, &status, 0), run);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        return run;
+    };
+    const auto oldEdit = backups.Path() / "EDIT-20200101T000000Z.bin";
+    const struct {
+        const char* name;
+        std::function<int()> next;
+    } cases[] = {
+        {"an apply",
+         [&] {
+             WriteEdits(R"([{"players": [1], "set": {"stats": {"0": 10}}}])");
+             return Apply();
+         }},
+        {"a restore",
+         [&] {
+             out.str("");
+             err.str("");
+             return cli::RunRestore(Wide(oldEdit.string()), Wide(edit), out, err);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(SmallLeague());
+        WriteEdits(R"([{"players": [0], "set": {"stats": {"0": 80}}}])");
+        fs::remove_all(backups.Path());
+        fs::create_directories(backups.Path());
+        fs::copy_file(edit, oldEdit);
+        const pid_t run = killedAt(kEditFileName, [&] {
+            std::ostringstream o, e;
+            return cli::RunApply({Wide(edit), Wide(ml), Wide(editsPath), {}, {}, true}, o, e);
+        });
+        ASSERT_EQ(kept().size(), 1u);
+        EXPECT_EQ(ReadBytes(edit), editBefore);
+        EXPECT_NE(ReadBytes(ml), mlBefore) << "the save was replaced";
+        EXPECT_EQ(ReadBytes(dir.File(kept()[0])), mlBefore);
+
+        ASSERT_EQ(c.next(), cli::kExitOk) << err.str();
+        EXPECT_NE(err.str().find("warning: " + dir.Path().string() + "/.ML_TEST.bin.gaffer-" +
+                                 std::to_string(run) + "-"),
+                  std::string::npos)
+            << err.str();
+        EXPECT_NE(err.str().find(": the previous version of " + ml +
+                                 ", left by a save that did not finish, is kept in the backup " +
+                                 backups.Path().string() + "/ML_TEST-"),
+                  std::string::npos)
+            << err.str();
+        EXPECT_TRUE(kept().empty());
+        std::vector<std::vector<std::uint8_t>> mlBackups;
+        for (const auto& name : backups.Names())
+            if (name.rfind("ML_TEST-", 0) == 0)
+                mlBackups.push_back(ReadBytes(backups.Path() / name));
+        EXPECT_NE(std::find(mlBackups.begin(), mlBackups.end(), mlBefore), mlBackups.end())
+            << "the save the killed run replaced is a backup";
+    }
+
+    // A restore killed at its one rename: the target as it was, its backup made.
+    Write(SmallLeague());
+    fs::remove_all(backups.Path());
+    fs::create_directories(backups.Path());
+    fs::copy_file(edit, oldEdit);
+    std::vector<std::uint8_t> other = editBefore;
+    {
+        auto data = Reload();
+        ASSERT_TRUE(data);
+        data->EditBuffer()[5000] ^= 0x01;
+        data->SetBackups(false);
+        ASSERT_EQ(data->SaveEdit(), 1) << data->GetSaveMessage();
+        other = ReadBytes(edit);
+    }
+    savedata::ForgetBackupsOfThisRun();  // that save was another run's
+    killedAt(kEditFileName, [&] {
+        std::ostringstream o, e;
+        return cli::RunRestore(Wide(oldEdit.string()), Wide(edit), o, e);
+    });
+    EXPECT_EQ(ReadBytes(edit), other);
+    EXPECT_TRUE(kept().empty()) << "a file saved alone keeps no old file";
+    std::size_t holdingIt = 0;
+    for (const auto& name : backups.Names())
+        holdingIt += ReadBytes(backups.Path() / name) == other ? 1u : 0u;
+    EXPECT_EQ(holdingIt, 1u) << "the state the restore would have replaced is kept";
 }
 
 int RunLine(std::vector<const char*> args, std::string& out, std::string& err) {

@@ -439,8 +439,16 @@ TEST_F(EditModeTest, NameBoxStaysReadOnlyWhenNoNewNameCouldBeStored) {
     ASSERT_TRUE(View(8).IsNameBorrowed());
     EXPECT_EQ(Text(ids::kName), u"Adam Ash");
     Click(ids::kEdit);
-    EXPECT_TRUE(ReadOnly(ids::kName));
-    Click(ids::kCancelEdit);
+    // A borrowed name takes no typing, and the window says why.
+    prompter.ClearCalls();
+    Item(ids::kName).SetFocus();
+    uit::TypeText(Item(ids::kName), "x");
+    EXPECT_EQ(Text(ids::kName), u"Adam Ash");
+    const auto said = TakeMessages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(u"name cannot be changed"), std::u16string::npos);
+    Click(ids::kDone);
+    EXPECT_EQ(View(8).GetName(), u"Adam Ash");
     uit::ClickItem(Players(), 0);
     Click(ids::kEdit);
     EXPECT_FALSE(ReadOnly(ids::kName));

@@ -186,7 +186,8 @@ TEST(CommandLineTest, OptionsFilesAndMistakes) {
         {{"--screenshot", "a.png", "--screenshot", "b.png"}, Action::kUsageError, {}, std::nullopt},
         {{"--shot"}, Action::kUsageError, {}, std::nullopt},
         {{"-x", "E.bin"}, Action::kUsageError, {}, std::nullopt},
-        {{"a", "b", "c"}, Action::kUsageError, {}, std::nullopt},
+        // More than two are the window's to refuse, with a message box.
+        {{"a", "b", "c"}, Action::kRun, {u"a", u"b", u"c"}, std::nullopt},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -206,9 +207,11 @@ TEST(CommandLineTest, OptionsFilesAndMistakes) {
     EXPECT_EQ(std::string(editor::kVersion), "gaffer " GAFFER_TEST_VERSION);
 }
 
-// Files named at start-up go through the open commands. The game keeps a
-// save beside its EDIT.bin, so a save named alone brings that EDIT.bin; a
-// file refused (or a save with no EDIT.bin to go with it) is reported.
+// Files named at start-up go through the open commands, in either order
+// (told apart by size). The game keeps a save beside its EDIT.bin, so a
+// file named alone brings the other from its folder; a file refused (or a
+// save with no EDIT.bin to go with it) is reported, and more than two files
+// are refused with a message box.
 TEST_F(StartupTest, FilesNamedAtStartUp) {
     const std::filesystem::path apart = dir.File("apart");
     std::filesystem::create_directory(apart);
@@ -225,8 +228,21 @@ TEST_F(StartupTest, FilesNamedAtStartUp) {
     };
     const Case cases[] = {
         {"both", {u"EDIT.bin", u"ML_TEST.bin"}, true, EditFile(), MLFile(), {}},
+        {"both, the save first", {u"ML_TEST.bin", u"EDIT.bin"}, true, EditFile(), MLFile(), {}},
         {"the save alone", {u"ML_TEST.bin"}, true, EditFile(), MLFile(), {}},
-        {"EDIT.bin alone", {EditFile()}, true, EditFile(), u"", {}},
+        {"EDIT.bin alone, the one save of its folder",
+         {EditFile()},
+         true,
+         EditFile(),
+         MLFile(),
+         {}},
+        {"three files",
+         {u"EDIT.bin", u"ML_TEST.bin", u"ML_SHORT.bin"},
+         false,
+         u"",
+         u"",
+         {u"Gaffer opens at most two files, an EDIT.bin and a Master League save; 3 were given, "
+          u"and none was opened:\nEDIT.bin\nML_TEST.bin\nML_SHORT.bin"}},
         {"a save with no EDIT.bin beside it",
          {aloneSave},
          false,

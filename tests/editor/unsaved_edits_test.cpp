@@ -317,7 +317,8 @@ TEST_F(UnsavedEditsTest, TheNextStartTellsOnceWhereTheyAreAndHowToStoreThem) {
     const auto& box = prompter.Calls()[0];
     EXPECT_EQ(box.kind, Kind::kMessageBox);
     EXPECT_EQ(box.caption, AfxGetAppName());
-    EXPECT_EQ(box.type, static_cast<UINT>(MB_OK));
+    // The pair is as it was: the notice offers to open it again.
+    EXPECT_EQ(box.type, static_cast<UINT>(MB_YESNO));
     const std::string text = platform::Utf16ToUtf8(box.text);
     for (const std::string& part :
          {Folder().string(), Kept()[0].filename().string(), dir.File("EDIT.bin").string(),
@@ -598,7 +599,7 @@ TEST_F(UnsavedEditsTest, TheCommandIsQuotedForTheSystemsCommandLine) {
     editor::TellOfUnsavedEdits(*dialog);
     ASSERT_EQ(prompter.Calls().size(), 1u);
     const std::string text = platform::Utf16ToUtf8(prompter.Calls()[0].text);
-    EXPECT_TRUE(text.ends_with(command)) << text;
+    EXPECT_TRUE(text.find(command) != std::string::npos) << text;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/replacement.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -147,7 +148,9 @@ TEST_F(PairTest, OnlyOurOwnStaleTemporariesAreRemoved) {
         const char* why;
     } cases[] = {
         {".a.bin.gaffer-" + dead + "-0.tmp", true, "ours, beside a.bin, its process ended"},
-        {".b.bin.gaffer-" + dead + "-3.old", true, "a kept old file of ours"},
+        {".b.bin.gaffer-" + dead + "-3.old", false,
+         "a kept old file of ours: perhaps the only copy of b.bin's last version, a backup's "
+         "to keep"},
         {".a.bin.gaffer-" + alive + "-0.tmp", false, "its process still runs"},
         {"a.bin.gaffer-" + dead + "-0.tmp", false, "no leading dot"},
         {".notes.tmp", false, "another form"},
@@ -176,6 +179,53 @@ TEST_F(PairTest, OnlyOurOwnStaleTemporariesAreRemoved) {
     EXPECT_EQ(ReadBytes(dir.File("a.bin")), kNewA) << "the link's target is not touched";
     if (asRoot) {
         EXPECT_TRUE(fs::exists(dir.File(foreign))) << "another user's file";
+    }
+}
+
+// Flips the first byte of every new file of size bytes that this process
+// has open in folder, unnamed or under a temporary name: the disk giving
+// back what it was not given.
+void CorruptNewFilesIn(const std::string& folder, std::size_t size) {
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string link = fs::read_symlink(entry.path(), error).string();
+        const std::string name = fs::path(link).filename().string();
+        if (error || fs::path(link).parent_path() != folder ||
+            !(name.starts_with("#") || (name.starts_with(".") && name.ends_with(".tmp"))))
+            continue;
+        const int fd = open(entry.path().c_str(), O_RDWR | O_CLOEXEC);
+        struct stat st {};
+        std::uint8_t first = 0;
+        if (fd >= 0 && fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) == size &&
+            pread(fd, &first, 1, 0) == 1) {
+            first ^= 0xFF;
+            EXPECT_EQ(pwrite(fd, &first, 1, 0), 1);
+        }
+        if (fd >= 0)
+            close(fd);
+    }
+}
+
+// A new file that reads back other than it was written is never put in
+// place. The fault is in the file itself, made just before the read-back
+// reads it, so only the real comparison can find it.
+TEST_F(PairTest, AFileThatReadsBackOtherThanItWasWrittenIsNeverPutInPlace) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "a named temporary file" : "an unnamed file");
+        platform::SetReplaceSeam([&](ReplaceStep step, const std::string& target) {
+            if (named && step == ReplaceStep::kCreateUnnamed)
+                return EOPNOTSUPP;
+            if (step == ReplaceStep::kReadBack && target.ends_with("b.bin"))
+                CorruptNewFilesIn(dir.Path().string(), kNewB.size());
+            return 0;
+        });
+        const auto outcome = SavePair();
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_NE(outcome.message.find(
+                      "b.bin: cannot read back: the file read back differs from what was written"),
+                  std::string::npos)
+            << outcome.message;
+        ExpectPair(false);
     }
 }
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #ifndef _WIN32
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -146,11 +148,9 @@ TEST_F(Backups, NoneForIdenticalBytesOrANewFileOrWhenTurnedOff) {
 TEST_F(Backups, APairSaveMakesBothBackupsBeforeReplacingEither) {
     data.MLBuffer()[5000] ^= 0x01;
     data.EditBuffer()[5000] ^= 0x01;
-    // On another file system the backups are copies. The second fails: no
-    // target has been touched, and the first backup, which only gets its
-    // name once both are on disk, is not left.
-    platform::SetReplaceSeam(FailAt({{platform::ReplaceStep::kLinkKeptOld, "/backups", EXDEV},
-                                     {platform::ReplaceStep::kWrite, "/backups/EDIT-", ENOSPC}}));
+    // The second fails: no target has been touched, and the first backup,
+    // which only gets its name once both are on disk, is not left.
+    platform::SetReplaceSeam(FailAt({{platform::ReplaceStep::kWrite, "/backups/EDIT-", ENOSPC}}));
     EXPECT_EQ(data.SaveBoth(), 0);
     EXPECT_NE(data.GetSaveMessage().find("EDIT.bin: cannot back it up: "), std::string::npos)
         << data.GetSaveMessage();
@@ -210,6 +210,7 @@ TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
         {"the two made first go, though their names are the newest",
          days(21, 1, "2020"),
          {"ML_01-20200121T120000Z.bin", "ML_01-20200120T120000Z.bin"}},
+        {"with the new one exactly 20: none goes", days(1, 19, "2020"), {}},
         {"backups dated in the future do not outlive the new one",
          days(1, 20, "2099"),
          {"ML_01-20990101T120000Z.bin"}},
@@ -250,7 +251,8 @@ TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
 }
 
 // The backup a restore puts back is never pruned, and nothing is pruned
-// before the save has succeeded.
+// before the save has succeeded. The backup of a save put back stays: a
+// copy of the file as it still is, it shares nothing with it.
 TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
     std::filesystem::create_directories(backups.Path());
     std::vector<std::filesystem::path> planted;
@@ -270,43 +272,15 @@ TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
                    : 0;
     });
     ASSERT_EQ(data.SaveML(), 0);
-    EXPECT_EQ(backups.Names().size(), 21u)
-        << "nothing pruned after a failed save, and no backup of it left";
+    EXPECT_EQ(backups.Names().size(), 22u) << "nothing pruned after a failed save";
 
     platform::SetReplaceSeam({});
     savedata::ForgetBackupsOfThisRun();  // the next run tries again
     ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
     EXPECT_TRUE(std::filesystem::exists(planted.front())) << "the backup being restored";
     for (std::size_t i = 1; i < planted.size(); ++i)
-        EXPECT_EQ(std::filesystem::exists(planted[i]), i > 2) << planted[i];
+        EXPECT_EQ(std::filesystem::exists(planted[i]), i > 3) << planted[i];
     EXPECT_EQ(backups.Names().size(), savedata::kBackupsKept);
-}
-
-// A backup by link is the old file itself, written long before the save
-// that kept it: it counts as made by that save, so pruning takes older
-// backups first.
-TEST_F(Backups, ABackupByLinkCountsFromTheSaveThatMadeIt) {
-    std::filesystem::create_directories(backups.Path());
-    std::vector<std::filesystem::path> planted;
-    for (int day = 1; day <= 20; ++day) {
-        char name[64];
-        std::snprintf(name, sizeof name, "ML_01-202001%02dT120000Z.bin", day);
-        planted.push_back(backups.Path() / name);
-        WriteBytes(planted.back(), mlBefore);
-        WaitPastTheMakingOf(planted.back(), dir.File("probe.bin"));
-    }
-    data.MLBuffer()[5000] ^= 0x01;
-    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
-    ASSERT_EQ(data.GetBackupsMade().size(), 1u);
-    const auto first = data.GetBackupsMade()[0];
-    ASSERT_EQ(std::filesystem::hard_link_count(platform::Utf16ToUtf8(first)), 1u);
-
-    savedata::ForgetBackupsOfThisRun();  // the next run backs up again
-    data.MLBuffer()[5001] ^= 0x01;
-    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
-    EXPECT_TRUE(std::filesystem::exists(platform::Utf16ToUtf8(first)));
-    for (std::size_t i = 0; i < planted.size(); ++i)
-        EXPECT_EQ(std::filesystem::exists(planted[i]), i >= 2) << planted[i];
 }
 
 // A link planted under the next backup's name is never followed: the backup
@@ -340,8 +314,7 @@ TEST_F(Backups, ANameTakenWhileTheBackupIsWrittenIsPassedOver) {
     std::vector<std::uint8_t> other(mlBefore.size(), 9);
     std::string taken;
     platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
-        if ((step == platform::ReplaceStep::kRename ||
-             step == platform::ReplaceStep::kLinkKeptOld) &&
+        if (step == platform::ReplaceStep::kRename &&
             testsupport::Slashed(target).find("/backups/ML_01-") != std::string::npos &&
             taken.empty()) {
             taken = target;
@@ -387,51 +360,37 @@ TEST_F(Backups, AVersionAnotherProgramWroteIsKeptAndNamed) {
     EXPECT_TRUE(data.GetOutsideChanges().empty());
 }
 
-// A backup costs no copy where the replaced file can simply keep a name in
-// the backup folder: once the save has replaced it, it is no target's file
-// any more. Where it could be written through another name, would stay
-// another user's, would show more than a copy, or lies on another file
-// system, the backup is a copy. Either way it holds the old bytes, is not
-// the target's file, and the game rewriting its save in place leaves it be.
-TEST_F(Backups, ABackupIsTheReplacedFileOrACopyButNeverALiveFile) {
-    using platform::ReplaceStep;
+// A backup is a file of its own, whatever the save: a program that had the
+// save open before it was replaced (the game, which writes its saves in
+// place), one that writes through another name of it, and the game
+// rewriting the new save in place all leave the backup as it was made.
+// It is the user's, and shows no more than a copy would.
+TEST_F(Backups, ABackupIsAFileOfItsOwnThatNoWriteToTheSaveReaches) {
 #ifndef _WIN32
     const mode_t savedMask = umask(022);
 #endif
     struct Case {
         const char* name;
         std::function<void()> setUp;
-        platform::ReplaceSeam seam;
-        bool byLink;
     };
     std::vector<Case> cases = {
-        {"the replaced file itself", [] {}, {}, true},
-        {"another file system", [] {}, FailAt({{ReplaceStep::kLinkKeptOld, "/backups", EXDEV}}),
-         false},
-        {"a link refused once the target is replaced", [] {},
-         FailAt({{ReplaceStep::kLinkKeptOld, "/backups/ML_01-", EMLINK}}), false},
+        {"a save", [] {}},
         {"a save with a second name",
-         [&] { std::filesystem::create_hard_link(dir.File("ML_01.bin"), dir.File("other.bin")); },
-         {},
-         false},
+         [&] { std::filesystem::create_hard_link(dir.File("ML_01.bin"), dir.File("other.bin")); }},
     };
 #ifndef _WIN32
     // Owners and permission bits, which only POSIX systems have.
-    cases.insert(cases.end(), {
-                                  {"a save anyone may write",
-                                   [&] { chmod(dir.File("ML_01.bin").c_str(), 0666); },
-                                   {},
-                                   false},
-                                  {"another user's save",
-                                   [&] {
-                                       if (geteuid() == 0) {
-                                           EXPECT_EQ(
-                                               chown(dir.File("ML_01.bin").c_str(), 4242, 4242), 0);
-                                       }
-                                   },
-                                   {},
-                                   geteuid() != 0},
-                              });
+    cases.insert(
+        cases.end(),
+        {
+            {"a save anyone may write", [&] { chmod(dir.File("ML_01.bin").c_str(), 0666); }},
+            {"another user's save",
+             [&] {
+                 if (geteuid() == 0) {
+                     EXPECT_EQ(chown(dir.File("ML_01.bin").c_str(), 4242, 4242), 0);
+                 }
+             }},
+        });
 #endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -445,21 +404,30 @@ TEST_F(Backups, ABackupIsTheReplacedFileOrACopyButNeverALiveFile) {
         ASSERT_EQ(data.LoadML(), 1);
         c.setUp();
         const auto old = FileNumber(dir.File("ML_01.bin"));
-        platform::SetReplaceSeam(c.seam);
+#ifndef _WIN32
+        // Opened for writing before the save, as the game holds its save.
+        // (Windows replaces no file another program holds open.)
+        std::fstream held(dir.File("ML_01.bin"), std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(held.is_open());
+#endif
         data.MLBuffer()[5000] ^= 0x01;
         ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
-        platform::SetReplaceSeam({});
         ASSERT_EQ(data.GetBackupsMade().size(), 1u);
         const std::filesystem::path made(platform::Utf16ToUtf8(data.GetBackupsMade()[0]));
-        EXPECT_EQ(FileNumber(made) == old, c.byLink);
+        EXPECT_NE(FileNumber(made), old);
         EXPECT_NE(FileNumber(made), FileNumber(dir.File("ML_01.bin")));
-        EXPECT_EQ(std::filesystem::hard_link_count(made), 1u)
-            << "no name of the save's own is left on it";
+        EXPECT_EQ(std::filesystem::hard_link_count(made), 1u);
 #ifndef _WIN32
         struct stat backup {};
         ASSERT_EQ(stat(made.c_str(), &backup), 0);
         EXPECT_EQ(backup.st_mode & 0022, 0u);
         EXPECT_EQ(backup.st_uid, geteuid()) << "the backups stay the user's to prune";
+#endif
+#ifndef _WIN32
+        const std::string noise(4096, '\x5a');
+        held.seekp(0);
+        held.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+        held.close();
 #endif
         RewriteInPlace(dir.File("ML_01.bin"));
         if (std::filesystem::exists(dir.File("other.bin")))
@@ -471,11 +439,11 @@ TEST_F(Backups, ABackupIsTheReplacedFileOrACopyButNeverALiveFile) {
 #endif
 }
 
-// A save put back after its targets were replaced (a rename refused, or a
-// backup that could be neither linked nor copied) leaves no backup at all:
-// the replaced files are the targets again, and a backup by link would be
-// the live file. The files are as they were, and the next save backs them up.
-TEST_F(Backups, ASavePutBackLeavesNoBackupSharingATarget) {
+// A save put back after its targets were replaced leaves both files as
+// they were (the same files), and a save refused before leaves them
+// untouched; either way the next save keeps the state the user started
+// from, once.
+TEST_F(Backups, ASavePutBackLeavesBothFilesAndKeepsTheirStateOnce) {
     using platform::ReplaceStep;
     const struct {
         const char* name;
@@ -484,14 +452,11 @@ TEST_F(Backups, ASavePutBackLeavesNoBackupSharingATarget) {
     } cases[] = {
         {"the second rename refused", FailAt({{ReplaceStep::kRename, "/EDIT.bin", EROFS}}),
          "Read-only file system"},
-        {"the first backup can be neither linked nor copied",
-         FailAt({{ReplaceStep::kLinkKeptOld, "/backups/ML_01-", EMLINK},
-                 {ReplaceStep::kWrite, "/backups/ML_01-", ENOSPC}}),
+        {"the first backup cannot be written",
+         FailAt({{ReplaceStep::kWrite, "/backups/ML_01-", ENOSPC}}),
          "ML_01.bin: cannot back it up: "},
-        {"the second backup can be neither linked nor copied",
-         FailAt({{ReplaceStep::kLinkKeptOld, "/backups/EDIT-", EMLINK},
-                 {ReplaceStep::kWrite, "/backups/EDIT-", ENOSPC}}),
-         "EDIT.bin: cannot back it up: "},
+        {"the second backup cannot be synced",
+         FailAt({{ReplaceStep::kSync, "/backups/EDIT-", EIO}}), "EDIT.bin: cannot back it up: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -514,14 +479,127 @@ TEST_F(Backups, ASavePutBackLeavesNoBackupSharingATarget) {
         EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
         EXPECT_EQ(FileNumber(dir.File("ML_01.bin")), files[0]);
         EXPECT_EQ(FileNumber(dir.File("EDIT.bin")), files[1]);
-        EXPECT_TRUE(backups.Names().empty());
-        EXPECT_TRUE(data.GetBackupsMade().empty());
+        for (const auto& name : backups.Names())
+            EXPECT_EQ(std::filesystem::hard_link_count(backups.Path() / name), 1u) << name;
 
         ASSERT_EQ(data.SaveBoth(), 1) << data.GetSaveMessage();
         EXPECT_EQ(OnlyBackupOf("EDIT"), editBefore);
         EXPECT_EQ(OnlyBackupOf("ML_01"), mlBefore);
     }
 }
+
+#ifndef _WIN32
+// A save killed after it replaced the save and before EDIT.bin leaves the
+// replaced save beside it as a kept old file, the only copy of it when the
+// save made no backups. The next save, whatever it saves, keeps that file
+// as a backup before anything else and says so; where it only repeats the
+// target or the newest backup, it goes; where no backup can be made, it
+// stays. It is never simply removed.
+TEST_F(Backups, WhatASaveKilledBetweenItsRenamesLeftBecomesABackup) {
+    const auto old = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            if (entry.path().extension() == ".old")
+                found.push_back(entry.path().filename().string());
+        return found;
+    };
+    const auto backupsOf = [&](const std::string& stem) {
+        std::vector<std::filesystem::path> found;
+        for (const auto& name : backups.Names())
+            if (name.rfind(stem + "-", 0) == 0)
+                found.push_back(backups.Path() / name);
+        return found;
+    };
+    const struct {
+        const char* name;
+        const char* killedBefore;  // the rename the run was killed at
+        bool backUp;               // in the run killed
+        bool folderUsable;         // for the next save
+        const char* said;          // empty: nothing to say
+        std::size_t mlBackups;     // afterwards
+        bool oldStays;
+    } cases[] = {
+        {"a save without backups", "/EDIT.bin", false, true, "is kept in the backup ", 1, false},
+        {"a save with backups", "/EDIT.bin", true, true, "was already kept in the backup ", 1,
+         false},
+        {"no backup can be made", "/EDIT.bin", false, false, "could not be kept as a backup", 0,
+         true},
+        {"killed before any rename", "/ML_01.bin", false, true, "", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(backups.Path());
+        for (const auto& name : old())
+            std::filesystem::remove(dir.File(name));
+        savedata::ForgetBackupsOfThisRun();
+        WriteBytes(dir.File("ML_01.bin"), mlBefore);
+        WriteBytes(dir.File("EDIT.bin"), editBefore);
+        ASSERT_EQ(data.LoadML(), 1);
+        ASSERT_EQ(data.LoadEdit(), 1);
+        data.MLBuffer()[5000] ^= 0x01;
+        data.EditBuffer()[5000] ^= 0x01;
+        const pid_t run = fork();
+        if (run == 0) {
+            platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
+                if (step == platform::ReplaceStep::kRename &&
+                    testsupport::Slashed(target).ends_with(c.killedBefore))
+                    raise(SIGKILL);
+                return 0;
+            });
+            data.SetBackups(c.backUp);
+            data.SaveBoth();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(run, &status, 0), run);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_EQ(old().size(), 1u) << "the save is kept until EDIT.bin is replaced";
+        const bool renamed = std::string(c.killedBefore) == "/EDIT.bin";
+        EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
+        if (renamed) {
+            EXPECT_NE(ReadBytes(dir.File("ML_01.bin")), mlBefore);
+            EXPECT_EQ(ReadBytes(dir.File(old()[0])), mlBefore);
+        }
+        const auto backupsBefore = backupsOf("ML_01");
+
+        // The next save, of EDIT.bin alone, in the same folder.
+        if (!c.folderUsable) {
+            WriteBytes(dir.File("not-a-folder"), {1});
+            backups.Redirect(dir.File("not-a-folder").string() + "/backups");
+        }
+        data.SetBackups(c.folderUsable);
+        data.EditBuffer()[5001] ^= 0x01;
+        ASSERT_EQ(data.SaveEdit(), 1) << data.GetSaveMessage();
+        const std::string message = data.GetSaveMessage();
+        if (*c.said == '\0') {
+            EXPECT_EQ(message, "");
+        } else {
+            EXPECT_NE(message.find(".ML_01.bin.gaffer-" + std::to_string(run) + "-"),
+                      std::string::npos)
+                << message;
+            EXPECT_NE(message.find(": the previous version of "), std::string::npos) << message;
+            EXPECT_NE(message.find(c.said), std::string::npos) << message;
+        }
+        EXPECT_EQ(old().size(), c.oldStays ? 1u : 0u);
+        if (!c.folderUsable) {
+            EXPECT_EQ(ReadBytes(dir.File(old()[0])), mlBefore);
+            std::filesystem::remove(dir.File("not-a-folder"));
+            backups.Redirect(backups.Path().string());
+            continue;
+        }
+        const auto after = backupsOf("ML_01");
+        ASSERT_EQ(after.size(), c.mlBackups);
+        if (c.mlBackups == 1) {
+            EXPECT_EQ(ReadBytes(after[0]), mlBefore);
+            const auto made = data.GetBackupsMade();
+            EXPECT_EQ(
+                std::count(made.begin(), made.end(), platform::PathFromNative(after[0].string())),
+                backupsBefore.empty() ? 1 : 0)
+                << "a backup made from it is one this save made";
+        }
+    }
+}
+#endif
 
 TEST(BackupNames, AreReadBackFromTheEnd) {
     const struct {

@@ -296,10 +296,11 @@ void CDialog::BuildControls() {
         }
         widget->setGeometry(x, y, cx, cy);
 
-        CWnd& handler = BindControl(c, handle);
+        // The template's text first: it is no change to announce.
         if (!c.text.empty()) {
             platform::ui::SetWidgetText(*handle, c.text);
         }
+        CWnd& handler = BindControl(c, handle);
         AddTemplateItems(handler, c);
         widget->setEnabled(!(c.style & WS_DISABLED));
         if (c.kind == ControlKind::kGroupBox) {

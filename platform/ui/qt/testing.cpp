@@ -326,6 +326,17 @@ void ClickItem(CListBox& list, int index, unsigned modifiers) {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, ToQt(modifiers), at);
 }
 
+void DoubleClickItem(CListBox& list, int index) {
+    auto* view = dynamic_cast<QListWidget*>(WidgetOf(list));
+    if (view == nullptr || index < 0 || index >= view->count()) {
+        return;
+    }
+    view->scrollToItem(view->item(index));
+    const QPoint at = view->visualItemRect(view->item(index)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+}
+
 void ChooseItem(CComboBox& combo, int index) {
     auto* box = dynamic_cast<QComboBox*>(WidgetOf(combo));
     if (box == nullptr || index < 0 || index >= box->count()) {

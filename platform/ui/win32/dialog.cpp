@@ -31,7 +31,7 @@ using platform::ui::Win32Handle;
 namespace {
 
 // The notifications the layer's controls send their dialog; the platform's
-// others (edit changes, focus, drop-downs) stay within the backend.
+// others (focus, drop-downs, scrolling) stay within the backend.
 bool ReachesDialog(ControlKind kind, UINT code) {
     switch (kind) {
         case ControlKind::kPushButton:
@@ -42,8 +42,9 @@ bool ReachesDialog(ControlKind kind, UINT code) {
         case ControlKind::kComboBox:
             return code == CBN_SELCHANGE;
         case ControlKind::kListBox:
-            return code == LBN_SELCHANGE;
+            return code == LBN_SELCHANGE || code == LBN_DBLCLK;
         case ControlKind::kEdit:
+            return code == EN_CHANGE;
         case ControlKind::kGroupBox:
         case ControlKind::kDialog:
             break;
@@ -90,7 +91,8 @@ INT_PTR Command(const Win32Handle& dialog, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         }
         id = static_cast<UINT>(control->id);
-        if (control->kind == ControlKind::kListBox && !ListChanged(*control)) {
+        if (control->kind == ControlKind::kListBox && code == LBN_SELCHANGE &&
+            !ListChanged(*control)) {
             return TRUE;
         }
         // A click goes to the control's own handler first.

@@ -2,6 +2,8 @@
 set(ui_win32_sources
     app.cpp
     capture.cpp
+    clipboard.cpp
+    commands.cpp
     controls.cpp
     copied_values.cpp
     cursor.cpp
@@ -9,7 +11,9 @@ set(ui_win32_sources
     dialog.cpp
     dialog_template.cpp
     dialog_view.cpp
+    edit_filter.cpp
     ending.cpp
+    file_drop.cpp
     gdi_objects.cpp
     prompter.cpp
     window_proc.cpp
@@ -17,7 +21,7 @@ set(ui_win32_sources
     wnd_geometry.cpp
     wnd_state.cpp
 )
-set(ui_win32_testing_sources testing.cpp)
+set(ui_win32_testing_sources testing.cpp testing_commands.cpp)
 # The platform's libraries the backend calls: windows and messages, GDI and
 # GradientFill, common controls and their themes, the file dialogs, the shell.
 set(ui_win32_libs user32 gdi32 msimg32 comctl32 uxtheme comdlg32 shell32)

@@ -511,14 +511,11 @@ void Click(CWnd& wnd, CPoint at, unsigned modifiers) {
     }
 }
 
-void DoubleClick(CWnd& wnd) {
-    HWND hwnd = Hwnd(wnd);
-    if (hwnd == nullptr) {
-        return;
-    }
-    const CPoint at = CentreOf(hwnd);
-    // Only a class that asks for double-clicks gets them; the others see a
-    // second press.
+namespace {
+
+// Only a class that asks for double-clicks gets them; the others see a
+// second press.
+void DoubleClickAt(HWND hwnd, CPoint at) {
     const bool wantsDouble = (::GetClassLongPtrW(hwnd, GCL_STYLE) & CS_DBLCLKS) != 0;
     for (const UINT message :
          {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP},
@@ -527,6 +524,14 @@ void DoubleClick(CWnd& wnd) {
             return;
         }
         SendButton(hwnd, message, at, kNoModifier);
+    }
+}
+
+}  // namespace
+
+void DoubleClick(CWnd& wnd) {
+    if (HWND hwnd = Hwnd(wnd)) {
+        DoubleClickAt(hwnd, CentreOf(hwnd));
     }
 }
 
@@ -612,11 +617,10 @@ void CloseWindow(CWnd& wnd) {
     }
 }
 
-void ClickItem(CListBox& list, int index, unsigned modifiers) {
-    HWND hwnd = Hwnd(list);
-    if (hwnd == nullptr || index < 0 || index >= list.GetCount()) {
-        return;
-    }
+namespace {
+
+// The middle of a list box's item, scrolled into view first as the user would.
+CPoint ItemPoint(HWND hwnd, int index) {
     RECT item{};
     RECT client{};
     ::GetClientRect(hwnd, &client);
@@ -630,7 +634,23 @@ void ClickItem(CListBox& list, int index, unsigned modifiers) {
                        reinterpret_cast<LPARAM>(&item));
         at = CPoint((item.left + item.right) / 2, (item.top + item.bottom) / 2);
     }
-    Click(list, at, modifiers);
+    return at;
+}
+
+}  // namespace
+
+void ClickItem(CListBox& list, int index, unsigned modifiers) {
+    HWND hwnd = Hwnd(list);
+    if (hwnd != nullptr && index >= 0 && index < list.GetCount()) {
+        Click(list, ItemPoint(hwnd, index), modifiers);
+    }
+}
+
+void DoubleClickItem(CListBox& list, int index) {
+    HWND hwnd = Hwnd(list);
+    if (hwnd != nullptr && index >= 0 && index < list.GetCount()) {
+        DoubleClickAt(hwnd, ItemPoint(hwnd, index));
+    }
 }
 
 void ChooseItem(CComboBox& combo, int index) {
