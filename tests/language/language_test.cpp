@@ -17,6 +17,7 @@
 #include "platform/settings_file.h"
 #include "tests/language/fake_dialog.h"
 #include "tests/language/language_fixture.h"
+#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -146,10 +147,8 @@ class UnusualLanguageFileTest : public LanguageTest,
 
 TEST_P(UnusualLanguageFileTest, IsReadOnlyWhenItIsASensibleRegularFile) {
     const UnusualFile& c = GetParam();
-#ifdef _WIN32
     if (c.posixOnly)
-        GTEST_SKIP() << c.what << ": POSIX by nature";
-#endif
+        GAFFER_SKIP_ON_WINDOWS("FIFOs, devices and symbolic links");
     const auto good = LanguageFile(u"0129\r\n1053 打开\r\n");
     WriteBytes(home.File("other.txt"), good);
     ASSERT_EQ(Init(), 1);
