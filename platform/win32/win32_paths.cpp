@@ -1,6 +1,7 @@
 #include "platform/win32/win32_paths.h"
 
 #include <shlobj.h>
+#include <winternl.h>
 
 #include <cerrno>
 #include <cstring>
@@ -190,7 +191,7 @@ std::int64_t Ticks(const FILETIME& t) {
 
 }  // namespace
 
-std::optional<Facts> FactsOf(HANDLE file) {
+std::optional<Facts> FactsOf(HANDLE file, Detail detail) {
     Facts facts;
     const DWORD type = GetFileType(file);
     if (type == FILE_TYPE_CHAR) {
@@ -201,30 +202,50 @@ std::optional<Facts> FactsOf(HANDLE file) {
         facts.type = "a FIFO";
         return facts;
     }
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!GetFileInformationByHandle(file, &info)) {
+    FILE_BASIC_INFO basic{};
+    if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
         errno = LastErrno();
         return std::nullopt;
     }
-    facts.folder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    facts.link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    facts.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (detail == Detail::kIdentity) {
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!GetFileInformationByHandle(file, &info)) {
+            errno = LastErrno();
+            return std::nullopt;
+        }
+        facts.volume = info.dwVolumeSerialNumber;
+        facts.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+        facts.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    } else {
+        FILE_STANDARD_INFO standard{};
+        if (!GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) {
+            errno = LastErrno();
+            return std::nullopt;
+        }
+        facts.size = static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
+    }
+    facts.folder = (basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    facts.link = (basic.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    facts.readOnly = (basic.FileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     facts.regular = !facts.folder && !facts.link;
     if (facts.folder)
         facts.type = "a folder";
-    facts.volume = info.dwVolumeSerialNumber;
-    facts.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-    facts.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    facts.createdNs = UnixNs(Ticks(info.ftCreationTime));
-    facts.writtenNs = UnixNs(Ticks(info.ftLastWriteTime));
-    facts.changedNs = facts.writtenNs;
-    FILE_BASIC_INFO basic{};
-    if (GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic))
-        facts.changedNs = UnixNs(basic.ChangeTime.QuadPart);
+    facts.createdNs = UnixNs(basic.CreationTime.QuadPart);
+    facts.writtenNs = UnixNs(basic.LastWriteTime.QuadPart);
+    facts.changedNs = UnixNs(basic.ChangeTime.QuadPart);
     return facts;
 }
 
-std::optional<Facts> FactsOf(const std::string& path, bool followLinks) {
+std::optional<std::uint64_t> IndexOf(HANDLE file) {
+    IO_STATUS_BLOCK status{};
+    FILE_INTERNAL_INFORMATION internal{};
+    if (!NT_SUCCESS(NtQueryInformationFile(file, &status, &internal, sizeof internal,
+                                           FileInternalInformation)))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(internal.IndexNumber.QuadPart);
+}
+
+std::optional<Facts> FactsOf(const std::string& path, bool followLinks, Detail detail) {
     if (path.empty()) {
         errno = ENOENT;
         return std::nullopt;
@@ -239,7 +260,7 @@ std::optional<Facts> FactsOf(const std::string& path, bool followLinks) {
         errno = LastErrno();
         return std::nullopt;
     }
-    return FactsOf(file.Get());
+    return FactsOf(file.Get(), detail);
 }
 
 namespace {
@@ -265,10 +286,10 @@ std::string FullPathName(const std::string& path) {
 
 }  // namespace
 
-std::string FinalPath(const std::string& path) {
+std::optional<std::string> FinalPathOfExisting(const std::string& path) {
     const Handle file(OpenToExamine(path));
     if (!file.Valid())
-        return FullPathName(path);
+        return std::nullopt;
     const DWORD need = GetFinalPathNameByHandleW(file.Get(), nullptr, 0, FILE_NAME_NORMALIZED);
     if (need == 0)
         return FullPathName(path);
@@ -279,6 +300,12 @@ std::string FinalPath(const std::string& path) {
         return FullPathName(path);
     final.resize(got);
     return WithoutLongPrefix(final);
+}
+
+std::string FinalPath(const std::string& path) {
+    if (auto final = FinalPathOfExisting(path))
+        return *final;
+    return FullPathName(path);
 }
 
 std::optional<std::u16string> KnownFolder(const GUID& id) {

@@ -15,7 +15,6 @@
 #include "cli/csv.h"
 #include "savedata/league_builder.h"
 #include "tests/support/backup_folder.h"
-#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,7 +32,6 @@ savedata::LeagueBuilder SmallLeague() {
 class NativeNames : public ::testing::Test {
   protected:
     void SetUp() override {
-        GAFFER_SKIP_ON_WINDOWS("names of bytes that are not UTF-8");
         const savedata::LeagueBuilder league = SmallLeague();
         testsupport::WriteBytes(File("EDIT.bin"), league.FinishEdit());
         testsupport::WriteBytes(File("ML.bin"), league.FinishML());
