@@ -136,6 +136,16 @@ void CHyperLink::PreSubclassWindow() {
     backgroundBrush_.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     cursor_ = LoadStandardCursor(IDC_HAND);
 
+    MakeFonts();
+
+    ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
+    CStatic::PreSubclassWindow();
+    // The label's text is the address, even when it is empty.
+    url_ = GetWindowText();
+    FitToText();
+}
+
+void CHyperLink::MakeFonts() {
     CFont* font = GetFont();
     if (font == nullptr) {
         font = GetStockFont(DEFAULT_GUI_FONT);
@@ -152,11 +162,10 @@ void CHyperLink::PreSubclassWindow() {
     logFont.lfUnderline = 1;
     underlinedFont_.DeleteObject();
     underlinedFont_.CreateFontIndirect(&logFont);
+}
 
-    ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
-    CStatic::PreSubclassWindow();
-    // The label's text is the address, even when it is empty.
-    url_ = GetWindowText();
+void CHyperLink::OnDpiChangedAfterParent() {
+    MakeFonts();
     FitToText();
 }
 

@@ -93,6 +93,9 @@ void MouseLeave(CWnd& wnd);
 
 // Sent to the window, which passes on what it does not handle.
 void KeyClick(CWnd& wnd, Key key, unsigned modifiers = kNoModifier);
+// Alt with the letter a control's text marks (its '&' mnemonic), sent where
+// the window's keys go.
+void PressMnemonic(CWnd& wnd, char letter);
 // ASCII only; set other text with SetWindowText.
 void TypeText(CWnd& wnd, std::string_view ascii);
 // The close box of a top-level window.

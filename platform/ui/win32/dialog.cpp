@@ -3,6 +3,7 @@
 // messages handed to the handlers, and the modal loop.
 
 #include "platform/ui/win32/dialog_view.h"
+#include "platform/ui/win32/dpi.h"
 #include "platform/ui/win32/gdi_objects.h"
 #include "platform/ui/win32/wnd_host.h"
 // (win32.h first, through the above: see there.)
@@ -86,6 +87,11 @@ INT_PTR Command(const Win32Handle& dialog, WPARAM wParam, LPARAM lParam) {
     if (lParam != 0) {
         // Held: a handler may end the dialog whose control this is.
         const auto control = HandleOf(reinterpret_cast<HWND>(lParam));
+        if (control && control->kind == ControlKind::kComboBox && code == CBN_SETFOCUS) {
+            // A drop-down box with free text keeps the focus in its field,
+            // a window of its own the layer does not hear from.
+            platform::ui::ScrollIntoView(dialog.hwnd, control->hwnd);
+        }
         if (!control || !ReachesDialog(control->kind, code)) {
             return FALSE;
         }
@@ -213,6 +219,14 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
                 handle->handler->OnCommand(IDCANCEL, BN_CLICKED);
             }
             return Answered(hwnd, 0);
+        case WM_DPICHANGED:
+            if (auto* dialog = dynamic_cast<CDialog*>(handle->handler)) {
+                const auto* r = reinterpret_cast<const RECT*>(lParam);
+                const CRect suggested =
+                    r != nullptr ? CRect(r->left, r->top, r->right, r->bottom) : CRect();
+                dialog->FollowDpi(HIWORD(wParam), r != nullptr ? &suggested : nullptr);
+            }
+            return Answered(hwnd, 0);
         case WM_SHOWWINDOW:
             // However the window comes to show, it shows within the screen.
             if (wParam != 0) {
@@ -254,7 +268,7 @@ std::optional<TextNeed> MeasureText(HWND control, const Win32Handle& handle, LON
                (style & BS_TYPEMASK) != static_cast<DWORD>(BS_OWNERDRAW)) {
         format = DT_CALCRECT | DT_SINGLELINE;
         // The box, then a gap before the text.
-        left = ::GetSystemMetrics(SM_CXMENUCHECK) + 4;
+        left = platform::ui::MetricForDpi(SM_CXMENUCHECK, platform::ui::DpiOf(control)) + 4;
     } else {
         return std::nullopt;
     }
@@ -330,7 +344,97 @@ void WidenCutTexts(HWND dialog, LONG clientWidth) {
     }
 }
 
+// The template's font at a DPI: its points in pixels of that DPI.
+std::unique_ptr<CFont> DialogFontAt(const platform::ui::DialogTemplate& t, UINT dpi) {
+    platform::ui::FontDescription font;
+    font.lfFaceName =
+        std::u16string(t.fontName.empty() ? platform::ui::kStandardDialogFont : t.fontName);
+    font.lfHeight = -::MulDiv(t.fontPoints > 0 ? t.fontPoints : 8, static_cast<int>(dpi), 72);
+    auto made = std::make_unique<CFont>();
+    made->CreateFontIndirect(&font);
+    return made;
+}
+
+// The dialog units of a font as the dialog manager reckons them: the
+// average width of the Latin letters, rounded, and the character height.
+CSize DialogUnitsOf(HFONT font) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE letters{};
+    ::GetTextExtentPoint32W(dc, kLetters, 52, &letters);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
 }  // namespace
+
+void CDialog::FollowDpi(UINT dpi, const CRect* suggested) {
+    HWND hwnd = HwndOf(this);
+    if (hwnd == nullptr || dpi == 0) {
+        return;
+    }
+    Win32Handle& dialogHandle = *platform::ui::Native(Handle());
+    dialogHandle.keepPlace = true;
+    const POINT scrolled = dialogHandle.scrolled;
+    const SIZE before = dialogHandle.content;
+    // The controls' places are laid out unscrolled.
+    platform::ui::ScrollDialogTo(*this, CPoint(0, 0));
+
+    std::unique_ptr<CFont> previousFont = std::move(dialogFont_);
+    dialogFont_ = DialogFontAt(template_, dpi);
+    dialogHandle.dpi = dpi;
+    dialogHandle.font = dialogFont_.get();
+    HFONT font = platform::ui::NativeFont(dialogFont_.get());
+    baseUnits_ = DialogUnitsOf(font);
+    CRect content(0, 0, template_.cx, template_.cy);
+    MapDialogRect(&content);
+    dialogHandle.content = SIZE{content.Width(), content.Height()};
+
+    std::vector<std::shared_ptr<Win32Handle>> controls;
+    for (HWND child = ::GetWindow(hwnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (auto handle = HandleOf(child); handle && handle->row != nullptr) {
+            controls.push_back(std::move(handle));
+        }
+    }
+    for (const auto& control : controls) {
+        CRect place(control->row->x, control->row->y, control->row->x + control->row->cx,
+                    control->row->y + control->row->cy);
+        MapDialogRect(&place);
+        ::SetWindowPos(control->hwnd, nullptr, place.left, place.top, place.Width(), place.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        // A font of the control's own (SetFont) stays its own.
+        if (control->font == previousFont.get() || control->font == nullptr) {
+            control->font = dialogFont_.get();
+            ::SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        }
+    }
+    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    WidenCutTexts(hwnd, dialogHandle.content.cx);
+    for (const auto& control : controls) {
+        if (control->handler != nullptr) {
+            control->handler->OnDpiChangedAfterParent();
+        }
+    }
+
+    if (suggested != nullptr) {
+        ::SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->Width(),
+                       suggested->Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    FitToScreen();
+    // The same part of the content stays in view.
+    const auto scale = [](LONG at, LONG now, LONG was) {
+        return was > 0 ? ::MulDiv(at, now, was) : 0;
+    };
+    platform::ui::ScrollDialogTo(*this, CPoint(scale(scrolled.x, content.Width(), before.cx),
+                                               scale(scrolled.y, content.Height(), before.cy)));
+    dialogHandle.keepPlace = false;
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 CDialog::~CDialog() {
     if (HWND hwnd = HwndOf(this)) {
@@ -373,15 +477,11 @@ void CDialog::BuildControls() {
     HWND hwnd = HwndOf(this);
     Win32Handle& dialogHandle = *platform::ui::Native(Handle());
 
-    HDC dc = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
-    ::ReleaseDC(nullptr, dc);
-    platform::ui::FontDescription font;
-    font.lfFaceName = std::u16string(template_.fontName.empty() ? platform::ui::kStandardDialogFont
-                                                                : template_.fontName);
-    font.lfHeight = -::MulDiv(template_.fontPoints > 0 ? template_.fontPoints : 8, dpi, 72);
-    dialogFont_ = std::make_unique<CFont>();
-    dialogFont_->CreateFontIndirect(&font);
+    // The window is drawn at its monitor's DPI, the font made at it as the
+    // dialog manager made its own.
+    platform::ui::KeepDialogScalingOurs(hwnd);
+    dialogHandle.dpi = platform::ui::DpiOf(hwnd);
+    dialogFont_ = DialogFontAt(template_, dialogHandle.dpi);
     dialogHandle.font = dialogFont_.get();
 
     // The platform's own mapping of dialog units, from the font it chose.
@@ -406,6 +506,7 @@ void CDialog::BuildControls() {
             continue;
         }
         handle->id = c.id;
+        handle->row = &c;
         handle->font = dialogFont_.get();
         CWnd& handler = BindControl(c, handle);
         if (auto* edit = dynamic_cast<CEdit*>(&handler)) {
@@ -488,13 +589,14 @@ void CDialog::SetDefID(UINT id) {
 }
 
 void CDialog::MapDialogRect(CRect* rect) const {
-    HWND hwnd = HwndOf(this);
-    if (rect == nullptr || hwnd == nullptr) {
+    if (rect == nullptr || HwndOf(this) == nullptr) {
         return;
     }
-    RECT r{rect->left, rect->top, rect->right, rect->bottom};
-    ::MapDialogRect(hwnd, &r);
-    *rect = CRect(r.left, r.top, r.right, r.bottom);
+    // The platform's own mapping, from the units of the dialog's font at
+    // its DPI now (the platform keeps those of the DPI it was made at).
+    const auto x = [this](LONG units) { return ::MulDiv(units, baseUnits_.cx, 4); };
+    const auto y = [this](LONG units) { return ::MulDiv(units, baseUnits_.cy, 8); };
+    *rect = CRect(x(rect->left), y(rect->top), x(rect->right), y(rect->bottom));
 }
 
 void CDialog::PressEnter() {

@@ -348,6 +348,7 @@ Image Grab(CWnd& wnd) {
     if (hwnd == nullptr) {
         return out;
     }
+    const WholeContentShown whole(hwnd);
     const std::optional<CapturedImage> image = CaptureClient(hwnd);
     if (!image) {
         return out;
@@ -586,6 +587,23 @@ void KeyClick(CWnd& wnd, Key key, unsigned modifiers) {
         Deliver(KeyMessage(target, WM_KEYUP, code->virtualKey, code->extended));
         DeliverPostedKeys();
     }
+}
+
+void PressMnemonic(CWnd& wnd, char letter) {
+    HWND hwnd = Hwnd(wnd);
+    if (hwnd == nullptr) {
+        return;
+    }
+    // What the system makes of Alt and the letter: a system character, with
+    // the context bit that says Alt is held.
+    MSG msg{};
+    msg.hwnd = KeyTarget(hwnd);
+    msg.message = WM_SYSCHAR;
+    msg.wParam = static_cast<WPARAM>(static_cast<unsigned char>(letter));
+    msg.lParam = 1 | (LPARAM{1} << 29);
+    msg.time = ::GetTickCount();
+    Deliver(msg);
+    ProcessEvents();
 }
 
 void TypeText(CWnd& wnd, std::string_view ascii) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/win32/dialog_view.h"
 #include "platform/ui/win32/gdi_objects.h"
 
 namespace platform::ui {
@@ -132,6 +133,11 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return result;
     }
     result = CallClass(*handle, hwnd, message, wParam, lParam);
+    if (message == WM_SETFOCUS) {
+        // However the focus came (Tab, the arrows, a mnemonic), the control
+        // that has it shows.
+        ScrollIntoView(::GetParent(hwnd), hwnd);
+    }
     DeliverToHandler(*handle, message, wParam, lParam);
     return result;
 }

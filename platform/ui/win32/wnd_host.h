@@ -59,6 +59,13 @@ struct Win32Handle final : WindowHandle {
     // is scrolled when the window is smaller.
     SIZE content{0, 0};
     POINT scrolled{0, 0};
+    // A dialog's DPI, which its controls are drawn at (0 until it is built);
+    // while it follows a new one, or shows its whole content for a picture,
+    // the window keeps its place on the screen.
+    UINT dpi = 0;
+    bool keepPlace = false;
+    // A control's row of its dialog's template, for laying it out anew.
+    const ControlTemplate* row = nullptr;
 };
 
 // The backend's side of a window of the layer (every handle is a window's).

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/win32/dpi.h"
 #include "platform/ui/win32/gdi_objects.h"
 
 using platform::ui::ControlKind;
@@ -194,4 +195,8 @@ void CWnd::SetIcon(const platform::ui::IconImage* icon, BOOL bigIcon) {
         ::SendMessageW(::GetAncestor(hwnd, GA_ROOT), WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL,
                        reinterpret_cast<LPARAM>(native));
     }
+}
+
+UINT CWnd::GetDpiForWindow() const {
+    return platform::ui::DpiOf(HwndOf(this));
 }

@@ -326,6 +326,89 @@ TEST_F(DialogFitTest, ADialogLargerThanTheScreenScrollsToEveryControl) {
     EXPECT_EQ(dialog.calls, std::vector<std::string>{"drawn"});
 }
 
+// A column of controls much taller than the room the screen gives it. The
+// two check boxes are one group (the arrows move between them), "&Far" at
+// the bottom has a mnemonic.
+constexpr int kColumnButton = 60;
+constexpr int kColumnBox = 61;
+constexpr int kColumnBoxTwo = 62;
+constexpr int kColumnField = 63;
+constexpr int kColumnFar = 64;
+constexpr DWORD kStop = kChild | WS_TABSTOP | WS_GROUP;
+constexpr ControlTemplate kColumn[] = {
+    {ControlKind::kPushButton, kColumnButton, u"One", 5, 5, 60, 14, kStop, 0, 0, {}},
+    {ControlKind::kCheckBox, kColumnBox, u"Two", 5, 90, 60, 10, kStop | BS_AUTOCHECKBOX, 0, 0, {}},
+    {ControlKind::kCheckBox,
+     kColumnBoxTwo,
+     u"Three",
+     5,
+     180,
+     60,
+     10,
+     kChild | WS_TABSTOP | BS_AUTOCHECKBOX,
+     0,
+     0,
+     {}},
+    {ControlKind::kEdit, kColumnField, u"", 5, 270, 60, 12, kStop, 0, 0, {}},
+    {ControlKind::kPushButton, kColumnFar, u"&Far", 5, 360, 60, 14, kStop, 0, 0, {}},
+};
+constexpr DialogTemplate kColumnTemplate{
+    701,
+    u"Column",
+    70,
+    380,
+    platform::ui::kStandardDialogFont,
+    9,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER,
+    0,
+    kColumn,
+};
+
+TEST_F(DialogFitTest, MovingTheFocusShowsTheControlThatTakesIt) {
+    ui_test::SetAvailableArea(CRect(0, 0, 400, 200));
+    CDialog dialog(kColumnTemplate);
+    ASSERT_EQ(dialog.Create(), 1);
+    ui_test::Show(dialog);
+    ASSERT_GT(ui_test::ScrollRange(dialog).cy, 0);
+    const CRect view = ui_test::ViewArea(dialog);
+    const auto expectShown = [&](int id) {
+        SCOPED_TRACE(id);
+        CWnd* focus = CWnd::GetFocus();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->GetDlgCtrlID(), id);
+        EXPECT_TRUE(Inside(PlaceIn(dialog, id), view))
+            << PlaceIn(dialog, id).top << " in " << view.top << ".." << view.bottom;
+    };
+    dialog.GetDlgItem(kColumnButton)->SetFocus();
+    ui_test::ProcessEvents();
+    expectShown(kColumnButton);
+    // Tab down the column and round to its top again.
+    for (int id : {kColumnBox, kColumnBoxTwo, kColumnField, kColumnFar, kColumnButton}) {
+        ui_test::KeyClick(dialog, ui_test::Key::kTab);
+        expectShown(id);
+    }
+    ui_test::KeyClick(dialog, ui_test::Key::kTab, ui_test::kShift);
+    expectShown(kColumnFar);
+    // The program's focus too.
+    dialog.GetDlgItem(kColumnButton)->SetFocus();
+    ui_test::ProcessEvents();
+    expectShown(kColumnButton);
+    dialog.GetDlgItem(kColumnField)->SetFocus();
+    ui_test::ProcessEvents();
+    expectShown(kColumnField);
+#if defined(GAFFER_UI_WIN32)
+    // The platform's mnemonic presses its button and gives it the focus (the
+    // toolkit's only presses it); its arrows move between the boxes of a
+    // group (the toolkit's only between buttons, and only across).
+    dialog.GetDlgItem(kColumnButton)->SetFocus();
+    ui_test::PressMnemonic(dialog, 'f');
+    expectShown(kColumnFar);
+    dialog.GetDlgItem(kColumnBox)->SetFocus();
+    ui_test::KeyClick(dialog, ui_test::Key::kDown);
+    expectShown(kColumnBoxTwo);
+#endif
+}
+
 TEST(DialogModal, ADialogEndedWhileInitialisingIsNeverShown) {
     struct FailingDlg : CDialog {
         FailingDlg() : CDialog(kTemplate) {}
