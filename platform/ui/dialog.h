@@ -57,6 +57,11 @@ class CDialog : public CWnd {
     // template is larger, the window takes what room there is and its
     // controls scroll. At the template's size nothing changes.
     void FitToScreen();
+    // Where the window is drawn at its monitor's DPI (Win32), its move to a
+    // monitor of another: the dialog font, dialog units and controls'
+    // places made again at the new DPI, in the suggested window rectangle
+    // (screen coordinates; none keeps the window's place).
+    void FollowDpi(UINT dpi, const CRect* suggested);
 
     const platform::ui::DialogTemplate& GetTemplate() const { return template_; }
 
@@ -79,11 +84,6 @@ class CDialog : public CWnd {
     // handler, known by its id (the first control of an id is the one it names).
     CWnd& BindControl(const platform::ui::ControlTemplate& control,
                       const std::shared_ptr<platform::ui::WindowHandle>& handle);
-    // The backend's, where the window is drawn at its monitor's DPI: the
-    // dialog font, dialog units and controls' places made again at a new
-    // DPI, in the suggested window rectangle (screen coordinates; none
-    // keeps the window's place).
-    void FollowDpi(UINT dpi, const CRect* suggested);
     // A list's or combo box's items from the template.
     static void AddTemplateItems(CWnd& control, const platform::ui::ControlTemplate& row);
 

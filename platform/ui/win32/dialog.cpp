@@ -344,17 +344,6 @@ void WidenCutTexts(HWND dialog, LONG clientWidth) {
     }
 }
 
-// The template's font at a DPI: its points in pixels of that DPI.
-std::unique_ptr<CFont> DialogFontAt(const platform::ui::DialogTemplate& t, UINT dpi) {
-    platform::ui::FontDescription font;
-    font.lfFaceName =
-        std::u16string(t.fontName.empty() ? platform::ui::kStandardDialogFont : t.fontName);
-    font.lfHeight = -::MulDiv(t.fontPoints > 0 ? t.fontPoints : 8, static_cast<int>(dpi), 72);
-    auto made = std::make_unique<CFont>();
-    made->CreateFontIndirect(&font);
-    return made;
-}
-
 // The dialog units of a font as the dialog manager reckons them: the
 // average width of the Latin letters, rounded, and the character height.
 CSize DialogUnitsOf(HFONT font) {
@@ -368,6 +357,50 @@ CSize DialogUnitsOf(HFONT font) {
     ::SelectObject(dc, previous);
     ::DeleteDC(dc);
     return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+std::unique_ptr<CFont> FontOfHeight(const platform::ui::DialogTemplate& t, LONG pixels) {
+    platform::ui::FontDescription font;
+    font.lfFaceName =
+        std::u16string(t.fontName.empty() ? platform::ui::kStandardDialogFont : t.fontName);
+    font.lfHeight = -pixels;
+    auto made = std::make_unique<CFont>();
+    made->CreateFontIndirect(&font);
+    return made;
+}
+
+LONG NominalHeight(const platform::ui::DialogTemplate& t, UINT dpi) {
+    return ::MulDiv(t.fontPoints > 0 ? t.fontPoints : 8, static_cast<int>(dpi), 72);
+}
+
+// The template's font as the dialog manager makes it at a DPI: its points
+// in pixels of that DPI.
+std::unique_ptr<CFont> DialogFontAt(const platform::ui::DialogTemplate& t, UINT dpi) {
+    return FontOfHeight(t, NominalHeight(t, dpi));
+}
+
+// The dialog's font at a DPI other than 96. Its letters' widths and height
+// do not grow in step with the DPI (a face's sizes are hinted each to whole
+// pixels), and the dialog's units, from which everything is placed, would
+// follow them: at 144 the window would come out some 7% narrower and 5%
+// taller than one and a half times its size at 96. So the units are those
+// of 96 scaled, and the font is the largest from its nominal size down whose
+// letters take no more room than the scaled units give: each text has
+// what it had at 96, in proportion.
+std::unique_ptr<CFont> FittedFont(const platform::ui::DialogTemplate& t, UINT dpi, SIZE units96) {
+    const LONG nominal = NominalHeight(t, dpi);
+    for (LONG pixels = nominal; pixels > nominal / 2; --pixels) {
+        auto font = FontOfHeight(t, pixels);
+        const CSize units = DialogUnitsOf(platform::ui::NativeFont(font.get()));
+        const auto fits = [dpi](LONG have, LONG at96) {
+            return static_cast<long long>(have) * USER_DEFAULT_SCREEN_DPI <=
+                   static_cast<long long>(at96) * dpi;
+        };
+        if (fits(units.cx, units96.cx) && fits(units.cy, units96.cy)) {
+            return font;
+        }
+    }
+    return FontOfHeight(t, nominal);
 }
 
 }  // namespace
@@ -385,11 +418,13 @@ void CDialog::FollowDpi(UINT dpi, const CRect* suggested) {
     platform::ui::ScrollDialogTo(*this, CPoint(0, 0));
 
     std::unique_ptr<CFont> previousFont = std::move(dialogFont_);
-    dialogFont_ = DialogFontAt(template_, dpi);
+    dialogFont_ = dpi == USER_DEFAULT_SCREEN_DPI ? DialogFontAt(template_, dpi)
+                                                 : FittedFont(template_, dpi, dialogHandle.units96);
     dialogHandle.dpi = dpi;
     dialogHandle.font = dialogFont_.get();
     HFONT font = platform::ui::NativeFont(dialogFont_.get());
-    baseUnits_ = DialogUnitsOf(font);
+    baseUnits_ = CSize(::MulDiv(dialogHandle.units96.cx, static_cast<int>(dpi), 96),
+                       ::MulDiv(dialogHandle.units96.cy, static_cast<int>(dpi), 96));
     CRect content(0, 0, template_.cx, template_.cy);
     MapDialogRect(&content);
     dialogHandle.content = SIZE{content.Width(), content.Height()};
@@ -477,20 +512,26 @@ void CDialog::BuildControls() {
     HWND hwnd = HwndOf(this);
     Win32Handle& dialogHandle = *platform::ui::Native(Handle());
 
-    // The window is drawn at its monitor's DPI, the font made at it as the
-    // dialog manager made its own.
+    // The dialog manager has made the controls at the DPI of the window's
+    // monitor, in its font of that DPI.
     platform::ui::KeepDialogScalingOurs(hwnd);
-    dialogHandle.dpi = platform::ui::DpiOf(hwnd);
-    dialogFont_ = DialogFontAt(template_, dialogHandle.dpi);
+    const UINT dpi = platform::ui::DpiOf(hwnd);
+    dialogHandle.dpi = USER_DEFAULT_SCREEN_DPI;
+    dialogFont_ = DialogFontAt(template_, USER_DEFAULT_SCREEN_DPI);
     dialogHandle.font = dialogFont_.get();
-
-    // The platform's own mapping of dialog units, from the font it chose.
-    RECT units{0, 0, 4, 8};
-    ::MapDialogRect(hwnd, &units);
-    baseUnits_ = CSize(units.right, units.bottom);
-    RECT content{0, 0, template_.cx, template_.cy};
-    ::MapDialogRect(hwnd, &content);
-    dialogHandle.content = SIZE{content.right, content.bottom};
+    if (dpi == USER_DEFAULT_SCREEN_DPI) {
+        // The platform's own mapping of dialog units, from the font it chose.
+        RECT units{0, 0, 4, 8};
+        ::MapDialogRect(hwnd, &units);
+        dialogHandle.units96 = SIZE{units.right, units.bottom};
+    } else {
+        const CSize units = DialogUnitsOf(platform::ui::NativeFont(dialogFont_.get()));
+        dialogHandle.units96 = SIZE{units.cx, units.cy};
+    }
+    baseUnits_ = CSize(dialogHandle.units96.cx, dialogHandle.units96.cy);
+    CRect content(0, 0, template_.cx, template_.cy);
+    MapDialogRect(&content);
+    dialogHandle.content = SIZE{content.Width(), content.Height()};
 
     // The dialog manager made the controls in the template's order.
     std::vector<HWND> frames;
@@ -523,6 +564,10 @@ void CDialog::BuildControls() {
         ::SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     WidenCutTexts(hwnd, dialogHandle.content.cx);
+    if (dpi != USER_DEFAULT_SCREEN_DPI) {
+        // Laid out again in the units of 96 scaled, with the fitted font.
+        FollowDpi(dpi, nullptr);
+    }
 }
 
 int CDialog::RunModal() {
@@ -592,10 +637,14 @@ void CDialog::MapDialogRect(CRect* rect) const {
     if (rect == nullptr || HwndOf(this) == nullptr) {
         return;
     }
-    // The platform's own mapping, from the units of the dialog's font at
-    // its DPI now (the platform keeps those of the DPI it was made at).
-    const auto x = [this](LONG units) { return ::MulDiv(units, baseUnits_.cx, 4); };
-    const auto y = [this](LONG units) { return ::MulDiv(units, baseUnits_.cy, 8); };
+    // The platform's own mapping (x · units / 4, y · units / 8), in the
+    // units of 96 scaled to the dialog's DPI now, without rounding them.
+    const Win32Handle& handle = *platform::ui::Native(Handle());
+    const int dpi = static_cast<int>(handle.dpi);
+    const int across = static_cast<int>(handle.units96.cx) * dpi;
+    const int down = static_cast<int>(handle.units96.cy) * dpi;
+    const auto x = [across](LONG units) { return ::MulDiv(units, across, 4 * 96); };
+    const auto y = [down](LONG units) { return ::MulDiv(units, down, 8 * 96); };
     *rect = CRect(x(rect->left), y(rect->top), x(rect->right), y(rect->bottom));
 }
 

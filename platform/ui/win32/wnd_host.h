@@ -64,6 +64,9 @@ struct Win32Handle final : WindowHandle {
     // the window keeps its place on the screen.
     UINT dpi = 0;
     bool keepPlace = false;
+    // A dialog's units at 96 pixels per inch (pixels per 4 and 8 dialog
+    // units), which its units at any DPI are in proportion to.
+    SIZE units96{0, 0};
     // A control's row of its dialog's template, for laying it out anew.
     const ControlTemplate* row = nullptr;
 };

@@ -198,5 +198,12 @@ void CWnd::SetIcon(const platform::ui::IconImage* icon, BOOL bigIcon) {
 }
 
 UINT CWnd::GetDpiForWindow() const {
-    return platform::ui::DpiOf(HwndOf(this));
+    // A dialog's controls are drawn at the DPI the dialog is laid out at,
+    // which follows its monitor's.
+    HWND hwnd = HwndOf(this);
+    const auto root = HandleOf(hwnd != nullptr ? ::GetAncestor(hwnd, GA_ROOT) : nullptr);
+    if (root && root->kind == ControlKind::kDialog && root->dpi != 0) {
+        return root->dpi;
+    }
+    return platform::ui::DpiOf(hwnd);
 }
