@@ -3,12 +3,12 @@
 // back when the load then refuses the file: a save dialog must never start on
 // a file that was refused, one Enter from writing the loaded bytes over it.
 //
-// Paths are kept exactly as chosen. File names here are case-sensitive, so
-// folding a path's letters (as a case-blind file system would allow) could
-// name another file or none.
+// A chosen path is kept in one spelling where file names ignore case, else
+// exactly as chosen (chosen_path.h).
 
 #include "platform/documents_folder.h"
 #include "platform/files.h"
+#include "savedata/chosen_path.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -43,6 +43,7 @@ int CSaveData::ChooseEditFile(int open) {
     if (editStore_->BrowseForFile(edit_.path, open, kExtension, initial, kFilter, title) == 0)
         return 0;
     SetDefaultFolder(edit_.path);
+    edit_.path = savedata::KeptEditPath(edit_.path);
     return 1;
 }
 
@@ -54,7 +55,10 @@ int CSaveData::ChooseMLFile(int open) {
         open ? InFolder(defaultFolder_, u"ML*.bin") : SaveDialogStart(ml_.path, defaultFolder_);
     const std::u16string_view title =
         open ? u"Open PES2011 Master League Bin File" : u"Save PES2011 Master League Bin File";
-    return mlStore_->BrowseForFile(ml_.path, open, kExtension, initial, kFilter, title);
+    if (mlStore_->BrowseForFile(ml_.path, open, kExtension, initial, kFilter, title) == 0)
+        return 0;
+    ml_.path = savedata::KeptMLPath(ml_.path);
+    return 1;
 }
 
 CSaveData::OpenOutcome CSaveData::OpenFile(std::u16string& path, int (CSaveData::*choose)(int),

@@ -12,8 +12,16 @@ namespace {
 void ApplyAnswer(WidgetHandle& handle, QWidget* widget, COLORREF textColor, const QColor& back) {
     QPalette palette = widget->palette();
     const QColor text = ToQColor(textColor);
-    // Disabled text keeps the toolkit's grey, as disabled controls do on the platform.
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    // Disabled text keeps the toolkit's grey, as disabled controls do on the
+    // platform; but for check boxes and drop-down lists, which stand
+    // disabled with the values the window shows (a rating's colour band, a
+    // card's text) and keep their disabled box and arrow.
+    const bool showsValue =
+        handle.kind == ControlKind::kCheckBox || handle.kind == ControlKind::kComboBox;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (group == QPalette::Disabled && !showsValue) {
+            continue;
+        }
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::ButtonText, text);

@@ -9,6 +9,7 @@ set(ui_win32_sources
     dialog.cpp
     dialog_template.cpp
     dialog_view.cpp
+    disabled_faces.cpp
     dpi.cpp
     ending.cpp
     gdi_objects.cpp

@@ -132,7 +132,13 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (Answer(handle, message, wParam, lParam, &result)) {
         return result;
     }
+    if (PaintDisabledFace(*handle, message, wParam, lParam)) {
+        return 0;
+    }
     result = CallClass(*handle, hwnd, message, wParam, lParam);
+    if (ChangesDisabledFace(*handle, message)) {
+        ::InvalidateRect(hwnd, nullptr, TRUE);
+    }
     if (message == WM_SETFOCUS) {
         // However the focus came (Tab, the arrows, a mnemonic), the control
         // that has it shows.

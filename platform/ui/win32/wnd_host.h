@@ -109,6 +109,14 @@ bool AnswerSetCursor(const Win32Handle& handle, LPARAM lParam);
 // A list box's state now.
 ListState ListStateOf(HWND list);
 
+// A disabled check box or drop-down list painted in the colour query's
+// colours (WM_PAINT, WM_PRINTCLIENT), where the platform would grey its
+// text; false for every other window and message (disabled_faces.cpp).
+bool PaintDisabledFace(const Win32Handle& handle, UINT message, WPARAM wParam, LPARAM lParam);
+// A message after which such a face is due again: the platform may have
+// drawn its own at once.
+bool ChangesDisabledFace(const Win32Handle& handle, UINT message);
+
 // The platform's cursor of a standard shape.
 HCURSOR NativeCursor(const CursorShape* shape);
 
