@@ -1,5 +1,7 @@
 #include "controls/hyperlink.h"
 
+#include <algorithm>
+
 #include "platform/ui/app.h"
 
 namespace {
@@ -90,6 +92,15 @@ int CHyperLink::FitToText() {
     CSize extent;
     if (CDC* dc = GetDC(); dc != nullptr) {
         extent = dc->GetTextExtent(url_);
+        // The default font is made for one DPI (the system's at start-up);
+        // on a monitor of a higher one the link's own font, which follows
+        // the window's, may be the wider, and the address would be cut.
+        if (GetDpiForWindow() != USER_DEFAULT_SCREEN_DPI) {
+            CFont* previous = dc->SelectObject(&normalFont_);
+            const CSize own = dc->GetTextExtent(url_);
+            dc->SelectObject(previous);
+            extent = CSize(std::max(extent.cx, own.cx), std::max(extent.cy, own.cy));
+        }
         ReleaseDC(dc);
     }
     const LONG w = extent.cx;

@@ -68,6 +68,12 @@ CRect ViewArea(const CWnd& dialog);
 CSize ScrollRange(const CWnd& dialog);
 void ScrollDialog(CWnd& dialog, CPoint to);
 
+// The dialog moved to a monitor of this DPI, as the platform tells a window
+// drawn at its monitor's scale (WM_DPICHANGED, the window's rectangle in
+// proportion). False where the toolkit scales the drawing itself (Qt):
+// there the window's pixels never change with the DPI.
+bool SetDpi(CWnd& dialog, UINT dpi);
+
 // The room a control's own text needs as the toolkit draws it, and the room
 // the control gives it (pixels; a label's height counts its wrapped lines).
 struct TextFit {

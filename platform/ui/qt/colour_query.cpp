@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "platform/ui/color_native.h"
 #include "platform/ui/qt/wnd_host.h"
 
 namespace platform::ui {
@@ -74,3 +75,9 @@ void ApplyColourQuery(const std::shared_ptr<WidgetHandle>& handle, QWidget* widg
 }
 
 }  // namespace platform::ui
+
+// The desktop's colours are no scheme of the platform's kind: the layer's
+// classic values stand.
+std::optional<COLORREF> platform::ui::native::SystemColor(int /*index*/) {
+    return std::nullopt;
+}

@@ -175,6 +175,20 @@ INT_PTR DrawItem(LPARAM lParam) {
     return TRUE;
 }
 
+// A minimised window's client shows the window's icon, centred, on what the
+// platform erased beneath it.
+void PaintIcon(HWND hwnd, HDC hdc) {
+    auto icon = reinterpret_cast<HICON>(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0));
+    RECT client{};
+    ::GetClientRect(hwnd, &client);
+    ::SendMessageW(hwnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+    if (icon != nullptr) {
+        const int x = (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+        const int y = (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+        ::DrawIcon(hdc, x, y, icon);
+    }
+}
+
 // A message answered through DWLP_MSGRESULT.
 INT_PTR Answered(HWND hwnd, LRESULT result) {
     ::SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
@@ -204,6 +218,23 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             return CtlColor(hwnd, *handle, message, wParam, lParam);
         case WM_DRAWITEM:
             return DrawItem(lParam);
+        case WM_PAINT:
+        case WM_PRINTCLIENT:
+            if (::IsIconic(hwnd) == 0) {
+                return FALSE;
+            }
+            if (message == WM_PRINTCLIENT) {
+                PaintIcon(hwnd, reinterpret_cast<HDC>(wParam));
+            } else {
+                PAINTSTRUCT paint{};
+                HDC hdc = ::BeginPaint(hwnd, &paint);
+                PaintIcon(hwnd, hdc);
+                ::EndPaint(hwnd, &paint);
+            }
+            return Answered(hwnd, 0);
+        case WM_QUERYDRAGICON:
+            // Answered as the result itself, not through DWLP_MSGRESULT.
+            return static_cast<INT_PTR>(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0));
         case WM_SETCURSOR:
             return platform::ui::AnswerSetCursor(*handle, lParam) ? Answered(hwnd, TRUE) : FALSE;
         case WM_HSCROLL:
@@ -267,8 +298,11 @@ std::optional<TextNeed> MeasureText(HWND control, const Win32Handle& handle, LON
     } else if (handle.kind == ControlKind::kCheckBox &&
                (style & BS_TYPEMASK) != static_cast<DWORD>(BS_OWNERDRAW)) {
         format = DT_CALCRECT | DT_SINGLELINE;
-        // The box, then a gap before the text.
-        left = platform::ui::MetricForDpi(SM_CXMENUCHECK, platform::ui::DpiOf(control)) + 4;
+        // The box at the dialog's DPI; the gap before the text follows below.
+        const CWnd* handler = HandlerOf(control);
+        const UINT dpi =
+            handler != nullptr ? handler->GetDpiForWindow() : platform::ui::DpiOf(control);
+        left = platform::ui::MetricForDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi));
     } else {
         return std::nullopt;
     }
@@ -281,6 +315,13 @@ std::optional<TextNeed> MeasureText(HWND control, const Win32Handle& handle, LON
     HDC dc = ::GetDC(control);
     HGDIOBJ previous =
         ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    if (left > 0) {
+        // The platform puts a check box's text half a digit beyond the box
+        // (at least 4 pixels, for the focus rectangle around it).
+        SIZE digit{};
+        ::GetTextExtentPoint32W(dc, L"0", 1, &digit);
+        left += std::max<LONG>(4, digit.cx / 2);
+    }
     RECT laidOut{0, 0, std::max<LONG>(0, width - left), 0};
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &laidOut, format);
     RECT oneLine{0, 0, 0, 0};
@@ -379,24 +420,56 @@ std::unique_ptr<CFont> DialogFontAt(const platform::ui::DialogTemplate& t, UINT 
     return FontOfHeight(t, NominalHeight(t, dpi));
 }
 
+// The widths of the template's texts on one line in a font.
+std::vector<LONG> TextWidths(const platform::ui::DialogTemplate& t, HFONT font) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    std::vector<LONG> widths;
+    const auto measure = [&](std::u16string_view text) {
+        RECT r{0, 0, 0, 0};
+        ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()),
+                    static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+        widths.push_back(r.right - r.left);
+    };
+    for (const ControlTemplate& c : t.controls) {
+        measure(c.text);
+        for (std::u16string_view item : c.items) {
+            measure(item);
+        }
+    }
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return widths;
+}
+
 // The dialog's font at a DPI other than 96. Its letters' widths and height
 // do not grow in step with the DPI (a face's sizes are hinted each to whole
 // pixels), and the dialog's units, from which everything is placed, would
 // follow them: at 144 the window would come out some 7% narrower and 5%
 // taller than one and a half times its size at 96. So the units are those
 // of 96 scaled, and the font is the largest from its nominal size down whose
-// letters take no more room than the scaled units give: each text has
-// what it had at 96, in proportion.
+// height and every text of the template take no more room than at 96 in
+// proportion: a text that fits its control at 96 fits it at any DPI.
 std::unique_ptr<CFont> FittedFont(const platform::ui::DialogTemplate& t, UINT dpi, SIZE units96) {
+    const auto within = [dpi](LONG have, LONG at96) {
+        return static_cast<long long>(have) * USER_DEFAULT_SCREEN_DPI <=
+               static_cast<long long>(at96) * dpi;
+    };
+    const std::unique_ptr<CFont> font96 = DialogFontAt(t, USER_DEFAULT_SCREEN_DPI);
+    const std::vector<LONG> widths96 = TextWidths(t, platform::ui::NativeFont(font96.get()));
     const LONG nominal = NominalHeight(t, dpi);
     for (LONG pixels = nominal; pixels > nominal / 2; --pixels) {
         auto font = FontOfHeight(t, pixels);
-        const CSize units = DialogUnitsOf(platform::ui::NativeFont(font.get()));
-        const auto fits = [dpi](LONG have, LONG at96) {
-            return static_cast<long long>(have) * USER_DEFAULT_SCREEN_DPI <=
-                   static_cast<long long>(at96) * dpi;
-        };
-        if (fits(units.cx, units96.cx) && fits(units.cy, units96.cy)) {
+        HFONT native = platform::ui::NativeFont(font.get());
+        if (!within(DialogUnitsOf(native).cy, units96.cy)) {
+            continue;
+        }
+        const std::vector<LONG> widths = TextWidths(t, native);
+        bool fits = true;
+        for (std::size_t i = 0; i < widths.size() && fits; ++i) {
+            fits = within(widths[i], widths96[i]);
+        }
+        if (fits) {
             return font;
         }
     }

@@ -210,14 +210,15 @@ WholeContentShown::WholeContentShown(HWND hwnd) {
     scrolled_ = handle->scrolled;
     ScrollTo(hwnd, *handle, POINT{0, 0});
     handle->keepPlace = true;
-    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
     ::ShowScrollBar(hwnd, SB_BOTH, FALSE);
-    const RECT frame = FrameForDpi(style & ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL), exStyle,
-                                   handle->dpi != 0 ? handle->dpi : DpiOf(hwnd));
+    // The frame as the window wears it now, without its bars.
+    RECT window{};
+    ::GetWindowRect(hwnd, &window);
+    const SIZE client = ClientSize(hwnd);
     // A window without a sizing frame may be larger than the screen.
-    ::SetWindowPos(hwnd, nullptr, 0, 0, handle->content.cx + frame.right - frame.left,
-                   handle->content.cy + frame.bottom - frame.top,
+    ::SetWindowPos(hwnd, nullptr, 0, 0,
+                   handle->content.cx + (window.right - window.left) - client.cx,
+                   handle->content.cy + (window.bottom - window.top) - client.cy,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 

@@ -424,6 +424,23 @@ void ScrollDialog(CWnd& dialog, CPoint to) {
     }
 }
 
+bool SetDpi(CWnd& dialog, UINT dpi) {
+    HWND hwnd = Hwnd(dialog);
+    if (hwnd == nullptr || dpi == 0) {
+        return false;
+    }
+    const UINT now = dialog.GetDpiForWindow();
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    const RECT suggested{
+        r.left, r.top,
+        r.left + ::MulDiv(r.right - r.left, static_cast<int>(dpi), static_cast<int>(now)),
+        r.top + ::MulDiv(r.bottom - r.top, static_cast<int>(dpi), static_cast<int>(now))};
+    ::SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    ProcessEvents();
+    return true;
+}
+
 TextFit MeasureText(const CWnd& control) {
     TextFit out;
     HWND hwnd = Hwnd(control);
@@ -458,7 +475,8 @@ TextFit MeasureText(const CWnd& control) {
             out.needed = TextExtent(hwnd, text, DT_SINGLELINE, 0);
             // The text starts beside the box, half a digit's width from it.
             const int gap = TextExtent(hwnd, u"0", DT_SINGLELINE, 0).cx / 2;
-            out.available.cx = size.cx - ::GetSystemMetrics(SM_CXMENUCHECK) - gap;
+            out.available.cx =
+                size.cx - ::GetSystemMetricsForDpi(SM_CXMENUCHECK, control.GetDpiForWindow()) - gap;
             break;
         }
         case ControlKind::kEdit: {

@@ -135,6 +135,14 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (PaintDisabledFace(*handle, message, wParam, lParam)) {
         return 0;
     }
+    if (message == WM_LBUTTONDBLCLK && handle->kind == ControlKind::kPushButton &&
+        IsOwnerDrawButton(*handle)) {
+        // An owner-drawn button reports the second press of a double-click
+        // as BN_DOUBLECLICKED and no click, which no handler hears: four
+        // quick clicks on "+" would step twice. As a plain push button
+        // does, it takes the press as a press: down, then a click on release.
+        message = WM_LBUTTONDOWN;
+    }
     result = CallClass(*handle, hwnd, message, wParam, lParam);
     if (ChangesDisabledFace(*handle, message)) {
         ::InvalidateRect(hwnd, nullptr, TRUE);
