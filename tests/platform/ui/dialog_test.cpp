@@ -326,6 +326,17 @@ TEST_F(DialogFitTest, ADialogLargerThanTheScreenScrollsToEveryControl) {
     EXPECT_EQ(dialog.calls, std::vector<std::string>{"drawn"});
 }
 
+// Quick clicks are clicks, each of them: an owner-drawn button's second
+// press of a double-click too (four quick clicks on "+" step four times).
+TEST(DialogTable, EveryQuickClickOnAnOwnerDrawnButtonCounts) {
+    TableDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    ui_test::Show(dialog);
+    ui_test::DoubleClick(*dialog.GetDlgItem(kDrawn));
+    ui_test::DoubleClick(*dialog.GetDlgItem(kDrawn));
+    EXPECT_EQ(dialog.calls, std::vector<std::string>(4, "drawn"));
+}
+
 // A column of controls much taller than the room the screen gives it. The
 // two check boxes are one group (the arrows move between them), "&Far" at
 // the bottom has a mnemonic.
