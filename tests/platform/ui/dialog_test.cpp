@@ -328,6 +328,9 @@ TEST_F(DialogFitTest, ADialogLargerThanTheScreenScrollsToEveryControl) {
 
 // Quick clicks are clicks, each of them: an owner-drawn button's second
 // press of a double-click too (four quick clicks on "+" step four times).
+// The platform's own sequence of a double-click (press, release, double-click,
+// release); the toolkit's test double-click is a sequence of its own.
+#if defined(GAFFER_UI_WIN32)
 TEST(DialogTable, EveryQuickClickOnAnOwnerDrawnButtonCounts) {
     TableDlg dialog;
     ASSERT_EQ(dialog.Create(), 1);
@@ -336,6 +339,7 @@ TEST(DialogTable, EveryQuickClickOnAnOwnerDrawnButtonCounts) {
     ui_test::DoubleClick(*dialog.GetDlgItem(kDrawn));
     EXPECT_EQ(dialog.calls, std::vector<std::string>(4, "drawn"));
 }
+#endif
 
 // A column of controls much taller than the room the screen gives it. The
 // two check boxes are one group (the arrows move between them), "&Far" at
