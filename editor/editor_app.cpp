@@ -12,7 +12,6 @@
 #include "platform/text.h"
 #include "platform/ui/command_line.h"
 #include "platform/ui/prompter.h"
-#include "savedata/chosen_path.h"
 #include "savedata/ml_layout.h"
 #include "savedata/savedata.h"
 
@@ -130,12 +129,9 @@ bool Loaded(const CEditorDlg& dialog, const StartupOpen& open) {
     const CSaveData* data = dialog.GetSaveData();
     if (data == nullptr)
         return false;
-    const bool edit = open.command == &CEditorDlg::OnOpenEdit;
-    const std::u16string* path = edit ? data->GetEditPath() : data->GetMLPath();
-    // The path as the data manager keeps a chosen one (folded where names
-    // ignore case).
-    return path != nullptr &&
-           *path == (edit ? savedata::KeptEditPath(open.file) : savedata::KeptMLPath(open.file));
+    const std::u16string* path =
+        open.command == &CEditorDlg::OnOpenEdit ? data->GetEditPath() : data->GetMLPath();
+    return path != nullptr && *path == open.file;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/native_path.h"
 #include "platform/text.h"
+#include "savedata/chosen_path.h"
 #include "savedata/load_refusal.h"
 #include "savedata/savedata.h"
 
@@ -129,7 +130,8 @@ void CEditorDlg::OnOpenEdit() {
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_, notKept);
     TellIfNotKept(kept, notKept);
     if (editPathLine_ != nullptr) {
-        editPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetEditPath()));
+        editPathLine_->SetWindowText(
+            platform::ShownPath(savedata::ShownEditPath(*saveData_->GetEditPath())));
     }
     if (saveData_->GetMLPath() != nullptr) {
         saveData_->RebuildIndex();
@@ -178,7 +180,8 @@ void CEditorDlg::OnOpenML() {
     TellIfNotKept(kept, notKept);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
-        mlPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetMLPath()));
+        mlPathLine_->SetWindowText(
+            platform::ShownPath(savedata::ShownMLPath(*saveData_->GetMLPath())));
     }
     if (saveTitle_ != nullptr) {
         saveTitle_->SetWindowText(saveData_->GetMLTitle().value_or(std::u16string()));

@@ -31,11 +31,11 @@ std::u16string FoldedMLPath(std::u16string_view path) {
     return Folded(path, u"\\ml", u"\\ML");
 }
 
-std::u16string KeptEditPath(std::u16string_view chosen) {
+std::u16string ShownEditPath(std::u16string_view chosen) {
     return platform::kNamesIgnoreCase ? FoldedEditPath(chosen) : std::u16string(chosen);
 }
 
-std::u16string KeptMLPath(std::u16string_view chosen) {
+std::u16string ShownMLPath(std::u16string_view chosen) {
     return platform::kNamesIgnoreCase ? FoldedMLPath(chosen) : std::u16string(chosen);
 }
 

@@ -3,12 +3,12 @@
 // back when the load then refuses the file: a save dialog must never start on
 // a file that was refused, one Enter from writing the loaded bytes over it.
 //
-// A chosen path is kept in one spelling where file names ignore case, else
-// exactly as chosen (chosen_path.h).
+// Paths are kept exactly as chosen: a file is opened and saved by the name
+// the user gave it. Only where it is shown is it folded, where file names
+// ignore case (chosen_path.h).
 
 #include "platform/documents_folder.h"
 #include "platform/files.h"
-#include "savedata/chosen_path.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -43,7 +43,6 @@ int CSaveData::ChooseEditFile(int open) {
     if (editStore_->BrowseForFile(edit_.path, open, kExtension, initial, kFilter, title) == 0)
         return 0;
     SetDefaultFolder(edit_.path);
-    edit_.path = savedata::KeptEditPath(edit_.path);
     return 1;
 }
 
@@ -55,10 +54,7 @@ int CSaveData::ChooseMLFile(int open) {
         open ? InFolder(defaultFolder_, u"ML*.bin") : SaveDialogStart(ml_.path, defaultFolder_);
     const std::u16string_view title =
         open ? u"Open PES2011 Master League Bin File" : u"Save PES2011 Master League Bin File";
-    if (mlStore_->BrowseForFile(ml_.path, open, kExtension, initial, kFilter, title) == 0)
-        return 0;
-    ml_.path = savedata::KeptMLPath(ml_.path);
-    return 1;
+    return mlStore_->BrowseForFile(ml_.path, open, kExtension, initial, kFilter, title);
 }
 
 CSaveData::OpenOutcome CSaveData::OpenFile(std::u16string& path, int (CSaveData::*choose)(int),

@@ -1,19 +1,14 @@
-// How a path the file dialogs give back is kept: in one spelling where file
+// How a chosen path shows on the status lines: in one spelling where file
 // names ignore case (Windows), exactly as chosen where they do not.
 
 #include "savedata/chosen_path.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
-#include <vector>
 
-#include "platform/file_chooser.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "savedata/savedata.h"
-#include "tests/support/scoped_home.h"
 
 namespace {
 
@@ -42,41 +37,15 @@ TEST(ChosenPath, FoldingLowersAsciiCapitalsAndPutsTheKindsSpellingBack) {
     }
 }
 
-class OneAnswer : public platform::FileChooser {
-  public:
-    std::optional<std::u16string> ChooseFile(const platform::FileDialogRequest& request) override {
-        asked.push_back(request.initialPath);
-        return answer;
-    }
-    std::optional<std::u16string> answer;
-    std::vector<std::u16string> asked;
-};
-
-// The save dialogs start on the path as kept.
-TEST(ChosenPath, TheDataManagerKeepsTheChosenPathFoldedOnlyWhereNamesIgnoreCase) {
-    const testsupport::ScopedHome home;
-    std::filesystem::create_directories(home.Konami());
-    OneAnswer chooser;
-    platform::FileChooser* previous = platform::InstallFileChooser(&chooser);
-    CSaveData data;
-    ASSERT_EQ(data.Init(), 1);
-    chooser.answer = u"D:\\Games\\Save\\Edit.BIN";
-    ASSERT_EQ(data.ChooseEditFile(1), 1);
-    chooser.answer = u"D:\\MLsaves\\Ml2.bin";
-    ASSERT_EQ(data.ChooseMLFile(1), 1);
-    chooser.answer = std::nullopt;
-    data.ChooseEditFile(0);
-    data.ChooseMLFile(0);
-    platform::InstallFileChooser(previous);
-    ASSERT_EQ(chooser.asked.size(), 4u);
+TEST(ChosenPath, TheStatusLinesFoldOnlyWhereNamesIgnoreCase) {
+    const std::u16string_view edit = u"D:\\Games\\Save\\Edit.BIN";
+    const std::u16string_view ml = u"D:\\MLsaves\\Ml2.bin";
     if (platform::kNamesIgnoreCase) {
-        EXPECT_EQ(chooser.asked[2], u"d:\\games\\save\\EDIT.bin");
-        EXPECT_EQ(chooser.asked[3], u"d:\\MLsaves\\ML2.bin");
-        // The default folder is taken before the folding, as chosen.
-        EXPECT_EQ(data.GetDefaultFolder(), u"D:\\Games\\Save");
+        EXPECT_EQ(savedata::ShownEditPath(edit), u"d:\\games\\save\\EDIT.bin");
+        EXPECT_EQ(savedata::ShownMLPath(ml), u"d:\\MLsaves\\ML2.bin");
     } else {
-        EXPECT_EQ(chooser.asked[2], u"D:\\Games\\Save\\Edit.BIN");
-        EXPECT_EQ(chooser.asked[3], u"D:\\MLsaves\\Ml2.bin");
+        EXPECT_EQ(savedata::ShownEditPath(edit), edit);
+        EXPECT_EQ(savedata::ShownMLPath(ml), ml);
     }
 }
 
