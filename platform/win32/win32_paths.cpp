@@ -182,15 +182,6 @@ bool IsDeviceName(std::string_view path) {
     return IsDeviceStem(name.substr(0, name.find(L'.')));
 }
 
-namespace {
-
-std::int64_t Ticks(const FILETIME& t) {
-    return static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
-                                     t.dwLowDateTime);
-}
-
-}  // namespace
-
 std::optional<Facts> FactsOf(HANDLE file, Detail detail) {
     Facts facts;
     const DWORD type = GetFileType(file);
