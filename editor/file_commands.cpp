@@ -15,6 +15,7 @@
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "resources/control_ids.h"
+#include "savedata/chosen_path.h"
 #include "savedata/load_refusal.h"
 #include "savedata/savedata.h"
 
@@ -143,7 +144,8 @@ void CEditorDlg::OnOpenEdit() {
     reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     TellIfNotKept(kept, notKept);
     if (editPathLine_ != nullptr) {
-        editPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetEditPath()));
+        editPathLine_->SetWindowText(
+            platform::ShownPath(savedata::ShownEditPath(*saveData_->GetEditPath())));
     }
     if (saveData_->GetMLPath() != nullptr) {
         saveData_->RebuildIndex();
@@ -196,7 +198,8 @@ void CEditorDlg::OnOpenML() {
     TellIfNotKept(kept, notKept);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
-        mlPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetMLPath()));
+        mlPathLine_->SetWindowText(
+            platform::ShownPath(savedata::ShownMLPath(*saveData_->GetMLPath())));
     }
     if (saveTitle_ != nullptr) {
         saveTitle_->SetWindowText(saveData_->GetMLTitle().value_or(std::u16string()));

@@ -3,9 +3,9 @@
 // back when the load then refuses the file: a save dialog must never start on
 // a file that was refused, one Enter from writing the loaded bytes over it.
 //
-// Paths are kept exactly as chosen. File names here are case-sensitive, so
-// folding a path's letters (as a case-blind file system would allow) could
-// name another file or none.
+// Paths are kept exactly as chosen: a file is opened and saved by the name
+// the user gave it. Only where it is shown is it folded, where file names
+// ignore case (chosen_path.h).
 
 #include "platform/documents_folder.h"
 #include "platform/files.h"

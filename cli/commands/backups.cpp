@@ -153,6 +153,12 @@ void SetupBackups(CLI::App& app, CommandRun& run) {
     auto* backups = app.add_subcommand(
         "backups", "List the backups saves have made, newest first, with their check");
     backups->add_option("NAME", *name, "only the backups of this file name (EDIT.bin)");
+    backups->footer(
+        R"help(Every save that replaces a file with other bytes first copies the old file into
+the backup folder: $GAFFER_BACKUP_DIR, else the user's data folder's
+gaffer/backups. A backup is named NAME-YYYYMMDDTHHMMSSZ.bin (UTC); the newest 20
+of each file name are kept. Each is listed with its time, its size and the
+editor's load verdict (ok, checksum mismatch, ...).)help");
     RunWhenChosen(*backups, run, name, RunBackups);
 }
 
@@ -167,6 +173,10 @@ void SetupRestore(CLI::App& app, CommandRun& run) {
                   "a backup's path, or its name as backups lists it")
         ->required();
     AddPathOption(*restore, "TARGET", options->target, "the file to replace")->required();
+    restore->footer(
+        R"help(The backup is checked as a load checks a file, TARGET is backed up in turn, and
+the backup is put in its place as a save replaces a file. A backup that does not
+load, a target of the other kind and the backup itself as target are refused.)help");
     RunWhenChosen(*restore, run, options,
                   [](const Options& given, std::ostream& out, std::ostream& err) {
                       return RunRestore(given.backup, given.target, out, err);

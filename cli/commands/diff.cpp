@@ -94,6 +94,16 @@ void SetupDiff(CLI::App& app, CommandRun& run) {
     AddPathOption(*diff, "ML_B", options->mlB, "Master League save of the second league")
         ->required();
     diff->add_flag("--json", options->json, "print the differences as JSON");
+    diff->footer(
+        R"help(Players are matched by player id. One line per difference of a player's values,
+name or team, "name (id): field old -> new", the values as the window shows them
+and the fields named as the roster's columns; then the players only in one of the
+two, and a count. --json gives {"players": [{"playerId", "indexA", "indexB",
+"name", "changes": [{"field", "old", "new"}]}], "onlyInA": [{"playerId", "index",
+"name"}], "onlyInB", "differences"}: numbers as JSON numbers, letters and words as
+strings, a missing training level as null. Exit status 0 when nothing differs, 1
+when something does, 2 for a usage error, a file that does not load or an output
+that cannot be written.)help");
     RunWhenChosen(*diff, run, options, RunDiff);
 }
 

@@ -28,6 +28,11 @@ void SetupVerify(CLI::App& app, CommandRun& run) {
     auto files = std::make_shared<std::vector<std::u16string>>();
     auto* verify = app.add_subcommand("verify", "Check size and checksum of each file");
     AddPathOption(*verify, "FILE", *files, "EDIT.bin or Master League save")->required();
+    verify->footer(
+        R"help(Each file's kind is told by its size; one line per file: ok, wrong size, checksum
+mismatch or cannot open, as the editor's load decides. A file that may be read but
+not saved in place is marked "ok (..., read-only: cannot be saved in place)". Exit
+status 0 when every file is ok, 1 otherwise, 2 for a usage error.)help");
     RunWhenChosen(*verify, run, files, RunVerify);
 }
 

@@ -71,6 +71,12 @@ CRect ViewArea(const CWnd& dialog);
 CSize ScrollRange(const CWnd& dialog);
 void ScrollDialog(CWnd& dialog, CPoint to);
 
+// The dialog moved to a monitor of this DPI, as the platform tells a window
+// drawn at its monitor's scale (WM_DPICHANGED, the window's rectangle in
+// proportion). False where the toolkit scales the drawing itself (Qt):
+// there the window's pixels never change with the DPI.
+bool SetDpi(CWnd& dialog, UINT dpi);
+
 // The room a control's own text needs as the toolkit draws it, and the room
 // the control gives it (pixels; a label's height counts its wrapped lines).
 struct TextFit {
@@ -96,6 +102,9 @@ void MouseLeave(CWnd& wnd);
 
 // Sent to the window, which passes on what it does not handle.
 void KeyClick(CWnd& wnd, Key key, unsigned modifiers = kNoModifier);
+// Alt with the letter a control's text marks (its '&' mnemonic), sent where
+// the window's keys go.
+void PressMnemonic(CWnd& wnd, char letter);
 // ASCII only; set other text with SetWindowText.
 void TypeText(CWnd& wnd, std::string_view ascii);
 // The close box of a top-level window.

@@ -261,8 +261,8 @@ TEST_F(StartupTest, FilesNamedAtStartUp) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartWindow());
         EXPECT_EQ(editor::OpenStartupFiles(*dialog, c.files), c.opened);
-        EXPECT_EQ(Text(ids::kEditPath), c.editLine);
-        EXPECT_EQ(Text(ids::kMLPath), c.mlLine);
+        EXPECT_EQ(Text(ids::kEditPath), editortest::EditLine(c.editLine));
+        EXPECT_EQ(Text(ids::kMLPath), editortest::MLLine(c.mlLine));
         EXPECT_EQ(TakeMessages(), c.messages);
         if (c.opened && !c.mlLine.empty()) {
             EXPECT_EQ(Text(ids::kName), u"Eli East");

@@ -304,6 +304,17 @@ void KeyClick(CWnd& wnd, Key key, unsigned modifiers) {
     }
 }
 
+bool SetDpi(CWnd& /*dialog*/, UINT /*dpi*/) {
+    return false;
+}
+
+void PressMnemonic(CWnd& wnd, char letter) {
+    if (QWidget* w = KeyTarget(wnd)) {
+        QTest::keyClick(w, letter, Qt::AltModifier);
+        ProcessEvents();
+    }
+}
+
 void TypeText(CWnd& wnd, std::string_view ascii) {
     if (QWidget* w = KeyTarget(wnd)) {
         QTest::keyClicks(w,

@@ -18,6 +18,7 @@
 #include "platform/ui/prompter.h"
 #include "platform/ui/win32/app_start.h"
 #include "platform/ui/win32/capture.h"
+#include "platform/ui/win32/dialog_view.h"
 #include "platform/ui/win32/wnd_host.h"
 #include "platform/ui/wnd.h"
 
@@ -161,6 +162,8 @@ bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
     HWND hwnd = HwndOf(&wnd);
     if (hwnd == nullptr)
         return false;
+    HandlePendingMessages();
+    const WholeContentShown whole(hwnd);
     HandlePendingMessages();
     const std::optional<CapturedImage> image = CaptureClient(hwnd);
     if (!image || image->width <= 0 || image->height <= 0)

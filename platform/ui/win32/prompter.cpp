@@ -96,17 +96,14 @@ class Win32Prompter : public Prompter {
     std::optional<std::u16string> ChooseFile(CWnd* owner,
                                              const FileDialogRequest& request) override {
         EnsureApplication();
-        std::vector<FileFilter> filters = ParseFileFilter(request.filter);
+        const std::vector<FileFilter> filters = ParseFileFilter(request.filter);
         const std::size_t cut = request.initialPath.find_last_of(u"\\/");
         const std::u16string folder =
             cut == std::u16string::npos ? std::u16string() : request.initialPath.substr(0, cut);
-        std::u16string name =
+        // A pattern for a name ("ML*.bin") stays in the name field, where
+        // the dialog takes it to list only the files it matches.
+        const std::u16string name =
             cut == std::u16string::npos ? request.initialPath : request.initialPath.substr(cut + 1);
-        if (name.find_first_of(u"*?") != std::u16string::npos) {
-            // A pattern for a name lists the matching files instead.
-            filters.insert(filters.begin(), FileFilter{name, name});
-            name.clear();
-        }
         const std::u16string filterList = FilterList(filters);
         const std::u16string title = request.title;
         const std::u16string extension = request.defaultExtension;
@@ -146,8 +143,10 @@ class Win32Prompter : public Prompter {
         if (!IsWebAddress(address))
             return false;
         const std::u16string target(address);
-        const HINSTANCE done = ::ShellExecuteW(OwnerWindow(owner), L"open", Wide(target), nullptr,
-                                               nullptr, SW_SHOWNORMAL);
+        // The control that asks owns the shell's messages, as the link's
+        // own call does.
+        const HINSTANCE done =
+            ::ShellExecuteW(HwndOf(owner), L"open", Wide(target), nullptr, nullptr, SW_SHOW);
         // Values above 32 are success; below are error codes.
         return reinterpret_cast<INT_PTR>(done) > 32;
     }
