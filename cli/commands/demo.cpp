@@ -14,7 +14,10 @@
 namespace cli {
 
 int RunDemo(const std::u16string& folder, bool force, std::ostream& out, std::ostream& err) {
-    const std::u16string base = folder.empty() || folder.back() == u'/' ? folder : folder + u"/";
+    const bool ended =
+        !folder.empty() && (folder.back() == u'/' || folder.back() == platform::kPathSeparator);
+    const std::u16string base =
+        folder.empty() || ended ? folder : folder + platform::kPathSeparator;
     const std::u16string paths[] = {base + u"EDIT.bin", base + u"ML_DEMO.bin"};
     // A user's own EDIT.bin may well sit in the folder named.
     if (!force) {

@@ -186,7 +186,11 @@ std::optional<std::vector<std::uint8_t>> ReadRegularFile(const std::u16string& p
     }
     const Handle file(OpenForReadingShared(Native(path)));
     if (!file.Valid()) {
-        error = "cannot open: " + Reason(win32::LastErrno());
+        // A folder refuses to be opened as a file ("Permission denied").
+        const int why = win32::LastErrno();
+        const auto what = FactsOf(Native(path), true, Detail::kKind);
+        error = what && what->folder ? "is a folder, not a regular file"
+                                     : "cannot open: " + Reason(why);
         return std::nullopt;
     }
     const auto facts = FactsOf(file.Get(), Detail::kKind);
