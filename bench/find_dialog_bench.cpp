@@ -45,10 +45,12 @@ constexpr double kGoalOverFloor = 1.5;
 std::vector<std::u16string> Keystrokes() {
     std::vector<std::u16string> texts;
     for (const std::u16string_view typed : {u"player 74 nunez", u"attack>=90 position=CF"}) {
-        for (std::size_t n = 1; n <= typed.size(); ++n)
+        for (std::size_t n = 1; n <= typed.size(); ++n) {
             texts.emplace_back(typed.substr(0, n));
-        for (std::size_t n = typed.size(); n-- > 0;)
+        }
+        for (std::size_t n = typed.size(); n-- > 0;) {
             texts.emplace_back(typed.substr(0, n));
+        }
     }
     return texts;
 }
@@ -67,8 +69,9 @@ struct Window {
         data->SetEditPath(u"EDIT.bin");
         data->SetMLPath(u"ML_BENCH.bin");
         if (data->Init() != 1 || data->LoadEditFrom(league.FinishEdit()) != 1 ||
-            data->LoadMLFrom(league.FinishML()) != 1)
+            data->LoadMLFrom(league.FinishML()) != 1) {
             throw std::runtime_error("the benchmark league was refused");
+        }
         data->RebuildIndex();
         dialog = std::make_unique<CFindDlg>(*data);
         dialog->Create();
@@ -76,10 +79,12 @@ struct Window {
         text = dialog->GetDlgItemAs<CEdit>(find::kText);
         results = dialog->GetDlgItemAs<CListBox>(find::kResults);
         if (text == nullptr || results == nullptr ||
-            results->GetCount() != static_cast<int>(kPlayers))
+            results->GetCount() != static_cast<int>(kPlayers)) {
             throw std::runtime_error("the dialog does not list the league's players");
-        for (int i = 0; i < results->GetCount(); ++i)
+        }
+        for (int i = 0; i < results->GetCount(); ++i) {
             lines.push_back(results->GetText(i));
+        }
     }
 };
 
@@ -97,8 +102,9 @@ double Since(std::chrono::steady_clock::time_point start) {
 double FillOnce(Window& w) {
     const auto start = std::chrono::steady_clock::now();
     w.results->ResetContent();
-    for (const auto& line : w.lines)
+    for (const auto& line : w.lines) {
         w.results->AddString(line);
+    }
     w.results->SetCurSel(0);
     uit::ProcessEvents();
     return Since(start);
@@ -120,8 +126,9 @@ double Median(std::vector<double> values) {
 
 void BM_FillOnce(benchmark::State& state) {
     Window& w = Shown();
-    for (auto _ : state)
+    for (auto _ : state) {
         state.SetIterationTime(FillOnce(w) / 1e3);
+    }
 }
 
 struct Figures {
@@ -146,8 +153,9 @@ void BM_KeystrokeOverFloor(benchmark::State& state) {
         worsts.push_back(worst);
         ratios.push_back(worst / floor);
     }
-    if (ratios.empty())
+    if (ratios.empty()) {
         return;
+    }
     gFigures = {Median(floors), Median(means), Median(worsts), Median(ratios)};
     state.counters["floor_ms"] = gFigures.floorMs;
     state.counters["mean_keystroke_ms"] = gFigures.meanMs;
@@ -163,12 +171,14 @@ BENCHMARK(BM_KeystrokeOverFloor)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 int main(int argc, char** argv) {
     platform::ui::UseOffscreenPlatform();
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gFigures.floorMs <= 0)
+    if (gFigures.floorMs <= 0) {
         return 0;
+    }
     const bool inFrame = gFigures.worstMs <= kFrameMs;
     const bool nearFloor = gFigures.worstOverFloor <= kGoalOverFloor;
     std::printf(

@@ -32,8 +32,9 @@ CLI::Option* AddPathOption(CLI::App& command, const std::string& name,
         name,
         [&paths](const std::vector<std::string>& natives) {
             paths.clear();
-            for (const auto& native : natives)
+            for (const auto& native : natives) {
                 paths.push_back(platform::PathFromNative(native));
+            }
         },
         what);
 }

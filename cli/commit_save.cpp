@@ -53,10 +53,11 @@ int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream
                            return input.has_value();
                        }};
     // A dry run writes nothing, so it neither locks nor needs files it could save.
-    if (!files.dryRun)
+    if (!files.dryRun) {
         course.lock = [&](std::ostream& errors) {
             return LockLeague(lock, files.editPath, files.mlPath, editOut, mlOut, errors);
         };
+    }
     course.load = [&](std::ostream& errors) {
         return LoadLeague(data, files.editPath, files.mlPath, errors,
                           InputAccess(files, files.dryRun));
@@ -71,8 +72,9 @@ int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream
         data.SetMLPath(mlOut);
         data.SetEditPath(editOut);
         data.SetBackups(!files.noBackup);
-        if (!SaveLeague(data, output, errors))
+        if (!SaveLeague(data, output, errors)) {
             return false;
+        }
         output << (command.done ? command.done(commits->size()) : std::string()) << "wrote "
                << platform::ShownPathUtf8(mlOut) << " and " << platform::ShownPathUtf8(editOut)
                << '\n';

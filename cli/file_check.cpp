@@ -41,8 +41,9 @@ FileVerdict Probe(const std::u16string& path) {
         verdict.line = prefix + "cannot open: " + probe.type + ", not a regular file";
     } else {
         verdict.kind = KindBySize(probe.size);
-        if (verdict.kind == Kind::kUnknown)
+        if (verdict.kind == Kind::kUnknown) {
             verdict.line = prefix + WrongSize(probe.size);
+        }
     }
     return verdict;
 }
@@ -72,10 +73,12 @@ std::string KindWithArticle(Kind kind) {
 }  // namespace
 
 Kind KindBySize(std::uint64_t size) {
-    if (size == savedata::edit::kFileSize)
+    if (size == savedata::edit::kFileSize) {
         return Kind::kEdit;
-    if (size == savedata::ml::kFileSize)
+    }
+    if (size == savedata::ml::kFileSize) {
         return Kind::kMasterLeague;
+    }
     return Kind::kUnknown;
 }
 
@@ -93,15 +96,17 @@ const char* KindName(Kind kind) {
 
 FileVerdict LoadAndReport(CSaveData& data, const std::u16string& path, Access access) {
     const FileVerdict probe = Probe(path);
-    if (probe.kind == Kind::kUnknown)
+    if (probe.kind == Kind::kUnknown) {
         return probe;
+    }
     return LoadKnownKind(data, path, probe.kind, access);
 }
 
 FileVerdict LoadAs(CSaveData& data, const std::u16string& path, Kind kind, Access access) {
     FileVerdict probe = Probe(path);
-    if (probe.kind == Kind::kUnknown)
+    if (probe.kind == Kind::kUnknown) {
         return probe;
+    }
     if (probe.kind != kind) {
         probe.line = platform::ShownPathUtf8(path) + ": is " + KindWithArticle(probe.kind) +
                      ", not " + KindWithArticle(kind);

@@ -21,8 +21,9 @@ std::string InputName(const std::u16string& path) {
 
 std::optional<std::string> ReadInputFile(const std::u16string& path, std::ostream& err) {
     const auto bytes = ReadInputBytes(path, err);
-    if (!bytes)
+    if (!bytes) {
         return std::nullopt;
+    }
     return std::string(bytes->begin(), bytes->end());
 }
 
@@ -43,16 +44,18 @@ bool LockLeague(platform::FolderLock& lock, const std::u16string& editPath,
                 const std::u16string& mlOut, std::ostream& err) {
     const std::u16string paths[] = {editPath, mlPath, editOut, mlOut};
     if (lock.Acquire(paths)) {
-        if (lock.Warning().IsSet())
+        if (lock.Warning().IsSet()) {
             err << "warning: " << lock.Warning().Message() << '\n';
+        }
         return true;
     }
-    if (lock.HeldElsewhere())
+    if (lock.HeldElsewhere()) {
         err << platform::ShownPathUtf8(editPath) << " and " << platform::ShownPathUtf8(mlPath)
             << ": in use: another gaffer-cli run or the editor is working on the files in "
             << lock.Error().path << "; try again when it has finished.\n";
-    else
+    } else {
         err << lock.Error().Message() << '\n';
+    }
     err << "Nothing was written.\n";
     return false;
 }
@@ -62,14 +65,16 @@ bool SaveLeague(CSaveData& data, std::ostream& out, std::ostream& err) {
 }
 
 bool ReportSave(const CSaveData& data, bool saved, std::ostream& out, std::ostream& err) {
-    for (const auto& backup : data.GetBackupsMade())
+    for (const auto& backup : data.GetBackupsMade()) {
         out << "backup made: " << platform::ShownPathUtf8(backup) << '\n';
+    }
     if (!saved) {
         err << data.GetSaveMessage() << '\n';
         return false;
     }
-    if (!data.GetSaveMessage().empty())
+    if (!data.GetSaveMessage().empty()) {
         err << "warning: " << data.GetSaveMessage() << '\n';
+    }
     return true;
 }
 
@@ -91,8 +96,9 @@ bool LoadLeague(CSaveData& data, const std::u16string& editPath, const std::u16s
             err << platform::ShownPathUtf8(path) << ": " << kReadOnlyNote << '\n';
         }
     }
-    if (ok)
+    if (ok) {
         data.RebuildIndex();
+    }
     return ok;
 }
 

@@ -19,13 +19,15 @@ int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> arguments;
     for (int i = 0; i < argc; ++i) {
         std::u16string wide;
-        for (const wchar_t* c = argv[i]; *c != L'\0'; ++c)
+        for (const wchar_t* c = argv[i]; *c != L'\0'; ++c) {
             wide.push_back(static_cast<char16_t>(*c));
+        }
         arguments.push_back(platform::NativePath(wide));
     }
     std::vector<const char*> pointers;
-    for (const std::string& argument : arguments)
+    for (const std::string& argument : arguments) {
         pointers.push_back(argument.c_str());
+    }
     return cli::RunCommandLine(argc, pointers.data(), std::cout, std::cerr);
 }
 #else

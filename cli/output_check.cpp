@@ -23,9 +23,10 @@ std::string OutputRole(const std::optional<std::u16string>& out, const char* opt
 }  // namespace
 
 std::string CheckApplyFiles(const ApplyOptions& options) {
-    if (platform::SameFile(options.editPath, options.mlPath))
+    if (platform::SameFile(options.editPath, options.mlPath)) {
         return "EDIT.bin and the Master League save are the same file (" +
                platform::ShownPathUtf8(options.editPath) + ")";
+    }
 
     const Role editOut{options.outEdit.value_or(options.editPath),
                        OutputRole(options.outEdit, "--out-edit", "EDIT.bin")};
@@ -46,15 +47,18 @@ std::string CheckApplyFiles(const ApplyOptions& options) {
     } checks[] = {{mlOut, {&editIn, &edits}}, {editOut, {&mlIn, &mlOut, &edits}}};
     for (const auto& check : checks) {
         const auto probe = platform::ProbeFile(check.output.path);
-        if (probe.exists && !probe.regular)
+        if (probe.exists && !probe.regular) {
             return check.output.what + " is " + probe.type +
                    ", not a regular file: only a regular file is replaced by a save";
+        }
         for (const Role* other : check.others) {
-            if (other == &edits && IsStandardStream(options.editsPath))
+            if (other == &edits && IsStandardStream(options.editsPath)) {
                 continue;
-            if (platform::SameFile(check.output.path, other->path))
+            }
+            if (platform::SameFile(check.output.path, other->path)) {
                 return check.output.what + " is the same file as " + other->what +
                        ", which saving would destroy";
+            }
         }
     }
     return {};

@@ -22,9 +22,11 @@ constexpr platform::ui::MenuCommand kCommands[] = {
 };
 
 static_assert([] {
-    for (const auto& command : kCommands)
-        if (command.id % 16 != 0 || command.id >= 0xF000)
+    for (const auto& command : kCommands) {
+        if (command.id % 16 != 0 || command.id >= 0xF000) {
             return false;
+        }
+    }
     return true;
 }());
 

@@ -290,17 +290,20 @@ void CEditorDlg::OnCancel() {
 
 void CEditorDlg::KeepBeforeClosing() {
     std::string error;
-    if (unsaved_.KeepOnClose(error))
+    if (unsaved_.KeepOnClose(error)) {
         return;
+    }
     // A signal's end has nobody to answer a message box: its reason stands
     // on standard error.
-    if (platform::ui::CurrentEnding() == platform::ui::Ending::kNone)
+    if (platform::ui::CurrentEnding() == platform::ui::Ending::kNone) {
         ShowMessage(kNotKept + platform::Utf8ToUtf16(error));
+    }
 }
 
 void CEditorDlg::TellIfNotKept(bool kept, const std::string& error) {
-    if (!kept)
+    if (!kept) {
         ShowMessage(kNotKept + platform::Utf8ToUtf16(error));
+    }
 }
 
 BOOL CEditorDlg::OnQueryEndSession() {
@@ -309,8 +312,9 @@ BOOL CEditorDlg::OnQueryEndSession() {
 }
 
 void CEditorDlg::OnEndSession(BOOL ending) {
-    if (ending)
+    if (ending) {
         unsaved_.KeepNow();
+    }
 }
 
 void CEditorDlg::OnToChinese() {

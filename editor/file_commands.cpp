@@ -58,8 +58,9 @@ std::u16string FolderOf(const std::u16string& path) {
 std::optional<std::u16string> MismatchNotice(const CSaveData& data) {
     const CSaveData::NameCoverage coverage = data.GetNameCoverage();
     const std::u16string* ml = data.GetMLPath();
-    if (!coverage.MostUnnamed() || ml == nullptr)
+    if (!coverage.MostUnnamed() || ml == nullptr) {
         return std::nullopt;
+    }
     return Count(coverage.unnamedPlayers) + u" of the save's " + Count(coverage.players) +
            u" players and " + Count(coverage.unnamedTeams) + u" of its " + Count(coverage.teams) +
            u" teams have no name in this EDIT.bin.\n" +
@@ -103,13 +104,15 @@ std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSav
     saved = true;
     std::u16string text(savedText);
     // Saved, but not as surely as it should be (a folder not synced).
-    if (!data.GetSaveMessage().empty())
+    if (!data.GetSaveMessage().empty()) {
         text += u"\n" + Wide(data.GetSaveMessage());
-    for (const auto& change : data.GetOutsideChanges())
+    }
+    for (const auto& change : data.GetOutsideChanges()) {
         text += u"\n" + platform::ShownPath(change.target) +
                 u" had been changed by another program since this window opened or saved it; "
                 u"that version is kept in the backup " +
                 platform::ShownPath(change.backup) + u".";
+    }
     return text;
 }
 

@@ -19,10 +19,12 @@ constexpr PlayerField kWho[] = {
 constexpr auto kFields = [] {
     std::array<PlayerField, std::size(kWho) + kValueCatalogue.size()> fields{};
     std::size_t n = 0;
-    for (const PlayerField& field : kWho)
+    for (const PlayerField& field : kWho) {
         fields[n++] = field;
-    for (const ValueRow& row : kValueCatalogue)
+    }
+    for (const ValueRow& row : kValueCatalogue) {
         fields[n++] = {row.key, PlayerFieldKind::kValue, &row};
+    }
     return fields;
 }();
 
@@ -71,8 +73,9 @@ std::optional<long long> Number(const PlayerField& field, const Reading& r) {
         case PlayerFieldKind::kTeamId:
             return r.view->GetTeamId();
         case PlayerFieldKind::kValue:
-            if (!HasValue(field, *r.view))
+            if (!HasValue(field, *r.view)) {
                 return std::nullopt;
+            }
             return ShownNumber(*field.value, Stored(field, *r.view));
         case PlayerFieldKind::kTeamName:
         case PlayerFieldKind::kName:
@@ -86,17 +89,19 @@ std::vector<FieldChange> Compare(const Reading& a, const Reading& b) {
     for (const PlayerField& field : kFields) {
         std::string before = Text(field, a);
         std::string after = Text(field, b);
-        if (before != after)
+        if (before != after) {
             changes.push_back(
                 {&field, std::move(before), std::move(after), Number(field, a), Number(field, b)});
+        }
     }
     return changes;
 }
 
 // An empty name is shown as the empty text it is, an empty value as none.
 std::string Shown(const PlayerField& field, const std::string& text) {
-    if (!text.empty())
+    if (!text.empty()) {
         return platform::ShownText(text);
+    }
     const bool isText =
         field.kind == PlayerFieldKind::kName || field.kind == PlayerFieldKind::kTeamName;
     return isText ? "\"\"" : std::string(kNoneText);
@@ -110,8 +115,9 @@ std::span<const PlayerField> ComparedFields() {
 
 LeagueDiff CompareLeagues(const CSaveData& a, const CSaveData& b) {
     std::map<std::uint32_t, std::vector<std::uint16_t>> unmatchedB;
-    for (std::uint16_t i = b.GetViewCount(); i-- > 0;)
+    for (std::uint16_t i = b.GetViewCount(); i-- > 0;) {
         unmatchedB[b.GetPlayerView(i)->GetPlayerId()].push_back(i);
+    }
     LeagueDiff diff;
     for (std::uint16_t i = 0; i < a.GetViewCount(); ++i) {
         const Reading readA = Read(a, i);
@@ -124,22 +130,24 @@ LeagueDiff CompareLeagues(const CSaveData& a, const CSaveData& b) {
         const Reading readB = Read(b, found->second.back());
         found->second.pop_back();
         auto changes = Compare(readA, readB);
-        if (changes.empty())
+        if (changes.empty()) {
             continue;
+        }
         diff.changeCount += changes.size();
         diff.players.push_back({id, readA.index, readB.index, readA.name, std::move(changes)});
     }
     for (std::uint16_t i = 0; i < b.GetViewCount(); ++i) {
         const auto& left = unmatchedB[b.GetPlayerView(i)->GetPlayerId()];
-        if (std::find(left.begin(), left.end(), i) != left.end())
+        if (std::find(left.begin(), left.end(), i) != left.end()) {
             diff.onlyInB.push_back({b.GetPlayerView(i)->GetPlayerId(), i, Read(b, i).name});
+        }
     }
     return diff;
 }
 
 std::string DiffText(const LeagueDiff& diff) {
     std::string out;
-    for (const PlayerDiff& p : diff.players)
+    for (const PlayerDiff& p : diff.players) {
         for (const FieldChange& c : p.changes) {
             out += platform::ShownText(p.name);
             out += " (" + std::to_string(p.playerId) + "): ";
@@ -150,16 +158,19 @@ std::string DiffText(const LeagueDiff& diff) {
             out += Shown(*c.field, c.after);
             out += '\n';
         }
+    }
     for (const auto& [label, list] :
-         {std::pair{"only in A", &diff.onlyInA}, {"only in B", &diff.onlyInB}})
+         {std::pair{"only in A", &diff.onlyInA}, {"only in B", &diff.onlyInB}}) {
         for (const LonePlayer& lone : *list) {
             out += platform::ShownText(lone.name);
             out += " (" + std::to_string(lone.playerId) + "): ";
             out += label;
             out += " (index " + std::to_string(lone.index) + ")\n";
         }
-    if (diff.Empty())
+    }
+    if (diff.Empty()) {
         return out + "no differences\n";
+    }
     out += std::to_string(diff.changeCount) + " difference(s) in " +
            std::to_string(diff.players.size()) + " player(s); " +
            std::to_string(diff.onlyInA.size()) + " player(s) only in A, " +

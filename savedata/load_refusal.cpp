@@ -8,10 +8,12 @@ namespace savedata {
 namespace {
 
 std::string KindOfSize(std::uint64_t size) {
-    if (size == edit::kFileSize)
+    if (size == edit::kFileSize) {
         return "EDIT.bin";
-    if (size == ml::kFileSize)
+    }
+    if (size == ml::kFileSize) {
         return "a Master League save";
+    }
     return "the file";
 }
 

@@ -34,21 +34,24 @@ std::u16string SaveDialogStart(const std::u16string& path, const std::u16string&
 }  // namespace
 
 int CSaveData::ChooseEditFile(int open) {
-    if (!editStore_)
+    if (!editStore_) {
         return 0;
+    }
     const std::u16string initial =
         open ? InFolder(defaultFolder_, u"EDIT.bin") : SaveDialogStart(edit_.path, defaultFolder_);
     const std::u16string_view title =
         open ? u"Open PES2011 Edit Bin File" : u"Save PES2011 Edit Bin File";
-    if (editStore_->BrowseForFile(edit_.path, open, kExtension, initial, kFilter, title) == 0)
+    if (editStore_->BrowseForFile(edit_.path, open, kExtension, initial, kFilter, title) == 0) {
         return 0;
+    }
     SetDefaultFolder(edit_.path);
     return 1;
 }
 
 int CSaveData::ChooseMLFile(int open) {
-    if (!mlStore_)
+    if (!mlStore_) {
         return 0;
+    }
     // A pattern for a name: the dialog lists only the saves in the folder.
     const std::u16string initial =
         open ? InFolder(defaultFolder_, u"ML*.bin") : SaveDialogStart(ml_.path, defaultFolder_);
@@ -60,8 +63,9 @@ int CSaveData::ChooseMLFile(int open) {
 CSaveData::OpenOutcome CSaveData::OpenFile(std::u16string& path, int (CSaveData::*choose)(int),
                                            int (CSaveData::*load)()) {
     std::u16string previous = path;
-    if ((this->*choose)(1) == 0)
+    if ((this->*choose)(1) == 0) {
         return OpenOutcome::kCancelled;
+    }
     if ((this->*load)() == 0) {
         path = std::move(previous);
         return OpenOutcome::kRefused;

@@ -21,8 +21,9 @@ int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err) 
             errors << inputName << ": " << edits.error << "\nNothing was written.\n";
             return std::nullopt;
         }
-        for (const auto& warning : edits.warnings)
+        for (const auto& warning : edits.warnings) {
             errors << inputName << ": warning: " << warning << '\n';
+        }
         return std::move(edits.commits);
     };
     const auto done = [](std::size_t commits) {

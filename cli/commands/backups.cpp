@@ -19,8 +19,9 @@ namespace {
 
 std::optional<std::u16string> FolderOrSayWhy(std::ostream& err) {
     auto folder = savedata::BackupFolder();
-    if (!folder)
+    if (!folder) {
         err << "gaffer-cli: no folder for backups is known (set GAFFER_BACKUP_DIR or HOME)\n";
+    }
     return folder;
 }
 
@@ -33,9 +34,10 @@ std::string ReadableTime(const std::string& t) {
 // What the editor's own load says of the file: "ok (EDIT.bin, crc …)",
 // "checksum mismatch (…)", "wrong size, …".
 FileVerdict Check(const std::u16string& path, CSaveData& data) {
-    if (data.Init() == 0)
+    if (data.Init() == 0) {
         return {false, Kind::kUnknown, false,
                 platform::ShownPathUtf8(path) + ": cannot initialise the data manager"};
+    }
     data.SetLoadForReadingOnly(true);
     return LoadAndReport(data, path, Access::kReadOnly);
 }
@@ -48,12 +50,14 @@ std::string VerdictText(const FileVerdict& verdict, const std::u16string& path) 
 // A backup named as `gaffer-cli backups` lists it is looked for in the folder.
 std::u16string BackupPath(const std::u16string& given) {
     if (given.find_first_of(platform::kPathSeparators) != std::u16string::npos ||
-        platform::FileExists(given))
+        platform::FileExists(given)) {
         return given;
+    }
     if (const auto folder = savedata::BackupFolder()) {
         const std::u16string inFolder = *folder + u"/" + given;
-        if (platform::FileExists(inFolder))
+        if (platform::FileExists(inFolder)) {
             return inFolder;
+        }
     }
     return given;
 }
@@ -62,8 +66,9 @@ std::u16string BackupPath(const std::u16string& given) {
 
 int RunBackups(const std::optional<std::string>& name, std::ostream& out, std::ostream& err) {
     const auto folder = FolderOrSayWhy(err);
-    if (!folder)
+    if (!folder) {
         return kExitFailed;
+    }
     const std::string shownFolder = platform::ShownPathUtf8(*folder);
     const std::string stem = name ? savedata::BackupStemOf(*name) : std::string();
     std::string error;
@@ -99,27 +104,30 @@ int RunRestore(const std::u16string& backupGiven, const std::u16string& target, 
     platform::FolderLock lock;
     WriteCourse course{"restore"};
     course.checkOutputs = [&] {
-        if (platform::SameFile(backup, target))
+        if (platform::SameFile(backup, target)) {
             return platform::ShownPathUtf8(target) + " is the backup itself";
+        }
         return std::string();
     };
     // The backup is read as a load reads it, and is then what is saved.
     course.readInput = [&](std::ostream& errors) {
         verdict = Check(backup, data);
-        if (!verdict.ok)
+        if (!verdict.ok) {
             return refuse(platform::ShownPathUtf8(backup) + ": " + VerdictText(verdict, backup) +
                               "; only a backup that loads is restored",
                           errors);
+        }
         const auto probe = platform::ProbeFile(target);
         if (probe.exists && probe.regular) {
             const Kind targetKind = KindBySize(probe.size);
-            if (targetKind != Kind::kUnknown && targetKind != verdict.kind)
+            if (targetKind != Kind::kUnknown && targetKind != verdict.kind) {
                 return refuse(
                     platform::ShownPathUtf8(target) + " is " +
                         (targetKind == Kind::kEdit ? "EDIT.bin" : "a Master League save") +
                         ", but " + platform::ShownPathUtf8(backup) + " is a backup of " +
                         (verdict.kind == Kind::kEdit ? "EDIT.bin" : "a Master League save"),
                     errors);
+            }
         }
         return true;
     };
@@ -139,8 +147,9 @@ int RunRestore(const std::u16string& backupGiven, const std::u16string& target, 
             data.SetMLPath(target);
             saved = data.SaveML();
         }
-        if (!ReportSave(data, saved != 0, output, errors))
+        if (!ReportSave(data, saved != 0, output, errors)) {
             return false;
+        }
         output << "restored " << platform::ShownPathUtf8(target) << " from "
                << platform::ShownPathUtf8(backup) << '\n';
         return true;

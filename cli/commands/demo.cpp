@@ -46,14 +46,16 @@ int RunDemo(const std::u16string& folder, bool force, std::ostream& out, std::os
     const platform::ReplaceTarget targets[] = {{paths[0], edit}, {paths[1], ml}};
     // With --force the files replaced may be the user's own: backed up first.
     const auto result = savedata::SaveTogether(targets, true);
-    for (const auto& made : result.made)
+    for (const auto& made : result.made) {
         out << "backup made: " << platform::ShownPathUtf8(made) << '\n';
+    }
     if (!result.outcome.ok) {
         err << result.outcome.message << '\n';
         return kExitFailed;
     }
-    for (const auto& path : paths)
+    for (const auto& path : paths) {
         out << "wrote " << platform::ShownPathUtf8(path) << '\n';
+    }
     return kExitOk;
 }
 

@@ -30,17 +30,20 @@ constexpr int kDiffTrouble = 2;
 // level null, else the text (names, letters, words).
 json ValueJson(const FieldChange& change, const std::optional<long long>& number,
                const std::string& text) {
-    if (number)
+    if (number) {
         return *number;
-    if (change.field->kind == PlayerFieldKind::kValue && text.empty())
+    }
+    if (change.field->kind == PlayerFieldKind::kValue && text.empty()) {
         return nullptr;
+    }
     return text;
 }
 
 json LonesJson(const std::vector<savedata::LonePlayer>& lones) {
     json list = json::array();
-    for (const auto& lone : lones)
+    for (const auto& lone : lones) {
         list.push_back({{"playerId", lone.playerId}, {"index", lone.index}, {"name", lone.name}});
+    }
     return list;
 }
 
@@ -48,10 +51,11 @@ void PrintJson(const LeagueDiff& diff, std::ostream& out) {
     json players = json::array();
     for (const auto& p : diff.players) {
         json changes = json::array();
-        for (const auto& c : p.changes)
+        for (const auto& c : p.changes) {
             changes.push_back({{"field", c.field->name},
                                {"old", ValueJson(c, c.beforeNumber, c.before)},
                                {"new", ValueJson(c, c.afterNumber, c.after)}});
+        }
         players.push_back({{"playerId", p.playerId},
                            {"indexA", p.indexA},
                            {"indexB", p.indexB},
@@ -71,15 +75,18 @@ int RunDiff(const DiffOptions& options, std::ostream& out, std::ostream& err) {
     CSaveData a, b;
     const bool loaded = LoadLeague(a, options.editA, options.mlA, err, Access::kReadOnly) &&
                         LoadLeague(b, options.editB, options.mlB, err, Access::kReadOnly);
-    if (!loaded)
+    if (!loaded) {
         return kDiffTrouble;
+    }
     const LeagueDiff diff = savedata::CompareLeagues(a, b);
-    if (options.json)
+    if (options.json) {
         PrintJson(diff, out);
-    else
+    } else {
         out << savedata::DiffText(diff);
-    if (!FlushOutput(out, "diff", err))
+    }
+    if (!FlushOutput(out, "diff", err)) {
         return kDiffTrouble;
+    }
     return diff.Empty() ? kDiffSame : kDiffDifferent;
 }
 

@@ -24,16 +24,18 @@ std::string ExportRoster(const CSaveData& data, const std::vector<std::uint16_t>
     std::string cell;
     text.append(kUtf8ByteOrderMark);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (c > 0)
+        if (c > 0) {
             text.push_back(',');
+        }
         text.append(columns[c].name);
     }
     text.append(kCsvLineEnd);
     for (const auto index : players) {
         const RosterRow row = MakeRosterRow(data, index);
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (c > 0)
+            if (c > 0) {
                 text.push_back(',');
+            }
             cell.clear();
             AppendCellText(cell, columns[c], row);
             AppendCsvField(text, IsTextColumn(columns[c].kind) ? ProtectFromFormula(cell) : cell);
@@ -49,11 +51,13 @@ namespace {
 // backup: an output of a save's or EDIT.bin's size is taken for one.
 std::string LeagueFileRefusal(const std::u16string& output) {
     const auto probe = platform::ProbeFile(output);
-    if (!probe.exists || !probe.regular)
+    if (!probe.exists || !probe.regular) {
         return {};
+    }
     const Kind kind = KindBySize(probe.size);
-    if (kind == Kind::kUnknown)
+    if (kind == Kind::kUnknown) {
         return {};
+    }
     return std::string("-o ") + platform::ShownPathUtf8(output) + " is " +
            (kind == Kind::kEdit ? "an " : "a ") + KindName(kind) + " by its size (" +
            std::to_string(probe.size) +
@@ -67,26 +71,30 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     const std::optional<std::u16string> output =
         options.output && IsStandardStream(*options.output) ? std::nullopt : options.output;
     if (output) {
-        for (const auto* input : {&options.editPath, &options.mlPath})
+        for (const auto* input : {&options.editPath, &options.mlPath}) {
             if (platform::SameFile(*output, *input)) {
                 err << "gaffer-cli export: -o " << platform::ShownPathUtf8(*output)
                     << " is the same file as " << platform::ShownPathUtf8(*input)
                     << ", which writing the roster would destroy.\nNothing was written.\n";
                 return kExitFailed;
             }
+        }
     }
-    if (output && !options.force)
+    if (output && !options.force) {
         if (const auto refusal = LeagueFileRefusal(*output); !refusal.empty()) {
             err << "gaffer-cli export: " << refusal << ".\nNothing was written.\n";
             return kExitFailed;
         }
+    }
     CSaveData data;
-    if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly))
+    if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly)) {
         return kExitFailed;
+    }
     std::string error;
     RosterSelection selection = options.selection;
-    if (options.team)
+    if (options.team) {
         selection.teamId = ChooseTeam(data, *options.team, error);
+    }
     const auto players =
         error.empty() ? RosterOrder(data, selection, error) : std::vector<std::uint16_t>();
     if (!error.empty()) {
@@ -104,8 +112,9 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
         err << message << '\n';
         return kExitFailed;
     }
-    if (!message.empty())
+    if (!message.empty()) {
         err << "warning: " << message << '\n';
+    }
     out << "exported " << players.size() << " player(s) to " << platform::ShownPathUtf8(*output)
         << '\n';
     return kExitOk;

@@ -18,8 +18,9 @@ int RunVerify(const std::vector<std::u16string>& files, std::ostream& out, std::
         data.SetLoadForReadingOnly(true);
         const FileVerdict verdict = LoadAndReport(data, file, Access::kReadOnly);
         out << verdict.line << '\n';
-        if (!verdict.ok)
+        if (!verdict.ok) {
             status = kExitFailed;
+        }
     }
     return status;
 }

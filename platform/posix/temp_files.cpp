@@ -36,9 +36,11 @@ Slot g_slots[kSlotCount];
 
 extern "C" void RemoveRegisteredAndRaise(int signal) {
     const int saved = errno;
-    for (auto& slot : g_slots)
-        if (slot.used != 0)
+    for (auto& slot : g_slots) {
+        if (slot.used != 0) {
             unlink(slot.path);
+        }
+    }
     std::signal(signal, SIG_DFL);
     raise(signal);
     errno = saved;
@@ -52,13 +54,15 @@ void InstallHandlers() {
         struct sigaction ours {};
         ours.sa_handler = RemoveRegisteredAndRaise;
         sigemptyset(&ours.sa_mask);
-        for (const int s : kSignals)
+        for (const int s : kSignals) {
             sigaddset(&ours.sa_mask, s);
+        }
         for (const int s : kSignals) {
             struct sigaction old {};
             if (sigaction(s, nullptr, &old) == 0 && (old.sa_flags & SA_SIGINFO) == 0 &&
-                old.sa_handler == SIG_DFL)
+                old.sa_handler == SIG_DFL) {
                 sigaction(s, &ours, nullptr);
+            }
         }
     });
 }
@@ -77,8 +81,9 @@ std::string TemporaryNameFor(const std::string& target, const char* kind) {
 
 bool IsStaleTemporary(const std::string& folder, const std::string& name) {
     const auto parsed = ParseTemporaryName(name);
-    if (!parsed || parsed->pid == getpid() || Running(parsed->pid))
+    if (!parsed || parsed->pid == getpid() || Running(parsed->pid)) {
         return false;
+    }
     struct stat file {
     }, saved{};
     return lstat((folder + "/" + name).c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
@@ -88,23 +93,27 @@ bool IsStaleTemporary(const std::string& folder, const std::string& name) {
 
 void RemoveStaleTemporaries(const std::string& folder) {
     DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr)
+    if (dir == nullptr) {
         return;
+    }
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (IsStaleTemporary(folder, name) && !IsKeptOldName(name))
+        if (IsStaleTemporary(folder, name) && !IsKeptOldName(name)) {
             unlinkat(dirfd(dir), name.c_str(), 0);
+        }
     }
     closedir(dir);
 }
 
 RemovedOnSignal::RemovedOnSignal(const std::string& path) {
-    if (path.size() >= PATH_MAX)
+    if (path.size() >= PATH_MAX) {
         return;
+    }
     InstallHandlers();
     for (int i = 0; i < kSlotCount; ++i) {
-        if (g_slots[i].used != 0)
+        if (g_slots[i].used != 0) {
             continue;
+        }
         std::memcpy(g_slots[i].path, path.c_str(), path.size() + 1);
         std::atomic_signal_fence(std::memory_order_seq_cst);
         g_slots[i].used = 1;
@@ -114,8 +123,9 @@ RemovedOnSignal::RemovedOnSignal(const std::string& path) {
 }
 
 void RemovedOnSignal::Forget() {
-    if (slot_ < 0)
+    if (slot_ < 0) {
         return;
+    }
     g_slots[slot_].used = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     slot_ = -1;
@@ -126,8 +136,9 @@ SignalsHeld::SignalsHeld() {
                   alignof(sigset_t) <= alignof(std::max_align_t));
     sigset_t held;
     sigemptyset(&held);
-    for (const int s : kSignals)
+    for (const int s : kSignals) {
         sigaddset(&held, s);
+    }
     pthread_sigmask(SIG_BLOCK, &held, reinterpret_cast<sigset_t*>(previous_));
 }
 

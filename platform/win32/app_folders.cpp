@@ -31,19 +31,22 @@ bool FolderTakesNewFiles(const std::u16string& folder) {
             CloseHandle(probe);
             return true;
         }
-        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
             return false;
+        }
     }
     return false;
 }
 
 std::optional<std::u16string> SettingsFolderFor(const std::u16string& programFolder) {
-    if (!programFolder.empty() && FolderTakesNewFiles(programFolder))
+    if (!programFolder.empty() && FolderTakesNewFiles(programFolder)) {
         return programFolder;
+    }
     // %APPDATA%\gaffer: settings roam with the user.
     const auto roaming = KnownFolder(FOLDERID_RoamingAppData);
-    if (!roaming)
+    if (!roaming) {
         return std::nullopt;
+    }
     return *roaming + kPathSeparator + u"gaffer";
 }
 
@@ -57,8 +60,9 @@ std::optional<std::u16string> ExecutableFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD got = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (got == 0)
+        if (got == 0) {
             return std::nullopt;
+        }
         if (got < path.size()) {
             path.resize(got);
             break;

@@ -29,8 +29,9 @@ std::string Native(const std::u16string& path) {
 // standard output is the file itself, not one with CR LF for every LF.
 // Here, since every program that uses the core reaches this file.
 [[maybe_unused]] const bool g_binaryStreams = [] {
-    for (const int fd : {0, 1, 2})
+    for (const int fd : {0, 1, 2}) {
         _setmode(fd, _O_BINARY);
+    }
     return true;
 }();
 
@@ -52,24 +53,28 @@ std::optional<std::vector<std::uint8_t>> ReadToEnd(HANDLE file, std::size_t expe
     std::size_t got = 0;
     for (;;) {
         if (got == data.size()) {
-            if (got > maxBytes)
+            if (got > maxBytes) {
                 return tooLarge();
+            }
             data.resize(std::min(std::max(2 * got, kPipeChunk), maxBytes) + 1);
         }
         const auto ask = static_cast<DWORD>(std::min(data.size() - got, kLargestRead));
         DWORD n = 0;
         if (!ReadFile(file, data.data() + got, ask, &n, nullptr)) {
-            if (GetLastError() == ERROR_BROKEN_PIPE)  // the writer's end is closed
+            if (GetLastError() == ERROR_BROKEN_PIPE) {  // the writer's end is closed
                 break;
+            }
             error = "cannot read: " + Reason(win32::LastErrno());
             return std::nullopt;
         }
         got += n;
-        if (n == 0 || (regular && n < ask))
+        if (n == 0 || (regular && n < ask)) {
             break;
+        }
     }
-    if (got > maxBytes)
+    if (got > maxBytes) {
         return tooLarge();
+    }
     data.resize(got);
     return data;
 }
@@ -89,10 +94,12 @@ bool SameText(const std::string& a, const std::string& b) {
 // The absolute path a file has or would have: a missing file is placed in
 // its folder's final path.
 std::string Resolved(const std::string& path) {
-    if (auto final = win32::FinalPathOfExisting(path))
+    if (auto final = win32::FinalPathOfExisting(path)) {
         return *final;
-    if (auto folder = win32::FinalPathOfExisting(win32::ParentOf(path)))
+    }
+    if (auto folder = win32::FinalPathOfExisting(win32::ParentOf(path))) {
         return win32::Join(*folder, win32::BaseOf(path));
+    }
     return win32::FinalPath(path);
 }
 
@@ -103,24 +110,27 @@ bool FileExists(const std::u16string& path) {
 }
 
 bool NameTaken(const std::u16string& path) {
-    if (GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
         return true;
+    }
     const DWORD error = GetLastError();
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
 std::optional<FileIdentity> IdentityOf(const std::u16string& path) {
     const auto facts = FactsOf(Native(path));
-    if (!facts || !facts->regular)
+    if (!facts || !facts->regular) {
         return std::nullopt;
+    }
     return FileIdentity{facts->volume, facts->index, facts->size, facts->writtenNs,
                         facts->changedNs};
 }
 
 std::optional<EntryFacts> ExamineEntry(const std::u16string& path) {
     const auto facts = FactsOf(Native(path), false, Detail::kKind);
-    if (!facts)
+    if (!facts) {
         return std::nullopt;
+    }
     // Files in the user's own folders are the user's: Windows gives them
     // the folder's owner, not a uid to compare.
     // A second name given to a file counts from then: its change time.
@@ -138,8 +148,9 @@ FileProbe ProbeFile(const std::u16string& path) {
     probe.exists = true;
     probe.regular = facts->regular;
     probe.size = facts->size;
-    if (!probe.regular)
+    if (!probe.regular) {
         probe.type = facts->type.empty() ? "not a regular file" : facts->type;
+    }
     return probe;
 }
 
@@ -153,11 +164,13 @@ bool SameFile(const std::u16string& a, const std::u16string& b) {
     // without asking for the volumes.
     if (fa && fb && fa->type.empty() && fb->type.empty()) {
         const auto ia = win32::IndexOf(ha.Get()), ib = win32::IndexOf(hb.Get());
-        if (ia && ib && *ia != *ib)
+        if (ia && ib && *ia != *ib) {
             return false;
+        }
         const auto ida = FactsOf(ha.Get()), idb = FactsOf(hb.Get());
-        if (ida && idb)
+        if (ida && idb) {
             return ida->volume == idb->volume && ida->index == idb->index;
+        }
     }
     return SameText(Resolved(na), Resolved(nb));
 }
@@ -172,8 +185,9 @@ bool CanSaveInPlace(const std::u16string& path) {
     const Handle file(CreateFileW(Wide(path).c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid())
+    if (!file.Valid()) {
         return false;
+    }
     const auto facts = FactsOf(file.Get(), Detail::kKind);
     return facts && facts->regular && !facts->readOnly;
 }
@@ -216,15 +230,17 @@ bool CreateFolders(const std::u16string& path, std::string& error) {
     std::error_code ec;
     const std::filesystem::path folder(Wide(path));
     std::filesystem::create_directories(folder, ec);
-    if (!ec && std::filesystem::is_directory(folder, ec))
+    if (!ec && std::filesystem::is_directory(folder, ec)) {
         return true;
+    }
     error = ec ? ec.message() : "not a folder";
     return false;
 }
 
 bool RemoveFile(const std::u16string& path) {
-    if (DeleteFileW(Wide(path).c_str()))
+    if (DeleteFileW(Wide(path).c_str())) {
         return true;
+    }
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
@@ -236,18 +252,21 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
     const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
-        if (e == ERROR_FILE_NOT_FOUND)
+        if (e == ERROR_FILE_NOT_FOUND) {
             return std::vector<FolderEntry>{};  // a root without a single entry
-        if (e == ERROR_PATH_NOT_FOUND && missingIsEmpty)
+        }
+        if (e == ERROR_PATH_NOT_FOUND && missingIsEmpty) {
             return std::vector<FolderEntry>{};
+        }
         error = Reason(win32::ErrnoOf(e));
         return std::nullopt;
     }
     std::vector<FolderEntry> entries;
     do {
         const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..")
+        if (name == L"." || name == L"..") {
             continue;
+        }
         const bool folderEntry = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         const std::uint64_t size =
             (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
@@ -293,8 +312,9 @@ bool ReadWriteFile::OpenRegular(const std::u16string& path, const char* mode) {
         return false;
     }
     file_ = _fdopen(fd, mode);
-    if (file_ == nullptr)
+    if (file_ == nullptr) {
         _close(fd);
+    }
     return file_ != nullptr;
 }
 
@@ -308,21 +328,24 @@ HANDLE HandleOf(std::FILE* file) {
 
 std::optional<std::uint64_t> ReadWriteFile::Length() {
     LARGE_INTEGER size{};
-    if (file_ == nullptr || !GetFileSizeEx(HandleOf(file_), &size))
+    if (file_ == nullptr || !GetFileSizeEx(HandleOf(file_), &size)) {
         return std::nullopt;
+    }
     return static_cast<std::uint64_t>(size.QuadPart);
 }
 
 std::size_t ReadWriteFile::Read(std::span<std::uint8_t> into) {
-    if (file_ == nullptr)
+    if (file_ == nullptr) {
         return 0;
+    }
     std::size_t got = 0;
     while (got < into.size()) {
         const auto ask =
             static_cast<DWORD>(std::min<std::size_t>(into.size() - got, std::size_t{1} << 30));
         DWORD n = 0;
-        if (!ReadFile(HandleOf(file_), into.data() + got, ask, &n, nullptr) || n == 0)
+        if (!ReadFile(HandleOf(file_), into.data() + got, ask, &n, nullptr) || n == 0) {
             break;
+        }
         got += n;
     }
     return got;
@@ -337,11 +360,13 @@ void ReadWriteFile::Close() {
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path) {
     const Handle file(OpenForReadingShared(Native(path)));
-    if (!file.Valid())
+    if (!file.Valid()) {
         return std::nullopt;
+    }
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.Get(), &size))
+    if (!GetFileSizeEx(file.Get(), &size)) {
         return std::nullopt;
+    }
     std::string error;
     return ReadToEnd(file.Get(), static_cast<std::size_t>(size.QuadPart), SIZE_MAX - 1, true,
                      error);
@@ -349,12 +374,14 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& pat
 
 std::optional<std::u16string> WorkingDirectory() {
     const DWORD need = GetCurrentDirectoryW(0, nullptr);
-    if (need == 0)
+    if (need == 0) {
         return std::nullopt;
+    }
     std::wstring folder(need, L'\0');
     const DWORD got = GetCurrentDirectoryW(need, folder.data());
-    if (got == 0 || got >= need)
+    if (got == 0 || got >= need) {
         return std::nullopt;
+    }
     folder.resize(got);
     return win32::Utf16(folder);
 }

@@ -28,8 +28,9 @@ using win32::Wide;
 // Runs a system call unless the step is faulted; errno as the result.
 template <typename Call>
 int Step(ReplaceStep step, const std::string& target, Call call) {
-    if (const int injected = Injected(step, target))
+    if (const int injected = Injected(step, target)) {
         return injected;
+    }
     errno = 0;
     return call() ? 0 : (errno != 0 ? errno : EIO);
 }
@@ -48,8 +49,9 @@ bool WriteAll(HANDLE file, const std::uint8_t* data, std::uint64_t size) {
     while (size > 0) {
         const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(size, 1u << 24));
         DWORD n = 0;
-        if (!WriteFile(file, data, want, &n, nullptr))
+        if (!WriteFile(file, data, want, &n, nullptr)) {
             return Fails();
+        }
         if (n == 0) {
             errno = ENOSPC;
             return false;
@@ -67,20 +69,23 @@ bool Rewind(HANDLE file) {
 
 // Copies size bytes of source from its start.
 bool CopyAll(HANDLE source, HANDLE file, std::uint64_t size) {
-    if (!Rewind(source))
+    if (!Rewind(source)) {
         return false;
+    }
     std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
     while (size > 0) {
         const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(size, chunk.size()));
         DWORD n = 0;
-        if (!ReadFile(source, chunk.data(), want, &n, nullptr))
+        if (!ReadFile(source, chunk.data(), want, &n, nullptr)) {
             return Fails();
+        }
         if (n == 0) {
             errno = EIO;  // the source is shorter than it was
             return false;
         }
-        if (!WriteAll(file, chunk.data(), n))
+        if (!WriteAll(file, chunk.data(), n)) {
             return false;
+        }
         size -= n;
     }
     return true;
@@ -89,17 +94,20 @@ bool CopyAll(HANDLE source, HANDLE file, std::uint64_t size) {
 // errno EIO with a mismatch: the reason is then given in words.
 bool ReadBackMatches(HANDLE file, std::span<const std::uint8_t> data, bool& mismatch) {
     mismatch = false;
-    if (!Rewind(file))
+    if (!Rewind(file)) {
         return false;
+    }
     std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
     std::size_t done = 0;
     for (;;) {
         const auto want = static_cast<DWORD>(std::min(chunk.size(), data.size() - done + 1));
         DWORD n = 0;
-        if (!ReadFile(file, chunk.data(), want, &n, nullptr))
+        if (!ReadFile(file, chunk.data(), want, &n, nullptr)) {
             return Fails();
-        if (n == 0)
+        }
+        if (n == 0) {
             break;
+        }
         if (done + n > data.size() || std::memcmp(chunk.data(), data.data() + done, n) != 0) {
             mismatch = true;
             return false;
@@ -115,8 +123,9 @@ bool ReadBackMatches(HANDLE file, std::span<const std::uint8_t> data, bool& mism
 // on any system.
 void SyncFolderOf(const std::string& target, FileError& warning, const std::string& shown) {
     const int error = Step(ReplaceStep::kSyncFolder, target, [] { return true; });
-    if (error != 0)
+    if (error != 0) {
         warning = {shown, "replaced, but its folder could not be synced to disk", Reason(error)};
+    }
 }
 
 bool Move(const std::string& from, const std::string& to, DWORD flags) {
@@ -129,8 +138,9 @@ bool Move(const std::string& from, const std::string& to, DWORD flags) {
 void RemoveKept(const std::string& path) {
     const std::wstring wide = Wide(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         SetFileAttributesW(wide.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    }
     DeleteFileW(wide.c_str());
 }
 
@@ -141,27 +151,33 @@ void RemoveKept(const std::string& path) {
 std::string WhyNotReplaceable(const std::string& target) {
     const std::wstring wide = Wide(target);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return "the file is read-only";
+    }
     const win32::Handle probe(CreateFileW(wide.c_str(), DELETE,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (probe.Valid())
+    if (probe.Valid()) {
         return {};
-    if (GetLastError() == ERROR_SHARING_VIOLATION)
+    }
+    if (GetLastError() == ERROR_SHARING_VIOLATION) {
         return "another program has the file open";
+    }
     return Reason(win32::LastErrno());
 }
 
 }  // namespace
 
 PreparedReplacement::~PreparedReplacement() {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         _close(fd_);
-    if (!committed_ && !tempName_.empty())
+    }
+    if (!committed_ && !tempName_.empty()) {
         DeleteFileW(Wide(tempName_).c_str());
-    if (!oldName_.empty())
+    }
+    if (!oldName_.empty()) {
         RemoveKept(oldName_);
+    }
 }
 
 bool PreparedReplacement::Fail(std::string action, int error) {
@@ -189,59 +205,70 @@ bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
                                     const std::function<bool(int)>& fill) {
     shownPath_ = ShownPathUtf8(path);
     keepOld_ = keepOld;
-    if (path.empty())
+    if (path.empty()) {
         return Fail("cannot write", "no path given");
+    }
     target_ = Utf16ToUtf8(path);
     if (const auto old = win32::FactsOf(target_)) {
         // Replacing a device with a regular file would break the system; a
         // folder cannot be replaced at all.
-        if (!old->regular)
+        if (!old->regular) {
             return Fail("cannot write", "is " + old->type + ", not a regular file");
-        if (const std::string why = WhyNotReplaceable(target_); !why.empty())
+        }
+        if (const std::string why = WhyNotReplaceable(target_); !why.empty()) {
             return Fail("cannot replace", why);
+        }
         existed_ = true;
     } else if (errno != ENOENT) {
         return Fail("cannot write", errno);
     }
     RemoveStaleTemporaries(win32::ParentOf(target_));
 
-    if (!CreateNewFile())
+    if (!CreateNewFile()) {
         return false;
-    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return fill(fd_); }))
+    }
+    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return fill(fd_); })) {
         return Fail("cannot write", e);
+    }
     return true;
 }
 
 bool PreparedReplacement::Finish() {
-    if (fd_ < 0)
+    if (fd_ < 0) {
         return Fail("cannot write", "nothing was started");
+    }
     const HANDLE file = HandleOf(fd_);
     if (const int e =
-            Step(ReplaceStep::kSync, target_, [&] { return FlushFileBuffers(file) || Fails(); }))
+            Step(ReplaceStep::kSync, target_, [&] { return FlushFileBuffers(file) || Fails(); })) {
         return Fail("cannot write", e);
+    }
     bool mismatch = false;
     const int e = Step(ReplaceStep::kReadBack, target_, [&] {
-        if (!copied_)
+        if (!copied_) {
             return ReadBackMatches(file, data_, mismatch);
+        }
         // What was copied is not read again; its length is checked.
         LARGE_INTEGER size{};
-        if (!GetFileSizeEx(file, &size))
+        if (!GetFileSizeEx(file, &size)) {
             return Fails();
+        }
         mismatch = static_cast<std::uint64_t>(size.QuadPart) != size_;
         return !mismatch;
     });
-    if (e != 0)
+    if (e != 0) {
         return mismatch
                    ? Fail("cannot read back", "the file read back differs from what was written")
                    : Fail("cannot read back", e);
+    }
     return !(keepOld_ && existed_) || KeepOldFile();
 }
 
 // Windows has no file without a name: the new file is named at once, and
 // the handler of Ctrl-C removes it should the program be stopped.
 bool PreparedReplacement::CreateNewFile() {
-    if (const int e = Injected(ReplaceStep::kCreate, target_))
+    if (const int e = Injected(ReplaceStep::kCreate, target_)) {
         return Fail("cannot create a file in its folder", e);
+    }
     (void)Injected(ReplaceStep::kCreateUnnamed, target_);
     tempName_ = TemporaryNameFor(target_, "tmp");
     tempGuard_ = RemovedOnSignal(tempName_);
@@ -250,11 +277,13 @@ bool PreparedReplacement::CreateNewFile() {
                                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     const int e = win32::LastErrno();
-    if (file != INVALID_HANDLE_VALUE)
+    if (file != INVALID_HANDLE_VALUE) {
         fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDWR | _O_BINARY);
+    }
     if (fd_ < 0) {
-        if (file != INVALID_HANDLE_VALUE)
+        if (file != INVALID_HANDLE_VALUE) {
             CloseHandle(file);
+        }
         tempGuard_.Forget();
         tempName_.clear();
         return Fail("cannot create a file in its folder", e);
@@ -275,8 +304,9 @@ bool PreparedReplacement::KeepOldFile() {
         PreparedReplacement copy;
         const auto bytes = ReadWholeFile(Utf8ToUtf16(target_));
         e = EIO;
-        if (bytes && copy.Prepare(Utf8ToUtf16(oldName_), *bytes, false) && copy.Commit())
+        if (bytes && copy.Prepare(Utf8ToUtf16(oldName_), *bytes, false) && copy.Commit()) {
             e = 0;
+        }
     }
     if (e != 0) {
         oldGuard_.Forget();
@@ -295,16 +325,18 @@ int PreparedReplacement::LinkUnnamed(const std::string&) const {
 }
 
 bool PreparedReplacement::Commit() {
-    if (fd_ < 0 || committed_)
+    if (fd_ < 0 || committed_) {
         return Fail("cannot replace", "nothing was prepared");
+    }
     // A file that did not exist is created, not replaced: whatever appeared
     // at its name meanwhile is not replaced.
     if (!existed_) {
         bool exists = false;
         return CreateInPlace(exists);
     }
-    if (!NameNewFile())
+    if (!NameNewFile()) {
         return false;
+    }
     if (const int e = Step(ReplaceStep::kRename, target_,
                            [&] { return Move(tempName_, target_, MOVEFILE_REPLACE_EXISTING); })) {
         _close(fd_);
@@ -345,30 +377,35 @@ bool PreparedReplacement::CreateInPlace(bool& exists) {
 }
 
 bool PreparedReplacement::Rename(const std::u16string& path) {
-    if (committed_ || existed_)
+    if (committed_ || existed_) {
         return Fail("cannot create", "only a new file not yet named can take another name");
+    }
     shownPath_ = ShownPathUtf8(path);
     target_ = Utf16ToUtf8(path);
     return true;
 }
 
 void PreparedReplacement::SyncFolder() {
-    if (committed_)
+    if (committed_) {
         SyncFolderOf(target_, warning_, shownPath_);
+    }
 }
 
 bool PreparedReplacement::Rollback() {
-    if (!committed_)
+    if (!committed_) {
         return true;
+    }
     bool restored = false;
-    if (!oldName_.empty())
+    if (!oldName_.empty()) {
         restored = Move(oldName_, target_, MOVEFILE_REPLACE_EXISTING);
-    else if (!existed_)
+    } else if (!existed_) {
         restored = DeleteFileW(Wide(target_).c_str()) || Fails();
-    else
+    } else {
         errno = ENOENT;
-    if (!restored)
+    }
+    if (!restored) {
         return Fail("cannot put the old file back", errno);
+    }
     oldGuard_.Forget();
     oldName_.clear();
     committed_ = false;
@@ -402,8 +439,9 @@ bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
     const HANDLE handle = CreateFileW(Wide(source).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    if (handle == INVALID_HANDLE_VALUE) {
         return file.Refuse(shown, "cannot read it to back it up", Reason(win32::LastErrno()));
+    }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         CloseHandle(handle);

@@ -60,8 +60,9 @@ class ApplySafety : public ::testing::Test, protected LeagueOnDisk {
     }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
             names.push_back(entry.path().filename().string());
+        }
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -84,9 +85,11 @@ inline int RunLine(std::vector<const char*> args, std::string& out, std::string&
 // A row's test name: the letters and digits of what it says.
 inline std::string RowName(std::string_view what) {
     std::string name;
-    for (const char c : what)
-        if (std::isalnum(static_cast<unsigned char>(c)))
+    for (const char c : what) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
             name += c;
+        }
+    }
     return name;
 }
 

@@ -108,26 +108,31 @@ TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsAndAnApplyToOtherOut
         std::ostringstream o, e;
         int bits = 0;
         if (cli::RunVerify({Wide(ml)}, o, e) != cli::kExitOk ||
-            o.str().find(", read-only: cannot be saved in place)\n") == std::string::npos)
+            o.str().find(", read-only: cannot be saved in place)\n") == std::string::npos) {
             bits |= 1;
+        }
         o.str("");
         e.str("");
         if (cli::RunInfo(Wide(edit), Wide(ml), o, e) != cli::kExitOk ||
-            e.str() != ml + ": read-only: cannot be saved in place\n")
+            e.str() != ml + ": read-only: cannot be saved in place\n") {
             bits |= 2;
+        }
         e.str("");
         if (cli::RunApply({Wide(edit), Wide(ml), Wide(editsPath), {}, {}}, o, e) !=
                 cli::kExitFailed ||
-            e.str().find(ml + ": cannot open for writing: Permission denied") == std::string::npos)
+            e.str().find(ml + ": cannot open for writing: Permission denied") ==
+                std::string::npos) {
             bits |= 4;
+        }
         // With both outputs elsewhere the inputs are only read.
         e.str("");
         const auto outEdit = dir.File("out-EDIT.bin").string();
         const auto outML = dir.File("out-ML.bin").string();
         if (cli::RunApply({Wide(edit), Wide(ml), Wide(editsPath), Wide(outEdit), Wide(outML)}, o,
                           e) != cli::kExitOk ||
-            !fs::exists(outML))
+            !fs::exists(outML)) {
             bits |= 8;
+        }
         return bits;
     });
     EXPECT_EQ(failures, 0);
@@ -168,9 +173,11 @@ TEST_F(ApplySafety, WhatARunKilledMidwayLeftIsKeptByTheNextRun) {
     testsupport::BackupFolder backups;
     const auto kept = [&] {
         std::vector<std::string> found;
-        for (const auto& name : Entries())
-            if (name.ends_with(".old"))
+        for (const auto& name : Entries()) {
+            if (name.ends_with(".old")) {
                 found.push_back(name);
+            }
+        }
         return found;
     };
     // Runs body in a process killed at the rename of the file named so.
@@ -178,8 +185,9 @@ TEST_F(ApplySafety, WhatARunKilledMidwayLeftIsKeptByTheNextRun) {
         const pid_t run = fork();
         if (run == 0) {
             platform::SetReplaceSeam([file](ReplaceStep step, const std::string& target) {
-                if (step == ReplaceStep::kRename && target.ends_with(file))
+                if (step == ReplaceStep::kRename && target.ends_with(file)) {
                     raise(SIGKILL);
+                }
                 return 0;
             });
             _exit(body());
@@ -234,9 +242,11 @@ TEST_F(ApplySafety, WhatARunKilledMidwayLeftIsKeptByTheNextRun) {
             << err.str();
         EXPECT_TRUE(kept().empty());
         std::vector<std::vector<std::uint8_t>> mlBackups;
-        for (const auto& name : backups.Names())
-            if (name.rfind("ML_TEST-", 0) == 0)
+        for (const auto& name : backups.Names()) {
+            if (name.rfind("ML_TEST-", 0) == 0) {
                 mlBackups.push_back(ReadBytes(backups.Path() / name));
+            }
+        }
         EXPECT_NE(std::find(mlBackups.begin(), mlBackups.end(), mlBefore), mlBackups.end())
             << "the save the killed run replaced is a backup";
     }
@@ -263,8 +273,9 @@ TEST_F(ApplySafety, WhatARunKilledMidwayLeftIsKeptByTheNextRun) {
     EXPECT_EQ(ReadBytes(edit), other);
     EXPECT_TRUE(kept().empty()) << "a file saved alone keeps no old file";
     std::size_t holdingIt = 0;
-    for (const auto& name : backups.Names())
+    for (const auto& name : backups.Names()) {
         holdingIt += ReadBytes(backups.Path() / name) == other ? 1u : 0u;
+    }
     EXPECT_EQ(holdingIt, 1u) << "the state the restore would have replaced is kept";
 }
 

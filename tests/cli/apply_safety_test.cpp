@@ -126,8 +126,9 @@ class RefusedOutputTest : public ApplySafety,
 
 TEST_P(RefusedOutputTest, IsRefusedBeforeAnything) {
     const RefusedOutput& c = GetParam();
-    if (c.posixOnly)
+    if (c.posixOnly) {
         GAFFER_SKIP_ON_WINDOWS("FIFOs, devices and symbolic links");
+    }
     const Given given{dir.Path(), edit, ml, editsPath};
     c.make(given);
     const auto entries = Entries();
@@ -225,8 +226,9 @@ class BadEditsFileTest : public ApplySafety, public ::testing::WithParamInterfac
 
 TEST_P(BadEditsFileTest, IsRefusedWithTheFilesUntouched) {
     const BadEditsFile& c = GetParam();
-    if (c.posixOnly)
+    if (c.posixOnly) {
         GAFFER_SKIP_ON_WINDOWS("FIFOs");
+    }
     c.make(dir.File(c.name));
     editsPath = dir.File(c.name).string();
     EXPECT_EQ(Apply(), cli::kExitFailed);
@@ -240,8 +242,9 @@ INSTANTIATE_TEST_SUITE_P(EditsFiles, BadEditsFileTest, ::testing::ValuesIn(kBadE
 TEST_F(ApplySafety, ALongNameIsStoredCutWithAWarning) {
     const std::string accented = "\xC3\xA9";  // é, two bytes
     std::string given;
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < 24; ++i) {
         given += accented;  // 48 bytes: the last whole character that fits is the 23rd
+    }
     WriteEdits(
         R"([{"players": [1], "set": {"stats": {"1": 60}}}, {"players": [1], "set": {"name": ")" +
         given + R"("}}])");

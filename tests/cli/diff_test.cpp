@@ -30,8 +30,9 @@ LeagueBuilder MakeLeague(bool extraPlayer) {
     for (std::size_t i = 0; i < count; ++i) {
         const auto id = static_cast<std::uint32_t>(100 + i);
         l.PutPlayer(i, id, i == 1 ? 11 : 10, v).PutEditPlayer(i + 1, id, names[i]);
-        if (i != 1)
+        if (i != 1) {
             l.AddTraining(static_cast<std::uint16_t>(i), {1, 2, 3, 4, 5, 6, 0, 0});
+        }
     }
     return l;
 }

@@ -122,8 +122,9 @@ TEST_F(ModelCommands, DumpFollowsTheSchema) {
 json Document(const CSaveData& data) {
     const auto list = [](std::span<const std::uint8_t> values, bool flags) {
         json l = json::array();
-        for (const auto v : values)
+        for (const auto v : values) {
             l.push_back(flags ? (v != 0 ? 1 : 0) : int{v});
+        }
         return l;
     };
     json groups = json::array();
@@ -133,8 +134,9 @@ json Document(const CSaveData& data) {
         for (std::size_t t = 0; t < group.teamCount; ++t) {
             const TeamEntry& team = group.teams[t];
             json players = json::array();
-            for (std::size_t i = 0; i < team.playerCount; ++i)
+            for (std::size_t i = 0; i < team.playerCount; ++i) {
                 players.push_back(team.players[i]);
+            }
             teams.push_back({{"teamIndex", team.teamIndex},
                              {"teamId", team.teamId},
                              {"editTeamId", team.editTeamId},
@@ -221,8 +223,9 @@ TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
     savedata::PlayerValues values;
     for (std::size_t i = 0; i < kPlayers; ++i) {
         const auto id = static_cast<std::uint32_t>(1'000 + i);
-        for (std::size_t s = 0; s < values.stats.size(); ++s)
+        for (std::size_t s = 0; s < values.stats.size(); ++s) {
             values.stats[s] = static_cast<std::uint8_t>((i * 7 + s) % 100);
+        }
         values.basics = {static_cast<std::uint8_t>(15 + i % 32),
                          1,
                          3,
@@ -234,9 +237,10 @@ TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
         values.positions[i % values.positions.size()] = 1;
         league.PutPlayer(i, id, static_cast<std::uint16_t>(10 + i % kTeams), values);
         league.PutEditPlayer(i, id, names[i % std::size(names)] + std::to_string(i % 1'000));
-        if (i % 5 != 0)
+        if (i % 5 != 0) {
             league.AddTraining(static_cast<std::uint16_t>(i),
                                {static_cast<std::uint8_t>(i % 8), 1, 2, 3, 4, 5, 6, 7});
+        }
     }
     testsupport::TempDir full;
     testsupport::WriteLeague(league, full);
@@ -254,9 +258,11 @@ TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
 std::vector<std::size_t> Differences(const std::vector<std::uint8_t>& a,
                                      const std::vector<std::uint8_t>& b) {
     std::vector<std::size_t> at;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && (i < 392 || i >= 396))
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && (i < 392 || i >= 396)) {
             at.push_back(i);
+        }
+    }
     return at;
 }
 
@@ -420,8 +426,9 @@ TEST_F(ModelCommands, ValuesByNameInTheShownFormWriteWhatTheRawFormWrites) {
     for (const char* line : {"0 (Aled Ashdown): injury B -> A\n", "0 (Aled Ashdown): form 6 -> 8\n",
                              "0 (Aled Ashdown): weak_foot_frequency 5 -> 1\n",
                              "0 (Aled Ashdown): attack_level Balance -> none\n",
-                             "1 (Aled Ashdown): attack_level Balance -> Defence\n"})
+                             "1 (Aled Ashdown): attack_level Balance -> Defence\n"}) {
         EXPECT_NE(reports[0].find(line), std::string::npos) << line << reports[0];
+    }
 }
 
 TEST_F(ModelCommands, ApplyWritesToTheOutPathsAndLeavesTheInputs) {
@@ -458,8 +465,9 @@ TEST_F(ModelCommands, InfoSummarisesTheLeague) {
     for (const char* line :
          {"Title: Test Season\n", "Your club: Caskerry Town (team id 10, group 1)\n",
           "  Group 1: 2 teams, 4 players\n", "Players without a training record: 1\n",
-          "Players named through the fallback record: 1\n  3  id 103  Fallback Name\n"})
+          "Players named through the fallback record: 1\n  3  id 103  Fallback Name\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+    }
 }
 
 TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
@@ -492,8 +500,9 @@ TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     }
     const auto* club = data.FindTeamEntry(data.GetMyClubTeamId());
     ASSERT_NE(club, nullptr);
-    for (std::size_t i = 0; i < club->playerCount; ++i)
+    for (std::size_t i = 0; i < club->playerCount; ++i) {
         EXPECT_TRUE(data.GetPlayerView(club->players[i])->HasTrainingRecord());
+    }
     testsupport::WriteBytes(first.File("plain-file"), {1});
     EXPECT_EQ(cli::RunDemo(first.Wide("plain-file/demo"), false, out, err), cli::kExitFailed)
         << "a file stands where the folder would be made";

@@ -28,8 +28,9 @@ class VerifyTest : public ::testing::Test {
   protected:
     int Run(const std::vector<std::string>& names) {
         std::vector<std::u16string> paths;
-        for (const auto& n : names)
+        for (const auto& n : names) {
             paths.push_back(dir.Wide(n));
+        }
         out.str("");
         return cli::RunVerify(paths, out, err);
     }

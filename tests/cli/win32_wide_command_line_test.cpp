@@ -35,8 +35,9 @@ Ran RunProgram(std::wstring line) {
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     HANDLE readEnd = nullptr;
     HANDLE writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0))
+    if (!CreatePipe(&readEnd, &writeEnd, &inherited, 0)) {
         return ran;
+    }
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -51,8 +52,9 @@ Ran RunProgram(std::wstring line) {
     if (started) {
         char buffer[4096];
         DWORD got = 0;
-        while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0) {
             ran.output.append(buffer, got);
+        }
         WaitForSingleObject(process.hProcess, INFINITE);
         GetExitCodeProcess(process.hProcess, &ran.status);
         CloseHandle(process.hThread);
@@ -96,8 +98,9 @@ TEST_F(WideCommandLine, ANameOutsideTheCodePageOpens) {
 
 TEST_F(WideCommandLine, ANameWithALoneSurrogateOpens) {
     const std::u16string path = WriteSave(std::u16string(u"ML_") + char16_t(0xD800) + u".bin");
-    if (!platform::FileExists(path))
+    if (!platform::FileExists(path)) {
         GTEST_SKIP() << "this file system cannot hold the name (Wine keeps names as UTF-8)";
+    }
     ExpectVerified(path, "ML_\xEF\xBF\xBD.bin");  // shown with U+FFFD, as every message shows it
 }
 

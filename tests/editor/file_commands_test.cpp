@@ -309,10 +309,12 @@ TEST_F(FileCommandsTest, AMismatchedPairIsPointedOutOnce) {
         SCOPED_TRACE(c.what);
         testsupport::WriteLeague(known, dir);
         savedata::LeagueBuilder names;
-        for (std::size_t i = 0; i < c.namedPlayers; ++i)
+        for (std::size_t i = 0; i < c.namedPlayers; ++i) {
             names.PutEditPlayer(i, static_cast<std::uint32_t>(1000 + i), "Named Player");
-        for (std::size_t t = 0; t < c.namedTeams; ++t)
+        }
+        for (std::size_t t = 0; t < c.namedTeams; ++t) {
             names.PutTeamRecord(t, teams[t], "Named Team");
+        }
         testsupport::WriteBytes(dir.File("OTHER_EDIT.bin"), names.FinishEdit());
 
         ASSERT_TRUE(StartWindow());

@@ -40,8 +40,9 @@ class UndoTest : public editortest::EditorWindowTest {
         CWnd& box = Item(id);
         box.SetFocus();
         uit::KeyClick(box, uit::Key::kEnd);
-        for (int n = box.GetWindowTextLength(); n > 0; --n)
+        for (int n = box.GetWindowTextLength(); n > 0; --n) {
             uit::KeyClick(box, uit::Key::kBackspace);
+        }
         uit::TypeText(box, text);
     }
 
@@ -86,8 +87,9 @@ class UndoTest : public editortest::EditorWindowTest {
     // How many commits the one kept file holds (0: none kept).
     std::size_t KeptCommits() const {
         const auto files = kept.EditsFiles();
-        if (files.empty())
+        if (files.empty()) {
             return 0;
+        }
         EXPECT_EQ(files.size(), 1u);
         const auto bytes = ReadBytes(files.back());
         return nlohmann::json::parse(bytes.begin(), bytes.end()).size();

@@ -101,9 +101,10 @@ TEST_F(LanguageTest, LanguageFilesAreLookedForInTheWorkingFolderThenTheProgramsF
         const bool present[] = {c.inWorking, c.inProgram, c.inData};
         for (std::size_t i = 0; i < 3; ++i) {
             std::filesystem::remove(folders[i].first->File("chinese.txt"));
-            if (present[i])
+            if (present[i]) {
                 WriteBytes(folders[i].first->File("chinese.txt"),
                            LanguageFile(u"0129\r\n1053 " + std::u16string(folders[i].second)));
+            }
         }
         CLanguage lookup;
         FakeDialog shown;
@@ -147,8 +148,9 @@ class UnusualLanguageFileTest : public LanguageTest,
 
 TEST_P(UnusualLanguageFileTest, IsReadOnlyWhenItIsASensibleRegularFile) {
     const UnusualFile& c = GetParam();
-    if (c.posixOnly)
+    if (c.posixOnly) {
         GAFFER_SKIP_ON_WINDOWS("FIFOs, devices and symbolic links");
+    }
     const auto good = LanguageFile(u"0129\r\n1053 打开\r\n");
     WriteBytes(home.File("other.txt"), good);
     ASSERT_EQ(Init(), 1);
@@ -162,9 +164,11 @@ TEST_P(UnusualLanguageFileTest, IsReadOnlyWhenItIsASensibleRegularFile) {
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusualLanguageFileTest, ::testing::ValuesIn(kUnusualFiles),
                          [](const auto& row) {
                              std::string name;
-                             for (const char c : std::string_view(row.param.what))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                             for (const char c : std::string_view(row.param.what)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) {
                                      name += c;
+                                 }
+                             }
                              return name;
                          });
 

@@ -22,14 +22,16 @@ std::string Text(const std::optional<std::u16string>& folder) {
 class SavedVariable {
   public:
     explicit SavedVariable(const char* name) : name_(name) {
-        if (const char* value = std::getenv(name))
+        if (const char* value = std::getenv(name)) {
             value_ = value;
+        }
     }
     ~SavedVariable() {
-        if (value_)
+        if (value_) {
             setenv(name_, value_->c_str(), 1);
-        else
+        } else {
             unsetenv(name_);
+        }
     }
     SavedVariable(const SavedVariable&) = delete;
     SavedVariable& operator=(const SavedVariable&) = delete;
@@ -52,10 +54,11 @@ TEST(AppFolders, ConfigFolderFollowsXdgConfigHomeOnlyWhenItIsAbsolute) {
         {elsewhere.c_str(), elsewhere + "/gaffer"},
     };
     for (const auto& [value, expected] : cases) {
-        if (value)
+        if (value) {
             setenv("XDG_CONFIG_HOME", value, 1);
-        else
+        } else {
             unsetenv("XDG_CONFIG_HOME");
+        }
         EXPECT_EQ(Text(platform::ConfigFolder()), expected) << (value ? value : "(unset)");
     }
 }

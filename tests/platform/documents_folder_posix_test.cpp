@@ -80,8 +80,9 @@ TEST_F(DocumentsFolderTest, DialogsStartInTheNearestFolderThatExists) {
         SCOPED_TRACE(c.what);
         fs::remove_all(documents);
         fs::remove_all(chosen);
-        for (const fs::path& folder : c.folders)
+        for (const fs::path& folder : c.folders) {
             fs::create_directories(folder);
+        }
         const auto found = platform::DialogStartFolder(platform::Utf8ToUtf16(c.preferred.string()));
         ASSERT_TRUE(found);
         EXPECT_EQ(platform::Utf16ToUtf8(*found), c.expected.string());

@@ -26,8 +26,9 @@ TEST(DialogStartFolder, TheFolderGivenOnlyWhenItIsAFolderThatIsThere) {
     for (const fs::path& refused : {dir.File("EDIT.bin"), dir.File("gone"), fs::path()}) {
         SCOPED_TRACE(refused.string());
         const auto found = platform::DialogStartFolder(wide(refused));
-        if (!found)
+        if (!found) {
             continue;  // no folder of the system's is there either
+        }
         EXPECT_NE(*found, wide(refused));
         EXPECT_TRUE(fs::is_directory(fs::path(platform::Utf16ToUtf8(*found))));
         EXPECT_NE(fs::path(platform::Utf16ToUtf8(*found)), fs::current_path());

@@ -177,8 +177,9 @@ class HostileSettingsFileTest : public SettingsFileTest,
 
 TEST_P(HostileSettingsFileTest, IsNeitherReadNorWritten) {
     const HostileFile& c = GetParam();
-    if (c.posixOnly)
+    if (c.posixOnly) {
         GAFFER_SKIP_ON_WINDOWS("FIFOs, devices and symbolic links");
+    }
     const testsupport::TempDir other;
     const fs::path target = other.File("notes.txt");
     std::ofstream(target, std::ios::binary) << kNotes;
@@ -202,9 +203,11 @@ TEST_P(HostileSettingsFileTest, IsNeitherReadNorWritten) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HostileSettingsFileTest, ::testing::ValuesIn(kHostileFiles),
                          [](const auto& row) {
                              std::string name;
-                             for (const char c : std::string_view(row.param.what))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                             for (const char c : std::string_view(row.param.what)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) {
                                      name += c;
+                                 }
+                             }
                              return name;
                          });
 

@@ -19,8 +19,9 @@ void PrintTo(const Utf8Case& c, std::ostream* os) {
 std::string CaseName(const ::testing::TestParamInfo<Utf8Case>& info) {
     std::string name = info.param.what;
     for (char& c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
             c = '_';
+        }
     }
     return name;
 }

@@ -55,8 +55,9 @@ class Dialog129FitTest : public ::testing::Test {
 
 TEST_F(Dialog129FitTest, TheDialogFaceIsThePlatformsWithItsDialogUnits) {
     if (!DialogFaceIsMetric()) {
-        if (!skipReason_.empty())
+        if (!skipReason_.empty()) {
             GTEST_SKIP() << skipReason_;
+        }
         return;
     }
     // The platform's base units for its 8-point dialog face.
@@ -69,8 +70,9 @@ TEST_F(Dialog129FitTest, TheDialogFaceIsThePlatformsWithItsDialogUnits) {
 
 TEST_F(Dialog129FitTest, EveryTextFitsItsControl) {
     if (!DialogFaceIsMetric()) {
-        if (!skipReason_.empty())
+        if (!skipReason_.empty()) {
             GTEST_SKIP() << skipReason_;
+        }
         return;
     }
     int measured = 0;

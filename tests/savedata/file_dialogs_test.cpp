@@ -120,8 +120,9 @@ TEST_F(FileDialogsTest, ARefusedOpenGivesThePathBack) {
         chooser.answer = std::nullopt;
         chooser.requests.clear();
         data.ChooseEditFile(0);
-        if (data.IsEditLoaded())
+        if (data.IsEditLoaded()) {
             data.ChooseMLFile(0);
+        }
         EXPECT_EQ(chooser.requests.at(0).initialPath, step.editPath);
         if (data.IsMLLoaded()) {
             EXPECT_EQ(chooser.requests.at(1).initialPath, step.mlPath);

@@ -21,8 +21,9 @@ using savedata::FileKind;
 inline std::vector<std::uint8_t> Image(FileKind kind, std::uint32_t seed) {
     savedata::ImageWriter writer(kind);
     writer.FillNoise(seed);
-    if (kind == FileKind::kMasterLeague)
+    if (kind == FileKind::kMasterLeague) {
         writer.PutUtf16(savedata::ml::kTitleOffset, u"Season 3");
+    }
     return writer.Finish();
 }
 

@@ -143,8 +143,9 @@ TEST_P(SaveDataFilesTest, RefusedLoadsKeepThePreviousFile) {
 
 TEST_P(SaveDataFilesTest, ReloadingNeverAccumulatesBuffers) {
     WriteBytes(dir.File("good.bin"), Image(Ops().kind, 16));
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         ASSERT_EQ(LoadFrom("good.bin"), 1) << "load " << i;
+    }
 }
 
 TEST_P(SaveDataFilesTest, AFailedWriteKeepsTheOldFile) {

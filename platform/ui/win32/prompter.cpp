@@ -57,8 +57,9 @@ std::u16string FilterList(const std::vector<FileFilter>& filters) {
 bool IsWebAddress(std::u16string_view address) {
     std::u16string_view rest;
     for (const std::u16string_view scheme : {u"http://", u"https://"}) {
-        if (address.size() < scheme.size())
+        if (address.size() < scheme.size()) {
             continue;
+        }
         bool same = true;
         for (std::size_t i = 0; i < scheme.size(); ++i) {
             const char16_t c = address[i];
@@ -69,15 +70,18 @@ bool IsWebAddress(std::u16string_view address) {
             break;
         }
     }
-    if (rest.empty())
+    if (rest.empty()) {
         return false;
+    }
     for (const char16_t c : address) {
-        if (c <= u' ' || c == u'\x7F')
+        if (c <= u' ' || c == u'\x7F') {
             return false;
+        }
     }
     std::u16string_view authority = rest.substr(0, rest.find_first_of(u"/?#"));
-    if (const std::size_t at = authority.rfind(u'@'); at != std::u16string_view::npos)
+    if (const std::size_t at = authority.rfind(u'@'); at != std::u16string_view::npos) {
         authority.remove_prefix(at + 1);
+    }
     const std::u16string_view host = authority.substr(0, authority.find(u':'));
     return !host.empty();
 }
@@ -128,11 +132,13 @@ class Win32Prompter : public Prompter {
         dialog.Flags |= request.open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT;
         const BOOL chosen =
             request.open ? ::GetOpenFileNameW(&dialog) : ::GetSaveFileNameW(&dialog);
-        if (chosen == 0)
+        if (chosen == 0) {
             return std::nullopt;
+        }
         file.resize(file.find(u'\0'));
-        if (file.empty())
+        if (file.empty()) {
             return std::nullopt;
+        }
         return file;
     }
 
@@ -140,8 +146,9 @@ class Win32Prompter : public Prompter {
         EnsureApplication();
         // The shell's "open" runs whatever a text names; only web addresses
         // are handed on.
-        if (!IsWebAddress(address))
+        if (!IsWebAddress(address)) {
             return false;
+        }
         const std::u16string target(address);
         // The control that asks owns the shell's messages, as the link's
         // own call does.

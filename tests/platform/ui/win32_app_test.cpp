@@ -46,8 +46,9 @@ void WhenShown(const std::u16string& title, std::function<void(HWND)> act, int t
         } else {
             ADD_FAILURE() << "no dialog came up";
             HWND any = ::GetActiveWindow();
-            if (any != nullptr)
+            if (any != nullptr) {
                 ::PostMessageW(any, WM_COMMAND, IDCANCEL, 0);
+            }
         }
     });
 }

@@ -53,8 +53,9 @@ TEST(Win32NativePath, ADeviceNameIsADeviceWhereverItStands) {
         EXPECT_EQ(error, "is a device, not a regular file");
     }
     // Names that only begin like one are files.
-    for (const char* name : {"CONSOLE.bin", "COM10", "LPT0", "NULL", "ML_CON.bin"})
+    for (const char* name : {"CONSOLE.bin", "COM10", "LPT0", "NULL", "ML_CON.bin"}) {
         EXPECT_FALSE(platform::ProbeFile(dir.Wide(name)).exists) << name;
+    }
 }
 
 // A name read from argv opens the file of that name.
