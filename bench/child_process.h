@@ -38,8 +38,9 @@ inline double Seconds(const timeval& t) {
 
 inline ChildOutcome RunChild(const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (const auto& a : args)
+    for (const auto& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
+    }
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -70,8 +71,9 @@ inline std::string Beside(const char* self, const char* name) {
 // The child's times when it exits with status 0; a failed Timing else.
 inline Timing TimeChild(const std::vector<std::string>& args) {
     const ChildOutcome outcome = RunChild(args);
-    if (outcome.status != 0)
+    if (outcome.status != 0) {
         return {};
+    }
     return {outcome.wallSeconds, outcome.cpuSeconds};
 }
 

@@ -59,15 +59,18 @@ const PairFiles& Pair(std::size_t players, bool tenDigitIds = false) {
     static ScratchFolder scratch;
     static std::map<std::pair<std::size_t, bool>, PairFiles> pairs;
     auto found = pairs.find({players, tenDigitIds});
-    if (found != pairs.end())
+    if (found != pairs.end()) {
         return found->second;
+    }
     const auto folder =
         scratch.Path() / (std::to_string(players) + (tenDigitIds ? "-ten-digit-ids" : ""));
     std::vector<std::string> args{gWriter, folder.string(), std::to_string(players)};
-    if (tenDigitIds)
+    if (tenDigitIds) {
         args.push_back("--ten-digit-ids");
-    if (RunChild(args).status != 0)
+    }
+    if (RunChild(args).status != 0) {
         throw std::runtime_error("cannot write the league of " + std::to_string(players));
+    }
     PairFiles files{(folder / "EDIT.bin").string(), (folder / "ML_FULL.bin").string()};
     return pairs.emplace(std::pair{players, tenDigitIds}, files).first->second;
 }
@@ -120,12 +123,14 @@ const std::string& ExportOf(bool tenDigitIds) {
     static ScratchFolder scratch;
     static std::map<bool, std::string> rosters;
     auto found = rosters.find(tenDigitIds);
-    if (found != rosters.end())
+    if (found != rosters.end()) {
         return found->second;
+    }
     const auto& pair = Pair(7'500, tenDigitIds);
     const auto file = scratch.Path() / (tenDigitIds ? "ten-digit-ids.csv" : "roster.csv");
-    if (RunChild({gCli, "export", pair.edit, pair.ml, "-o", file.string()}).status != 0)
+    if (RunChild({gCli, "export", pair.edit, pair.ml, "-o", file.string()}).status != 0) {
         throw std::runtime_error("cannot export the roster");
+    }
     return rosters.emplace(tenDigitIds, file.string()).first->second;
 }
 
@@ -168,10 +173,11 @@ BENCHMARK(BM_ImportDryRun)
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
+        for (const auto& run : runs) {
             if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 commands_[run.benchmark_name()] = gCommand;
             }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     // False when a goal was missed or its ratio could not be measured.
@@ -201,16 +207,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const auto& r : ratios) {
             const auto over = commands_.find(r.over);
             const auto under = commands_.find(r.under);
-            if (over == commands_.end() || under == commands_.end())
+            if (over == commands_.end() || under == commands_.end()) {
                 continue;
+            }
             const auto goal =
                 r.goal > 0 ? benchleague::AtMost(r.goal, "x") : benchleague::NoGoal("x");
             benchleague::PairedRuns runs;
             if (!benchleague::Interleave(
                     pairs, [&] { return benchleague::TimeChild(over->second); },
                     [&] { return benchleague::TimeChild(under->second); }, runs)) {
-                if (r.goal > 0)
+                if (r.goal > 0) {
                     benchleague::VerdictFailed(r.what, "a run failed");
+                }
                 met = met && r.goal == 0;
                 continue;
             }
@@ -237,12 +245,13 @@ int main(int argc, char** argv) {
     const int pairs = benchleague::TakePairs(argc, argv, 31);
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--cli=", 6) == 0)
+        if (std::strncmp(argv[i], "--cli=", 6) == 0) {
             gCli = argv[i] + 6;
-        else if (std::strncmp(argv[i], "--peer=", 7) == 0)
+        } else if (std::strncmp(argv[i], "--peer=", 7) == 0) {
             gPeer = argv[i] + 7;
-        else
+        } else {
             rest.push_back(argv[i]);
+        }
     }
     int restCount = static_cast<int>(rest.size());
     benchmark::Initialize(&restCount, rest.data());

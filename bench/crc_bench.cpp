@@ -29,8 +29,9 @@ const std::vector<std::uint8_t>& Image() {
     static const std::vector<std::uint8_t> image = [] {
         std::mt19937 random(5);
         std::vector<std::uint8_t> bytes(savedata::ml::kFileSize);
-        for (auto& b : bytes)
+        for (auto& b : bytes) {
             b = static_cast<std::uint8_t>(random());
+        }
         return bytes;
     }();
     return image;
@@ -46,14 +47,16 @@ void BM_CCrc32Path(benchmark::State& state) {
         state.SkipWithError("this processor cannot run the path");
         return;
     }
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(paths::Update(path, 0xFFFFFFFFu, Image()));
+    }
     Report(state);
 }
 
 void BM_Zlib(benchmark::State& state) {
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(crc32(0, Image().data(), static_cast<uInt>(Image().size())));
+    }
     Report(state);
 }
 
@@ -63,14 +66,16 @@ void BM_TableByteByByte(benchmark::State& state) {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
-        for (int bit = 0; bit < 8; ++bit)
+        for (int bit = 0; bit < 8; ++bit) {
             c = (c & 1u) != 0 ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        }
         table[n] = c;
     }
     for (auto _ : state) {
         std::uint32_t crc = 0xFFFFFFFFu;
-        for (const auto b : Image())
+        for (const auto b : Image()) {
             crc = (crc >> 8) ^ table[(crc ^ b) & 0xFFu];
+        }
         benchmark::DoNotOptimize(~crc);
     }
     Report(state);
@@ -115,8 +120,9 @@ int VerdictOnZlib(int pairs) {
 int main(int argc, char** argv) {
     const int pairs = benchleague::TakePairs(argc, argv, 501);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return VerdictOnZlib(pairs);

@@ -335,8 +335,9 @@ int main(int argc, char** argv) {
     BenchFolder();
     const int pairs = benchleague::TakePairs(argc, argv, 31);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     VerdictOnScreenshot(pairs);

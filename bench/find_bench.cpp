@@ -35,8 +35,9 @@ constexpr double kFrameMs = 16.0;
 std::vector<std::u16string> Keystrokes() {
     std::vector<std::u16string> texts;
     for (const std::u16string_view typed : {u"player 74 nunez", u"attack>=90 position=CF"}) {
-        for (std::size_t n = 1; n <= typed.size(); ++n)
+        for (std::size_t n = 1; n <= typed.size(); ++n) {
             texts.emplace_back(typed.substr(0, n));
+        }
     }
     texts.push_back(u"nunez 12 attack>=60 injury>=B");
     return texts;
@@ -54,8 +55,9 @@ struct League {
         data->SetEditPath(u"EDIT.bin");
         data->SetMLPath(u"ML_BENCH.bin");
         if (data->Init() != 1 || data->LoadEditFrom(league.FinishEdit()) != 1 ||
-            data->LoadMLFrom(league.FinishML()) != 1)
+            data->LoadMLFrom(league.FinishML()) != 1) {
             throw std::runtime_error("the benchmark league was refused");
+        }
         data->RebuildIndex();
         finder.Build(*data);
         for (const auto& place : savedata::LeagueOrder(*data)) {
@@ -68,8 +70,9 @@ struct League {
             }
             lines.push_back(std::move(line));
         }
-        if (finder.PlayerCount() != kPlayers || lines.size() != kPlayers)
+        if (finder.PlayerCount() != kPlayers || lines.size() != kPlayers) {
             throw std::runtime_error("the benchmark league did not build as made");
+        }
     }
 };
 
@@ -107,16 +110,18 @@ void BM_BuildFinder(benchmark::State& state) {
 
 void BM_Floor(benchmark::State& state) {
     const League& league = Loaded();
-    for (auto _ : state)
+    for (auto _ : state) {
         Floor(league);
+    }
 }
 
 // One keystroke on average, over the keystrokes of the list.
 void BM_Keystroke(benchmark::State& state) {
     const League& league = Loaded();
     std::vector<savedata::LeaguePlace> found;
-    for (auto _ : state)
+    for (auto _ : state) {
         Keystrokes(league, found);
+    }
     state.SetItemsProcessed(state.iterations() *
                             static_cast<benchmark::IterationCount>(league.keystrokes.size()));
 }
@@ -127,8 +132,9 @@ void BM_KeystrokeMatchingAll(benchmark::State& state) {
     std::vector<savedata::LeaguePlace> found;
     for (auto _ : state) {
         league.finder.Find(savedata::ParsePlayerQuery(u"ÑÚÑEZ").query, found);
-        if (found.size() != kPlayers)
+        if (found.size() != kPlayers) {
             state.SkipWithError("the word should match every player");
+        }
     }
 }
 
@@ -171,8 +177,9 @@ int VerdictOnKeystrokes(int pairs) {
 int main(int argc, char** argv) {
     const int pairs = benchleague::TakePairs(argc, argv, 201);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return VerdictOnKeystrokes(pairs);

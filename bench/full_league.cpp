@@ -34,8 +34,9 @@ std::uint16_t TeamIdOf(std::size_t team) {
 // fields after their terminating zero included; without, those bytes are
 // zero. Real files may hold either, and the name decoding cost differs.
 savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise, bool tenDigitIds) {
-    if (players < kLinks || players > ml::kPlayerRecordCount)
+    if (players < kLinks || players > ml::kPlayerRecordCount) {
         throw std::invalid_argument("player count out of range");
+    }
     savedata::LeagueBuilder league(noise ? std::optional<std::uint32_t>(20110u) : std::nullopt);
     league.SetTitle(u"Benchmark league");
     league.SetClubId(TeamIdOf(0));
@@ -52,8 +53,9 @@ savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise, bool tenDigi
             const bool listed = groupId != 2;
             const auto id = listed ? TeamIdOf(team) : static_cast<std::uint16_t>(60'000 + t);
             league.PutSlot(slot++, id, id, static_cast<std::uint32_t>(groupId));
-            if (listed)
+            if (listed) {
                 ++team;
+            }
         }
         ++slot;  // left empty
     }
@@ -65,8 +67,9 @@ savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise, bool tenDigi
 
     const std::size_t named = players - kLinks;
     const std::size_t firstNameRecord = edit::kPlayerRecordCount - named;
-    for (std::size_t r = 0; r < firstNameRecord; ++r)
+    for (std::size_t r = 0; r < firstNameRecord; ++r) {
         league.PutEditPlayer(r, static_cast<std::uint32_t>(10 + r), "Not In This League");
+    }
 
     savedata::PlayerValues values;
     for (std::size_t i = 0; i < players; ++i) {
@@ -75,8 +78,9 @@ savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise, bool tenDigi
             (tenDigitIds ? kTenDigitIds : 0) +
             (created ? kFirstCreatedId + (i - named) : kFirstPlayerId + i));
         values.basics[0] = static_cast<std::uint8_t>(17 + i % 20);
-        for (std::size_t s = 0; s < values.stats.size(); ++s)
+        for (std::size_t s = 0; s < values.stats.size(); ++s) {
             values.stats[s] = static_cast<std::uint8_t>(40 + (i + s) % 59);
+        }
         values.positions[i % values.positions.size()] = 1;
         league.PutPlayer(i, id, TeamIdOf(i % teams), values);
         values.positions[i % values.positions.size()] = 0;

@@ -50,20 +50,23 @@ class InputWriter {
     }
     // piece as often as fits before `reserve` bytes short of the limit.
     void Repeat(std::string_view piece, std::size_t reserve = 0, std::size_t times = SIZE_MAX) {
-        for (std::size_t n = 0; n < times && size_ + piece.size() + reserve <= kInputLimit; ++n)
+        for (std::size_t n = 0; n < times && size_ + piece.size() + reserve <= kInputLimit; ++n) {
             Write(piece);
+        }
     }
     void Fill(char c, std::size_t reserve) {
         const std::string block(1 << 16, c);
-        while (size_ + reserve < kInputLimit)
+        while (size_ + reserve < kInputLimit) {
             Write(std::string_view(block).substr(
                 0, std::min(block.size(), kInputLimit - reserve - size_)));
+        }
     }
     std::size_t Size() const { return size_; }
     void Close() {
         out_.close();
-        if (!out_)
+        if (!out_) {
             throw std::runtime_error("cannot write " + file_.string());
+        }
     }
 
   private:
@@ -92,8 +95,9 @@ std::string ReadWhole(const std::string& file) {
 
 // The first n commas of line end at the field after them.
 std::size_t AfterFields(const std::string& text, std::size_t from, int fields) {
-    for (int i = 0; i < fields; ++i)
+    for (int i = 0; i < fields; ++i) {
         from = text.find(',', from) + 1;
+    }
     return from;
 }
 
@@ -120,9 +124,10 @@ const Case kCases[] = {
     {"edits: the most commits taken", "apply", 0,
      [](InputWriter& w, const Pair&) {
          w.Write("[");
-         for (int i = 0; i < 100'000; ++i)
+         for (int i = 0; i < 100'000; ++i) {
              w.Write(std::string(i ? "," : "") + R"({"players": [)" + std::to_string(i % 7'500) +
                      R"(], "set": {"attack": )" + std::to_string(40 + i % 50) + "}}");
+         }
          w.Write("]");
      }},
     {"edits: the most values taken", "apply", 0,
@@ -136,9 +141,10 @@ const Case kCases[] = {
              players += std::to_string(p);
          }
          w.Write("[");
-         for (int i = 0; i < 133; ++i)
+         for (int i = 0; i < 133; ++i) {
              w.Write(std::string(i ? "," : "") + R"({"players": [)" + players +
                      R"(], "set": {"attack": )" + std::to_string(40 + i % 50) + "}}");
+         }
          w.Write("]");
      }},
     {"roster: a header of commas", "import", 1,
@@ -185,8 +191,9 @@ Worst RunCase(const Case& c, const Pair& pair, const fs::path& input, int runs) 
         writer.Close();
     }
     std::vector<std::string> args{gCli, c.command, pair.edit, pair.ml, input.string(), "--dry-run"};
-    if (std::strcmp(c.command, "import") == 0)
+    if (std::strcmp(c.command, "import") == 0) {
         args.push_back("--force");
+    }
     Worst worst;
     for (int i = 0; i < runs; ++i) {
         const auto outcome = benchleague::RunChild(args);

@@ -47,8 +47,9 @@ struct LoadedPair {
 LoadedPair& LoadedLeague(std::size_t players, bool noise) {
     static std::map<std::pair<std::size_t, bool>, LoadedPair> loaded;
     auto& pair = loaded[{players, noise}];
-    if (pair.data)
+    if (pair.data) {
         return pair;
+    }
     const auto league = MakeLeague(players, noise);
     pair.edit = league.FinishEdit();
     pair.data = std::make_unique<CSaveData>();
@@ -57,11 +58,13 @@ LoadedPair& LoadedLeague(std::size_t players, bool noise) {
     data.SetEditPath(u"EDIT.bin");
     data.SetMLPath(u"ML_BENCH.bin");
     if (data.Init() != 1 || data.LoadEditFrom(pair.edit) != 1 ||
-        data.LoadMLFrom(league.FinishML()) != 1)
+        data.LoadMLFrom(league.FinishML()) != 1) {
         throw std::runtime_error("the benchmark league was refused");
+    }
     data.RebuildIndex();
-    if (data.GetViewCount() != players || data.GetGroupCount() != kGroups)
+    if (data.GetViewCount() != players || data.GetGroupCount() != kGroups) {
         throw std::runtime_error("the benchmark league did not build as made");
+    }
     return pair;
 }
 
@@ -112,9 +115,10 @@ void BM_DecodePlayers(benchmark::State& state) {
     const auto image = data.MLBuffer();
     std::vector<CPlayerView> views(players);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < players; ++i)
+        for (std::size_t i = 0; i < players; ++i) {
             views[i].Decode(image.subspan(ml::kPlayerTableOffset + ml::kPlayerRecordSize * i,
                                           ml::kPlayerRecordSize));
+        }
         benchmark::DoNotOptimize(views.data());
         benchmark::ClobberMemory();
     }
@@ -139,8 +143,9 @@ BENCHMARK(BM_RebuildIndexAfterLoad)
 // name maps as well.
 benchleague::Timing PerPlayer(std::size_t players, bool afterLoad) {
     LoadedPair& pair = LoadedLeague(players, true);
-    if (afterLoad && pair.data->LoadEditFrom(pair.edit) != 1)
+    if (afterLoad && pair.data->LoadEditFrom(pair.edit) != 1) {
         return {};
+    }
     auto timing = benchleague::TimeOf([&] { benchmark::DoNotOptimize(pair.data->RebuildIndex()); });
     timing.seconds /= static_cast<double>(players);
     return timing;
@@ -172,8 +177,9 @@ int VerdictOnLinearity(int pairs) {
 int main(int argc, char** argv) {
     const int pairs = benchleague::TakePairs(argc, argv, 201);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return VerdictOnLinearity(pairs);

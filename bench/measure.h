@@ -52,8 +52,9 @@ template <class F>
 Timing TimeOf(F&& f) {
     const auto start = std::chrono::steady_clock::now();
     if constexpr (std::is_same_v<decltype(f()), bool>) {
-        if (!f())
+        if (!f()) {
             return {};
+        }
     } else {
         f();
     }
@@ -66,8 +67,9 @@ struct Spread {
 
 // The value at fraction q of sorted values, between neighbours.
 inline double Quantile(const std::vector<double>& sorted, double q) {
-    if (sorted.empty())
+    if (sorted.empty()) {
         return 0;
+    }
     const double at = q * static_cast<double>(sorted.size() - 1);
     const auto lo = static_cast<std::size_t>(at);
     const std::size_t hi = std::min(lo + 1, sorted.size() - 1);
@@ -75,16 +77,18 @@ inline double Quantile(const std::vector<double>& sorted, double q) {
 }
 
 inline Spread SpreadOf(std::vector<double> values) {
-    if (values.empty())
+    if (values.empty()) {
         return {};
+    }
     std::sort(values.begin(), values.end());
     return {values.front(), Quantile(values, 0.25), Quantile(values, 0.5), Quantile(values, 0.75),
             values.back()};
 }
 
 inline std::vector<double> Scaled(std::vector<double> values, double by) {
-    for (auto& v : values)
+    for (auto& v : values) {
         v *= by;
+    }
     return values;
 }
 
@@ -101,8 +105,9 @@ struct PairedRuns {
 // False when a run failed.
 template <class Subject, class Peer>
 bool Interleave(int pairs, Subject&& subject, Peer&& peer, PairedRuns& runs) {
-    if (subject().seconds <= 0 || peer().seconds <= 0)
+    if (subject().seconds <= 0 || peer().seconds <= 0) {
         return false;
+    }
     runs = {};
     for (int i = 0; i < pairs; ++i) {
         Timing s, p;
@@ -113,11 +118,13 @@ bool Interleave(int pairs, Subject&& subject, Peer&& peer, PairedRuns& runs) {
             p = peer();
             s = subject();
         }
-        if (s.seconds <= 0 || p.seconds <= 0)
+        if (s.seconds <= 0 || p.seconds <= 0) {
             return false;
+        }
         runs.wallRatio.push_back(s.seconds / p.seconds);
-        if (p.cpuSeconds > 0)
+        if (p.cpuSeconds > 0) {
             runs.cpuRatio.push_back(s.cpuSeconds / p.cpuSeconds);
+        }
         runs.subject.push_back(s.seconds);
         runs.peer.push_back(p.seconds);
     }
@@ -182,9 +189,10 @@ inline bool Verdict(const std::string& figure, const Goal& goal, const Spread& s
         goal.kind == Goal::Kind::kNone ||
         (goal.kind == Goal::Kind::kAtMost ? judged <= goal.value : judged >= goal.value);
     std::string goalText = "none";
-    if (goal.kind != Goal::Kind::kNone)
+    if (goal.kind != Goal::Kind::kNone) {
         goalText = std::string(goal.kind == Goal::Kind::kAtMost ? "at most " : "at least ") +
                    GoalFigure(goal.value, goal.unit) + (goal.everyRun ? " each" : "");
+    }
     std::printf("verdict | %s | %s | %s | %s | %s | %s |\n", figure.c_str(), goalText.c_str(),
                 Figure(spread.least, goal.unit).c_str(), Figure(spread.median, goal.unit).c_str(),
                 Figure(spread.most, goal.unit).c_str(),
@@ -192,8 +200,9 @@ inline bool Verdict(const std::string& figure, const Goal& goal, const Spread& s
                 : met                          ? "met"
                                                : "MISSED");
     std::fflush(stdout);
-    if (!met)
+    if (!met) {
         ++MissedGoals();
+    }
     return met;
 }
 
@@ -210,10 +219,11 @@ inline int TakePairs(int& argc, char** argv, int fallback) {
     int pairs = fallback;
     int kept = 0;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--pairs=", 8) == 0)
+        if (std::strncmp(argv[i], "--pairs=", 8) == 0) {
             pairs = std::max(1, std::atoi(argv[i] + 8));
-        else
+        } else {
             argv[kept++] = argv[i];
+        }
     }
     argc = kept;
     return pairs;

@@ -24,7 +24,7 @@
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/roster_columns.h"
-#include "platform/text.h"
+#include "platform/native_path.h"
 #include "savedata/savedata.h"
 
 namespace {
@@ -36,8 +36,9 @@ constexpr std::size_t kPlayers = 7'500;
 void WriteFile(const fs::path& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
+    if (!out) {
         throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
@@ -47,38 +48,44 @@ void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
 struct Scratch {
     benchleague::ScratchFolder scratch;
     fs::path folder = scratch.Path();
-    std::string edit, ml, roster, edited, outEdit, outML;
+    std::u16string edit, ml, roster, edited, outEdit, outML;
 
     Scratch() {
         // Saves back up what they replace; never into the user's data folder.
         setenv("GAFFER_BACKUP_DIR", (folder / "backups").c_str(), 1);
         const auto league = benchleague::MakeLeague(kPlayers, true);
-        edit = (folder / "EDIT.bin").string();
-        ml = (folder / "ML_FULL.bin").string();
-        roster = (folder / "roster.csv").string();
-        edited = (folder / "edited.csv").string();
-        outEdit = (folder / "out-EDIT.bin").string();
-        outML = (folder / "out-ML.bin").string();
+        const auto in = [this](const char* name) {
+            return platform::PathFromNative((folder / name).string());
+        };
+        edit = in("EDIT.bin");
+        ml = in("ML_FULL.bin");
+        roster = in("roster.csv");
+        edited = in("edited.csv");
+        outEdit = in("out-EDIT.bin");
+        outML = in("out-ML.bin");
         WriteFile(edit, league.FinishEdit());
         WriteFile(ml, league.FinishML());
         std::ostringstream out, err;
-        if (cli::RunExport({edit, ml, {}, roster}, out, err) != cli::kExitOk)
+        if (cli::RunExport({edit, ml, {}, roster}, out, err) != cli::kExitOk) {
             throw std::runtime_error("export failed: " + err.str());
+        }
         WriteFile(edited, TenCellsChanged());
     }
     // The roster with one value changed on each of ten rows.
     std::string TenCellsChanged() const {
-        std::ifstream in(roster, std::ios::binary);
+        std::ifstream in(folder / "roster.csv", std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), {});
         auto document = cli::ReadCsv(text);
         std::string changed;
         for (std::size_t r = 0; r < document.records.size(); ++r) {
             auto& fields = document.records[r].fields;
-            if (r > 0 && r <= 10)
+            if (r > 0 && r <= 10) {
                 fields[12] = std::to_string(10 + r);  // attack
+            }
             for (std::size_t c = 0; c < fields.size(); ++c) {
-                if (c > 0)
+                if (c > 0) {
                     changed += ',';
+                }
                 cli::AppendCsvField(changed, fields[c]);
             }
             changed += cli::kCsvLineEnd;
@@ -96,10 +103,11 @@ CSaveData& Loaded() {
     static CSaveData data;
     static bool loaded = false;
     if (!loaded) {
-        data.SetEditPath(platform::Utf8ToUtf16(Files().edit));
-        data.SetMLPath(platform::Utf8ToUtf16(Files().ml));
-        if (data.Init() != 1 || data.LoadEdit() != 1 || data.LoadML() != 1)
+        data.SetEditPath(Files().edit);
+        data.SetMLPath(Files().ml);
+        if (data.Init() != 1 || data.LoadEdit() != 1 || data.LoadML() != 1) {
             throw std::runtime_error("the benchmark league was refused");
+        }
         data.RebuildIndex();
         loaded = true;
     }
@@ -111,8 +119,9 @@ void BM_ExportCommand(benchmark::State& state) {
     auto& files = Files();
     for (auto _ : state) {
         std::ostringstream out, err;
-        if (cli::RunExport({files.edit, files.ml, {}, files.roster}, out, err) != cli::kExitOk)
+        if (cli::RunExport({files.edit, files.ml, {}, files.roster}, out, err) != cli::kExitOk) {
             state.SkipWithError(err.str().c_str());
+        }
     }
 }
 
@@ -121,8 +130,9 @@ void BM_ExportRoster(benchmark::State& state) {
     CSaveData& data = Loaded();
     std::string error;
     const auto order = cli::RosterOrder(data, {}, error);
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(cli::ExportRoster(data, order));
+    }
 }
 
 // gaffer-cli import EDIT ML edited.csv --dry-run: both loads, the CSV read
@@ -133,8 +143,9 @@ void BM_ImportDryRun(benchmark::State& state) {
         std::ostringstream out, err;
         cli::ImportOptions options{files.edit, files.ml, files.edited, {}, {}};
         options.dryRun = true;
-        if (cli::RunImport(options, out, err) != cli::kExitOk)
+        if (cli::RunImport(options, out, err) != cli::kExitOk) {
             state.SkipWithError(err.str().c_str());
+        }
     }
 }
 
@@ -145,8 +156,9 @@ void BM_ImportCommand(benchmark::State& state) {
     for (auto _ : state) {
         std::ostringstream out, err;
         cli::ImportOptions options{files.edit, files.ml, files.edited, files.outEdit, files.outML};
-        if (cli::RunImport(options, out, err) != cli::kExitOk)
+        if (cli::RunImport(options, out, err) != cli::kExitOk) {
             state.SkipWithError(err.str().c_str());
+        }
     }
 }
 
@@ -177,8 +189,9 @@ BENCHMARK(BM_ImportCommand)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const int pairs = benchleague::TakePairs(argc, argv, 51);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const char* figure = "import --dry-run (unchanged) / info, in process";

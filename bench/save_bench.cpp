@@ -49,8 +49,9 @@ std::string gCli, gFloor, gWriter, gDir;
 // negative value when it failed.
 double Run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (const auto& a : args)
+    for (const auto& a : args) {
         argv.push_back(const_cast<char*>(a.c_str()));
+    }
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -59,8 +60,9 @@ double Run(const std::vector<std::string>& args) {
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
         waitpid(pid, &status, 0);
+    }
     posix_spawn_file_actions_destroy(&actions);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? took.count() : -1;
@@ -75,8 +77,9 @@ class Scratch {
   public:
     Scratch() {
         std::string pattern = (fs::path(gDir) / "gaffer-save-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a folder in " + gDir);
+        }
         path_ = pattern;
     }
     ~Scratch() {
@@ -106,11 +109,12 @@ void BM_ApplyBesideTheFloor(benchmark::State& state) {
                                 << R"(}, "name": "Bench Player )" << i << R"("}}])";
     }
     int turn = 0;
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
         if (Run({gCli, "apply", edit, ml, edits[turn++ % 2]}) < 0) {
             state.SkipWithError("a run failed");
             return;
         }
+    }
     std::vector<double> floor, withBackups, without, ratio, ratioWithout;
     for (auto _ : state) {
         const double f = Run({gFloor, edit, ml});
@@ -153,14 +157,15 @@ int main(int argc, char** argv) {
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg.rfind("--cli=", 0) == 0)
+        if (arg.rfind("--cli=", 0) == 0) {
             gCli = arg.substr(6);
-        else if (arg.rfind("--floor=", 0) == 0)
+        } else if (arg.rfind("--floor=", 0) == 0) {
             gFloor = arg.substr(8);
-        else if (arg.rfind("--dir=", 0) == 0)
+        } else if (arg.rfind("--dir=", 0) == 0) {
             gDir = arg.substr(6);
-        else
+        } else {
             rest.push_back(argv[i]);
+        }
     }
     int count = static_cast<int>(rest.size());
     benchmark::Initialize(&count, rest.data());

@@ -22,12 +22,14 @@ constexpr std::size_t kRangeStart = 384;  // the checksum covers bytes 384 to th
 constexpr std::size_t kField = 392;       // the stored value, counted as zeros
 
 bool ChecksumHolds(const std::vector<char>& data) {
-    if (data.size() < kField + 4)
+    if (data.size() < kField + 4) {
         return false;
+    }
     std::uint32_t stored = 0;
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i) {
         stored |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[kField + i]))
                   << (8 * i);
+    }
     const auto* bytes = reinterpret_cast<const Bytef*>(data.data());
     const Bytef zeros[4] = {};
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -40,14 +42,16 @@ bool ChecksumHolds(const std::vector<char>& data) {
 bool ReadAll(const char* path, std::vector<char>& data) {
     const int fd = open(path, O_RDONLY);
     struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0)
+    if (fd < 0 || fstat(fd, &st) != 0) {
         return false;
+    }
     data.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = read(fd, data.data() + done, data.size() - done);
-        if (n <= 0)
+        if (n <= 0) {
             return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return close(fd) == 0;
@@ -55,13 +59,15 @@ bool ReadAll(const char* path, std::vector<char>& data) {
 
 bool WriteSynced(const std::string& path, const std::vector<char>& data) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
         return false;
+    }
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n <= 0)
+        if (n <= 0) {
             return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return fsync(fd) == 0 && close(fd) == 0;
@@ -80,16 +86,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<char> files[2];
-    for (int i = 0; i < 2; ++i)
-        if (!ReadAll(argv[1 + i], files[i]) || !ChecksumHolds(files[i]))
+    for (int i = 0; i < 2; ++i) {
+        if (!ReadAll(argv[1 + i], files[i]) || !ChecksumHolds(files[i])) {
             return 1;
+        }
+    }
     const std::string temps[] = {std::string(argv[1]) + ".floor", std::string(argv[2]) + ".floor"};
-    for (int i = 0; i < 2; ++i)
-        if (!WriteSynced(temps[i], files[i]))
+    for (int i = 0; i < 2; ++i) {
+        if (!WriteSynced(temps[i], files[i])) {
             return 1;
-    for (int i = 0; i < 2; ++i)
-        if (rename(temps[i].c_str(), argv[1 + i]) != 0)
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (rename(temps[i].c_str(), argv[1 + i]) != 0) {
             return 1;
+        }
+    }
     const int folder = open(FolderOf(argv[1]).c_str(), O_RDONLY | O_DIRECTORY);
     return folder >= 0 && fsync(folder) == 0 && close(folder) == 0 ? 0 : 1;
 }

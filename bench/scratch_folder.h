@@ -18,8 +18,9 @@ class ScratchFolder {
         const fs::path base =
             fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string pattern = (base / "gaffer-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a scratch folder in " + base.string());
+        }
         path_ = pattern;
     }
     ~ScratchFolder() {

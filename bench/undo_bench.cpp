@@ -41,10 +41,12 @@ double Median(std::vector<double> values) {
 // Every stat, the basics and a name: as much of the records as one commit writes.
 savedata::ChangeSet WholeCommit() {
     savedata::ChangeSet changes;
-    for (std::uint8_t i = 0; i < savedata::player::kStatCount; ++i)
+    for (std::uint8_t i = 0; i < savedata::player::kStatCount; ++i) {
         changes.settings.push_back({savedata::AttributeGroup::kStats, i, 77});
-    for (std::uint8_t i = 0; i < savedata::player::kPositionCount; ++i)
+    }
+    for (std::uint8_t i = 0; i < savedata::player::kPositionCount; ++i) {
         changes.settings.push_back({savedata::AttributeGroup::kPositions, i, 1});
+    }
     changes.name = u"Bench Renamed";
     return changes;
 }
@@ -62,8 +64,9 @@ int main() {
         return 1;
     }
     std::vector<std::uint16_t> players(kCommitPlayers);
-    for (std::size_t i = 0; i < kCommitPlayers; ++i)
+    for (std::size_t i = 0; i < kCommitPlayers; ++i) {
         players[i] = static_cast<std::uint16_t>(i * (kPlayers / kCommitPlayers));
+    }
     const savedata::ChangeSet changes = WholeCommit();
 
     editor::CommitHistory history;

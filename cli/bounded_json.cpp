@@ -40,21 +40,26 @@ std::optional<LongToken> FindLongToken(std::string_view text, std::size_t limit)
                 }
                 end = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
                 std::size_t slashes = 0;
-                while (text[end - 1 - slashes] == '\\')
+                while (text[end - 1 - slashes] == '\\') {
                     ++slashes;
-                if (slashes % 2 == 0)
+                }
+                if (slashes % 2 == 0) {
                     break;
+                }
                 ++end;
             }
-            if (end - i - 1 > limit)
+            if (end - i - 1 > limit) {
                 return LongToken{i, end - i - 1, true};
+            }
             i = end + 1;
         } else if (!EndsWord(c)) {
             std::size_t end = i;
-            while (end < text.size() && !EndsWord(text[end]))
+            while (end < text.size() && !EndsWord(text[end])) {
                 ++end;
-            if (end - i > limit)
+            }
+            if (end - i > limit) {
                 return LongToken{i, end - i, false};
+            }
             i = end;
         } else {
             ++i;
@@ -80,12 +85,14 @@ std::string LongTokenFault(std::string_view text, const LongToken& token, std::s
 std::string ParseFault(const json::exception& e, const std::string& token) {
     std::string what = e.what();
     if (token.size() > kEchoBytes) {
-        if (const auto at = what.rfind(token); at != std::string::npos)
+        if (const auto at = what.rfind(token); at != std::string::npos) {
             what.replace(at, token.size(), EchoText(token));
+        }
     }
     const std::string mark = "parse error at ";
-    if (const auto at = what.find(mark); at != std::string::npos)
+    if (const auto at = what.find(mark); at != std::string::npos) {
         return "not valid JSON at " + what.substr(at + mark.size());
+    }
     // A number no double holds ("1e400"): the parser names it, not where.
     const auto text = what.find("] ");
     return "not valid JSON: " + (text == std::string::npos ? what : what.substr(text + 2));
@@ -139,23 +146,26 @@ class LimitedDom final : public nlohmann::json_sax<json> {
     // Where the value goes: the root, the end of the open list or the
     // member last named. None past a limit.
     json* Put(json value) {
-        if (++values_ > limits_.values)
+        if (++values_ > limits_.values) {
             return Fail("more than " + std::to_string(limits_.values) +
                         " values in one file (numbers, texts, lists and objects): split the "
                         "commits across files");
+        }
         if (open_.empty()) {
             root_ = std::move(value);
             return &root_;
         }
         Frame& frame = open_.back();
         ++frame.elements;
-        if (open_.size() == 1 && InCommitList() && frame.elements > limits_.commits)
+        if (open_.size() == 1 && InCommitList() && frame.elements > limits_.commits) {
             return Fail("more than " + std::to_string(limits_.commits) +
                         " commits in one file: split them across files");
-        if (frame.players && frame.elements > limits_.playersPerCommit)
+        }
+        if (frame.players && frame.elements > limits_.playersPerCommit) {
             return Fail("more than " + std::to_string(limits_.playersPerCommit) +
                         " players in one commit (a save has " +
                         std::to_string(limits_.playersPerCommit) + ")");
+        }
         if (frame.node->is_array()) {
             frame.node->push_back(std::move(value));
             return &frame.node->back();
@@ -170,8 +180,9 @@ class LimitedDom final : public nlohmann::json_sax<json> {
         const bool players = open_.size() == 2 && InCommitList() && inObject &&
                              container.is_array() && key_ == "players";
         json* node = Put(std::move(container));
-        if (node == nullptr)
+        if (node == nullptr) {
             return false;
+        }
         open_.push_back({node, inObject, inObject ? key_ : std::string(), players});
         if (open_.size() > limits_.depth) {
             Fail("lists and objects nested more than " + std::to_string(limits_.depth) +
@@ -191,16 +202,21 @@ class LimitedDom final : public nlohmann::json_sax<json> {
     std::string Where() const {
         std::string where;
         const std::size_t firstKeyed = InCommitList() ? 2 : 1;
-        if (InCommitList())
+        if (InCommitList()) {
             where = "commit " + std::to_string(open_.front().elements);
+        }
         std::string path;
-        for (std::size_t k = firstKeyed; k < open_.size(); ++k)
-            if (open_[k].keyed)
+        for (std::size_t k = firstKeyed; k < open_.size(); ++k) {
+            if (open_[k].keyed) {
                 path += (path.empty() ? "" : ".") + open_[k].key;
-        if (memberPending_)
+            }
+        }
+        if (memberPending_) {
             path += (path.empty() ? "" : ".") + key_;
-        if (!path.empty())
+        }
+        if (!path.empty()) {
             where += (where.empty() ? "" : ": ") + path;
+        }
         return where;
     }
 
@@ -223,11 +239,13 @@ class LimitedDom final : public nlohmann::json_sax<json> {
 }  // namespace
 
 BoundedJson ReadBoundedJson(std::string_view text, const JsonLimits& limits) {
-    if (const auto token = FindLongToken(text, limits.tokenBytes))
+    if (const auto token = FindLongToken(text, limits.tokenBytes)) {
         return {{}, LongTokenFault(text, *token, limits.tokenBytes)};
+    }
     LimitedDom dom(limits);
-    if (!json::sax_parse(text.begin(), text.end(), &dom))
+    if (!json::sax_parse(text.begin(), text.end(), &dom)) {
         return {{}, dom.Error().empty() ? "not valid JSON" : dom.Error()};
+    }
     return {std::move(dom.Document()), {}};
 }
 

@@ -34,8 +34,9 @@ int ReportUsageError(const CLI::App& app, const CLI::App& at, const std::string&
 
 int ReportUsageError(const CLI::App& app, const CLI::ParseError& error, int argc,
                      const char* const* argv, std::ostream& err) {
-    if (const auto unknown = FindUnknownOption(app, argc, argv))
+    if (const auto unknown = FindUnknownOption(app, argc, argv)) {
         return ReportUsageError(app, *unknown->command, unknown->message, err);
+    }
     const auto chosen = app.get_subcommands();
     // CLI11's words may quote the line's: shown as any echo is.
     return ReportUsageError(app, chosen.empty() ? app : *chosen.front(), TerminalText(error.what()),
@@ -53,11 +54,13 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string(kProgram) + " " GAFFER_VERSION);
     CommandRun run;
-    for (const Setup setup : kSetups)
+    for (const Setup setup : kSetups) {
         setup(app, run);
+    }
 
-    if (argc > 1 && argv[1][0] != '-' && ReportUnknownSubcommand(app, argv[1], err))
+    if (argc > 1 && argv[1][0] != '-' && ReportUnknownSubcommand(app, argv[1], err)) {
         return kExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -1,19 +1,56 @@
 #include "cli/command_setup.h"
 
-namespace cli {
+#include "platform/native_path.h"
 
-CLI::App* AddPairCommand(CLI::App& app, const char* name, const char* what, std::string& edit,
-                         std::string& ml) {
+namespace cli {
+namespace {
+
+// Path is std::u16string or std::optional of one.
+template <typename Path>
+CLI::Option* AddOnePath(CLI::App& command, const std::string& name, Path& path,
+                        const std::string& what) {
+    return command.add_option_function<std::string>(
+        name, [&path](const std::string& native) { path = platform::PathFromNative(native); },
+        what);
+}
+
+}  // namespace
+
+CLI::Option* AddPathOption(CLI::App& command, const std::string& name, std::u16string& path,
+                           const std::string& what) {
+    return AddOnePath(command, name, path, what);
+}
+
+CLI::Option* AddPathOption(CLI::App& command, const std::string& name,
+                           std::optional<std::u16string>& path, const std::string& what) {
+    return AddOnePath(command, name, path, what);
+}
+
+CLI::Option* AddPathOption(CLI::App& command, const std::string& name,
+                           std::vector<std::u16string>& paths, const std::string& what) {
+    return command.add_option_function<std::vector<std::string>>(
+        name,
+        [&paths](const std::vector<std::string>& natives) {
+            paths.clear();
+            for (const auto& native : natives) {
+                paths.push_back(platform::PathFromNative(native));
+            }
+        },
+        what);
+}
+
+CLI::App* AddPairCommand(CLI::App& app, const char* name, const char* what, std::u16string& edit,
+                         std::u16string& ml) {
     auto* command = app.add_subcommand(name, what);
-    command->add_option("EDIT", edit, "EDIT.bin")->required();
-    command->add_option("ML", ml, "Master League save (ML*.bin)")->required();
+    AddPathOption(*command, "EDIT", edit, "EDIT.bin")->required();
+    AddPathOption(*command, "ML", ml, "Master League save (ML*.bin)")->required();
     return command;
 }
 
 void SetupPairCommand(CLI::App& app, CommandRun& run, const char* name, const char* what,
                       PairCommand fn) {
     struct Pair {
-        std::string edit, ml;
+        std::u16string edit, ml;
     };
     auto pair = std::make_shared<Pair>();
     auto* command = AddPairCommand(app, name, what, pair->edit, pair->ml);
@@ -23,10 +60,10 @@ void SetupPairCommand(CLI::App& app, CommandRun& run, const char* name, const ch
                   });
 }
 
-void AddSaveOptions(CLI::App& command, std::optional<std::string>& outEdit,
-                    std::optional<std::string>& outML, bool& noBackup, bool& dryRun) {
-    command.add_option("--out-edit", outEdit, "write EDIT.bin here instead of in place");
-    command.add_option("--out-ml", outML, "write the save here instead of in place");
+void AddSaveOptions(CLI::App& command, std::optional<std::u16string>& outEdit,
+                    std::optional<std::u16string>& outML, bool& noBackup, bool& dryRun) {
+    AddPathOption(command, "--out-edit", outEdit, "write EDIT.bin here instead of in place");
+    AddPathOption(command, "--out-ml", outML, "write the save here instead of in place");
     command.add_flag("--no-backup", noBackup, "save without backing up the files replaced");
     command.add_flag("--dry-run", dryRun, "check and list what would be stored, write nothing");
 }

@@ -25,15 +25,18 @@ std::string NormalisationNote(const RosterColumn& column) {
         case AttributeGroup::kSkillCards:
             return "(card limit)";
         case AttributeGroup::kBasics:
-            if (value.index == player::kBasicAge)
+            if (value.index == player::kBasicAge) {
                 return "(age kept within " + std::to_string(player::kAgeMin) + "-" +
                        std::to_string(player::kAgeMax) + ")";
-            if (value.index == player::kBasicInjury)
+            }
+            if (value.index == player::kBasicInjury) {
                 return "(injury 3 is stored as " + savedata::ShownText(value, 0) + ")";
+            }
             break;
         case AttributeGroup::kTraining:
-            if (value.index == player::kTrainingGoalkeeper)
+            if (value.index == player::kTrainingGoalkeeper) {
                 return "(no Goalkeeper level without the GK position)";
+            }
             break;
         default:
             break;
@@ -58,34 +61,44 @@ RosterRow RowOf(std::uint16_t index, const CPlayerView& view) {
 
 CommitReport::CommitReport(const CSaveData& data, const std::vector<Commit>& commits) {
     std::unordered_map<std::uint16_t, std::size_t> at;
-    for (const auto& commit : commits)
+    for (const auto& commit : commits) {
         for (const auto index : commit.players) {
             const CPlayerView* view = data.GetPlayerView(index);
-            if (view == nullptr)
+            if (view == nullptr) {
                 continue;
+            }
             auto [found, fresh] = at.emplace(index, players_.size());
-            if (fresh)
+            if (fresh) {
                 players_.push_back({index, *view, {}});
+            }
             Asked& asked = players_[found->second].asked;
-            for (const auto& s : commit.settings)
+            for (const auto& s : commit.settings) {
                 asked.values[{static_cast<int>(s.group), s.index}] = s.value;
+            }
             if (commit.name) {
                 asked.name = &*commit.name;
                 renamed_.push_back(index);
             }
         }
+    }
 }
 
 void CommitReport::Compare(CSaveData& data) {
-    if (players_.empty())
+    if (players_.empty()) {
         return;
+    }
     data.RebuildIndex();
-    for (const auto index : renamed_)
-        if (const CPlayerView* view = data.GetPlayerView(index); view && view->NameRecordAddress())
+    for (const auto index : renamed_) {
+        if (const CPlayerView* view = data.GetPlayerView(index);
+            view && view->NameRecordAddress()) {
             lastRenameOfRecord_[view->NameRecordAddress()] = index;
-    for (const auto& p : players_)
-        if (const CPlayerView* after = data.GetPlayerView(p.index))
+        }
+    }
+    for (const auto& p : players_) {
+        if (const CPlayerView* after = data.GetPlayerView(p.index)) {
             ComparePlayer(p, *after);
+        }
+    }
 }
 
 // A rename through one player shows in every player of his name record,
@@ -121,8 +134,9 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
     bool changed = false;
     for (const auto& column : RosterColumns()) {
         const bool isName = column.kind == ColumnKind::kName;
-        if (!isName && column.kind != ColumnKind::kValue)
+        if (!isName && column.kind != ColumnKind::kValue) {
             continue;
+        }
         // What was asked, whether the files hold it, and why not.
         bool wasAsked = false, storedAsAsked = true, overwritten = false;
         std::string askedText, note;
@@ -143,8 +157,9 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
             }
             note = NormalisationNote(column);
         }
-        if (wasAsked && storedAsAsked)
+        if (wasAsked && storedAsAsked) {
             note.clear();
+        }
         auto before = ShownCell(column, CellText(column, rowBefore));
         auto now = ShownCell(column, CellText(column, rowAfter));
         const bool differs = before != now;
@@ -152,38 +167,45 @@ void CommitReport::ComparePlayer(const Player& p, const CPlayerView& after) {
         // and not stored at all (left as it was, or overwritten) is counted
         // as not stored.
         const bool unstored = wasAsked && !storedAsAsked && (!differs || overwritten);
-        if (!differs && !unstored)
+        if (!differs && !unstored) {
             continue;
+        }
         changes_.push_back({p.index, rowBefore.name, column.name, std::move(before), std::move(now),
                             note, differs, unstored ? askedText : std::string()});
         if (differs) {
             ++changeCount_;
             changed = true;
         }
-        if (unstored)
+        if (unstored) {
             ++notStored_;
+        }
     }
-    if (changed)
+    if (changed) {
         ++playersChanged_;
+    }
 }
 
 void CommitReport::Print(std::ostream& out) const {
     for (const auto& c : changes_) {
         out << c.index << " (" << TerminalText(ShownCell(NameColumn(), c.playerName))
             << "): " << c.column << ' ';
-        if (c.changed)
+        if (c.changed) {
             out << TerminalText(c.before) << " -> " << TerminalText(c.after);
-        else
+        } else {
             out << "stays " << TerminalText(c.before);
-        if (!c.unstored.empty())
+        }
+        if (!c.unstored.empty()) {
             out << ", not " << c.unstored;
-        if (!c.note.empty())
+        }
+        if (!c.note.empty()) {
             out << ' ' << c.note;
+        }
         out << '\n';
     }
     out << changeCount_ << " change(s) to " << playersChanged_ << " player(s)";
-    if (notStored_ > 0)
+    if (notStored_ > 0) {
         out << "; " << notStored_ << " value(s) asked for not stored";
+    }
     out << '\n';
 }
 

@@ -39,10 +39,9 @@ Access InputAccess(const ApplyOptions& options, bool dryRun) {
 
 int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream& err) {
     const ApplyOptions& files = command.files;
-    const std::string mlOut = files.outML.value_or(files.mlPath);
-    const std::string editOut = files.outEdit.value_or(files.editPath);
-    const std::string inputName =
-        files.editsPath == "-" ? "standard input" : platform::ShownNativePath(files.editsPath);
+    const std::u16string mlOut = files.outML.value_or(files.mlPath);
+    const std::u16string editOut = files.outEdit.value_or(files.editPath);
+    const std::string inputName = InputName(files.editsPath);
     std::optional<std::vector<std::uint8_t>> input;
     platform::FolderLock lock;
     CSaveData data;
@@ -54,10 +53,11 @@ int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream
                            return input.has_value();
                        }};
     // A dry run writes nothing, so it neither locks nor needs files it could save.
-    if (!files.dryRun)
+    if (!files.dryRun) {
         course.lock = [&](std::ostream& errors) {
             return LockLeague(lock, files.editPath, files.mlPath, editOut, mlOut, errors);
         };
+    }
     course.load = [&](std::ostream& errors) {
         return LoadLeague(data, files.editPath, files.mlPath, errors,
                           InputAccess(files, files.dryRun));
@@ -69,13 +69,14 @@ int RunWriteCommand(const WriteCommand& command, std::ostream& out, std::ostream
         return commits ? CommitAndReport(*commits, data, files, output) : AfterCommit::kFailed;
     };
     course.save = [&](std::ostream& output, std::ostream& errors) {
-        data.SetMLPath(platform::PathFromNative(mlOut));
-        data.SetEditPath(platform::PathFromNative(editOut));
+        data.SetMLPath(mlOut);
+        data.SetEditPath(editOut);
         data.SetBackups(!files.noBackup);
-        if (!SaveLeague(data, output, errors))
+        if (!SaveLeague(data, output, errors)) {
             return false;
+        }
         output << (command.done ? command.done(commits->size()) : std::string()) << "wrote "
-               << platform::ShownNativePath(mlOut) << " and " << platform::ShownNativePath(editOut)
+               << platform::ShownPathUtf8(mlOut) << " and " << platform::ShownPathUtf8(editOut)
                << '\n';
         return true;
     };

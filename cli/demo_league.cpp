@@ -101,10 +101,12 @@ constexpr std::uint16_t kClubTeamId = kFirstTeamId + 4;
 enum class Role { kKeeper, kDefender, kMidfielder, kForward };
 
 Role RoleAt(std::size_t n) {
-    if (n < 3)
+    if (n < 3) {
         return Role::kKeeper;
-    if (n < 11)
+    }
+    if (n < 11) {
         return Role::kDefender;
+    }
     return n < 19 ? Role::kMidfielder : Role::kForward;
 }
 
@@ -123,8 +125,9 @@ class Generator {
 std::string TeamName(std::size_t n) {
     const std::size_t places = std::size(kPlaces);
     const std::string place = kPlaces[n % places];
-    if (n % places >= places - kCjkPlaces)
+    if (n % places >= places - kCjkPlaces) {
         return place + kCjkSuffixes[n % std::size(kCjkSuffixes)];
+    }
     return place + " " + kSuffixes[(n * 7) % std::size(kSuffixes)];
 }
 
@@ -142,17 +145,20 @@ std::string PlayerName(std::size_t n, Generator& g) {
 // Stats that lean the way the role asks: keepers keep, forwards finish.
 void FillStats(savedata::PlayerValues& v, Role role, Generator& g) {
     const int base = g.Between(55, 80);
-    for (std::size_t i = 0; i < player::kStatCount; ++i)
+    for (std::size_t i = 0; i < player::kStatCount; ++i) {
         v.stats[i] = static_cast<std::uint8_t>(std::clamp(base + g.Between(-12, 10), 30, 95));
+    }
     auto lift = [&](std::initializer_list<std::size_t> stats, int by) {
-        for (auto s : stats)
+        for (auto s : stats) {
             v.stats[s] = static_cast<std::uint8_t>(std::min(99, v.stats[s] + by));
+        }
     };
     switch (role) {
         case Role::kKeeper:
             lift({25}, 20);
-            for (std::size_t s : {0u, 8u, 14u, 15u, 16u})
+            for (std::size_t s : {0u, 8u, 14u, 15u, 16u}) {
                 v.stats[s] = static_cast<std::uint8_t>(g.Between(25, 45));
+            }
             break;
         case Role::kDefender:
             lift({1, 19, 20, 24}, 10);
@@ -178,8 +184,9 @@ void FillPositions(savedata::PlayerValues& v, Role role, Generator& g) {
     }};
     const auto& choices = kByRole[static_cast<std::size_t>(role)];
     v.positions[choices[g.Next() % 4]] = 1;
-    if (role != Role::kKeeper && g.Chance(40))
+    if (role != Role::kKeeper && g.Chance(40)) {
         v.positions[choices[g.Next() % 4]] = 1;
+    }
 }
 
 void FillBasics(savedata::PlayerValues& v, Role role, Generator& g) {
@@ -194,10 +201,12 @@ void FillBasics(savedata::PlayerValues& v, Role role, Generator& g) {
 }
 
 void FillCards(savedata::PlayerValues& v, Generator& g) {
-    for (int n = g.Between(0, 3); n > 0; --n)
+    for (int n = g.Between(0, 3); n > 0; --n) {
         v.styleCards[g.Next() % player::kStyleCardCount] = 1;
-    for (int n = g.Between(0, 4); n > 0; --n)
+    }
+    for (int n = g.Between(0, 4); n > 0; --n) {
         v.skillCards[g.Next() % player::kSkillCardCount] = 1;
+    }
 }
 
 savedata::PlayerValues MakePlayer(Role role, Generator& g) {
@@ -211,10 +220,12 @@ savedata::PlayerValues MakePlayer(Role role, Generator& g) {
 
 std::array<std::uint8_t, 8> TrainingLevels(const savedata::PlayerValues& v, Generator& g) {
     std::array<std::uint8_t, 8> levels{};
-    for (auto& level : levels)
+    for (auto& level : levels) {
         level = static_cast<std::uint8_t>(g.Between(0, 6));
-    if (v.positions[player::kPositionGK] == 0)
+    }
+    if (v.positions[player::kPositionGK] == 0) {
         levels[player::kTrainingGoalkeeper] = 0;
+    }
     return levels;
 }
 
@@ -249,9 +260,10 @@ savedata::LeagueBuilder MakeDemoLeague() {
                 } else if (teamId != kFirstTeamId + 7 || n != 0) {
                     league.PutEditPlayer(playerIndex + 1, id, PlayerName(playerIndex, g));
                 }
-                if (teamId == kClubTeamId)
+                if (teamId == kClubTeamId) {
                     league.AddTraining(static_cast<std::uint16_t>(playerIndex),
                                        TrainingLevels(values, g));
+                }
             }
         }
         ++slot;  // an empty slot between blocks, as the game leaves them

@@ -38,20 +38,24 @@ std::string KindOf(const json& v) {
 // A value as a message quotes it: a text cut to an echo, a list or an
 // object only sketched (its whole text could be megabytes).
 std::string Echo(const json& v) {
-    if (v.is_string())
+    if (v.is_string()) {
         return QuotedEcho(v.get_ref<const std::string&>());
-    if (v.is_array())
+    }
+    if (v.is_array()) {
         return v.empty() ? "[]" : "[...]";
-    if (v.is_object())
+    }
+    if (v.is_object()) {
         return v.empty() ? "{}" : "{...}";
+    }
     return v.dump();
 }
 
 // "80" is a string, not a number: said as such rather than "out of range".
 std::string NotAWholeNumber(const json& v, const std::string& wanted, const std::string& range) {
     const std::string within = range.empty() ? "" : " (" + range + ")";
-    if (v.is_number())
+    if (v.is_number()) {
         return Echo(v) + " is not a whole number" + within;
+    }
     return Echo(v) + " is " + KindOf(v) + ", not " + wanted + within;
 }
 
@@ -77,11 +81,14 @@ bool IsNamedForm(const savedata::ValueRow& row) {
 // A value's name never reads as a group of the raw form or the name.
 constexpr bool KeysAreNotGroups() {
     for (const auto& row : savedata::kValueCatalogue) {
-        if (row.key == "name")
+        if (row.key == "name") {
             return false;
-        for (const auto& info : savedata::kAttributeGroups)
-            if (row.key == info.name)
+        }
+        for (const auto& info : savedata::kAttributeGroups) {
+            if (row.key == info.name) {
                 return false;
+            }
+        }
     }
     return true;
 }
@@ -95,34 +102,44 @@ class Checker {
     // Throws the message for the first fault of commit number n (0-based).
     Commit Check(const json& item, std::size_t n) const {
         where_ = "commit " + std::to_string(n + 1) + " of " + std::to_string(count_);
-        if (!item.is_object())
+        if (!item.is_object()) {
             Fail("", "is not an object");
-        for (const auto& [key, _] : item.items())
-            if (key != "players" && key != "set")
+        }
+        for (const auto& [key, _] : item.items()) {
+            if (key != "players" && key != "set") {
                 Fail(key, "unknown key (a commit has \"players\" and \"set\")");
+            }
+        }
         Commit commit;
         commit.players = Players(item);
-        if (item.contains("set"))
+        if (item.contains("set")) {
             Settings(item["set"], commit);
-        if (commit.name && commit.players.size() != 1)
+        }
+        if (commit.name && commit.players.size() != 1) {
             Fail("set.name", "a name can be given to exactly one player, not " +
                                  std::to_string(commit.players.size()));
+        }
         if (commit.name) {
             const std::uint16_t renamed = commit.players.front();
-            if (const auto fault = CheckRenamedPlayer(data_, renamed); !fault.empty())
+            if (const auto fault = CheckRenamedPlayer(data_, renamed); !fault.empty()) {
                 Fail("set.name", fault);
+            }
             if (const auto fault = CheckCharacterSetAccident(
                     data_.GetPlayerView(renamed)->GetName(), *commit.name);
-                !fault.empty())
+                !fault.empty()) {
                 Fail("set.name", fault);
+            }
         }
         const bool setsTraining =
             std::any_of(commit.settings.begin(), commit.settings.end(),
                         [](const Setting& s) { return s.group == AttributeGroup::kTraining; });
-        if (setsTraining)
-            for (const auto index : commit.players)
-                if (const auto fault = CheckTrainedPlayer(data_, index); !fault.empty())
+        if (setsTraining) {
+            for (const auto index : commit.players) {
+                if (const auto fault = CheckTrainedPlayer(data_, index); !fault.empty()) {
                     Fail("set.training", fault);
+                }
+            }
+        }
         return commit;
     }
 
@@ -132,16 +149,19 @@ class Checker {
     }
 
     std::vector<std::uint16_t> Players(const json& item) const {
-        if (!item.contains("players") || !item["players"].is_array() || item["players"].empty())
+        if (!item.contains("players") || !item["players"].is_array() || item["players"].empty()) {
             Fail("players", "a non-empty list of view indexes is required");
+        }
         std::vector<std::uint16_t> players;
         for (const auto& p : item["players"]) {
-            if (!p.is_number_integer())
+            if (!p.is_number_integer()) {
                 Fail("players", NotAWholeNumber(p, "a view index", ""));
-            if (p.get<long long>() < 0 || p.get<long long>() >= data_.GetViewCount())
+            }
+            if (p.get<long long>() < 0 || p.get<long long>() >= data_.GetViewCount()) {
                 Fail("players", Echo(p) + " is not a view index (the save has " +
                                     std::to_string(data_.GetViewCount()) + " players, 0 to " +
                                     std::to_string(int{data_.GetViewCount()} - 1) + ")");
+            }
             players.push_back(static_cast<std::uint16_t>(p.get<long long>()));
         }
         return players;
@@ -150,14 +170,16 @@ class Checker {
     // Values by the catalogue's key in their shown form, groups of
     // "index": stored value (the raw form), and the name.
     void Settings(const json& set, Commit& commit) const {
-        if (!set.is_object())
+        if (!set.is_object()) {
             Fail("set", "is not an object");
+        }
         std::map<std::pair<int, int>, std::string> fieldOf;  // (group, index) -> "set.…"
         const auto add = [&](const std::string& field, const Setting& setting) {
             const auto [at, fresh] =
                 fieldOf.try_emplace({static_cast<int>(setting.group), setting.index}, field);
-            if (!fresh)
+            if (!fresh) {
                 Fail(field, "is the same value as " + at->second + "; give it once");
+            }
             commit.settings.push_back(setting);
         };
         for (const auto& [key, value] : set.items()) {
@@ -170,15 +192,18 @@ class Checker {
                 continue;
             }
             const auto* info = GroupNamed(key);
-            if (info == nullptr)
+            if (info == nullptr) {
                 Fail("set." + key,
                      "unknown key (a value's name such as \"attack\" or \"form\", a group of "
                      "the raw form: stats, basics, positions, styleCards, skillCards, training; "
                      "or name)");
-            if (!value.is_object())
+            }
+            if (!value.is_object()) {
                 Fail("set." + key, "is not an object of index: value");
-            for (const auto& [index, v] : value.items())
+            }
+            for (const auto& [index, v] : value.items()) {
                 add("set." + key + "." + index, Value(*info, index, v));
+            }
         }
     }
 
@@ -189,40 +214,50 @@ class Checker {
         const std::string range = savedata::ShownRange(row);
         savedata::ParsedValue parsed;
         if (IsNamedForm(row)) {
-            if (!v.is_string())
+            if (!v.is_string()) {
                 Fail(field, Echo(v) + " is " + KindOf(v) + ", not one of " + range);
+            }
             parsed = savedata::ParseShown(row, v.get<std::string>());
-            if (!parsed.stored)
+            if (!parsed.stored) {
                 Fail(field, Echo(v) + " is not one of " + range);
+            }
         } else {
-            if (!v.is_number_integer())
+            if (!v.is_number_integer()) {
                 Fail(field, NotAWholeNumber(v, "a number", range));
+            }
             // A number past long long (an unsigned 2^64 - 1) is out of range
             // as it stands, not as the wrapped value.
-            if (!v.is_number_unsigned() || v.get<std::uint64_t>() <= LLONG_MAX)
+            if (!v.is_number_unsigned() || v.get<std::uint64_t>() <= LLONG_MAX) {
                 parsed = savedata::ParseShownNumber(row, v.get<long long>());
-            if (!parsed.stored)
+            }
+            if (!parsed.stored) {
                 Fail(field, Echo(v) + " is out of range (" + range + ")");
+            }
         }
         return {row.group, row.index, *parsed.stored};
     }
 
     void Name(const json& value, Commit& commit) const {
-        if (!value.is_string())
+        if (!value.is_string()) {
             Fail("set.name", "is not a string");
+        }
         const std::string& text = value.get_ref<const std::string&>();
-        if (const auto fault = CheckNameText(text); !fault.empty())
+        if (const auto fault = CheckNameText(text); !fault.empty()) {
             Fail("set.name", fault);
+        }
         auto name = NameFromUtf8(text);
-        if (const auto cut = NameCutWarning(name, text); !cut.empty())
+        if (const auto cut = NameCutWarning(name, text); !cut.empty()) {
             warnings_.push_back(where_ + ": set.name: " + cut);
+        }
         commit.name = std::move(name);
     }
 
     static const savedata::AttributeGroupInfo* GroupNamed(const std::string& name) {
-        for (const auto& info : savedata::kAttributeGroups)
-            if (info.name == name)
+        for (const auto& info : savedata::kAttributeGroups) {
+            if (info.name == name) {
                 return &info;
+            }
+        }
         return nullptr;
     }
 
@@ -233,9 +268,10 @@ class Checker {
         std::size_t index = 0;
         const bool digits = !key.empty() && key.size() <= 3 &&
                             key.find_first_not_of("0123456789") == std::string::npos;
-        if (digits)
+        if (digits) {
             index = std::stoul(key);
-        if (const savedata::ValueRow* row = savedata::FindValue(key); row != nullptr && !digits)
+        }
+        if (const savedata::ValueRow* row = savedata::FindValue(key); row != nullptr && !digits) {
             Fail(
                 field,
                 "a value's name, not an index: give it in \"set\" itself, as the window "
@@ -243,15 +279,19 @@ class Checker {
                     (row->group == info.group ? ", or here as index " + std::to_string(row->index) +
                                                     " with the stored value"
                                               : std::string()));
-        if (!digits || index >= info.size)
+        }
+        if (!digits || index >= info.size) {
             Fail(field, "index out of range (" + std::string(info.name) + " has indexes 0 to " +
                             std::to_string(info.size - 1) + ")");
+        }
         const std::string range = RawRange(info.group, index);
-        if (!v.is_number_integer())
+        if (!v.is_number_integer()) {
             Fail(field, NotAWholeNumber(v, "a number", range));
+        }
         const long long n = v.get<long long>();
-        if (!savedata::DomainOf(info.group, index).Contains(n))
+        if (!savedata::DomainOf(info.group, index).Contains(n)) {
             Fail(field, Echo(v) + " is out of range (" + range + ")");
+        }
         return {info.group, static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(n)};
     }
 
@@ -261,9 +301,10 @@ class Checker {
         std::string text = std::to_string(range.low) + " to " + std::to_string(range.high) +
                            (range.allowsNone ? ", or 255" : "");
         const savedata::ValueRow* row = savedata::FindValue(group, index);
-        if (row != nullptr && (IsNamedForm(*row) || row->offset != 0))
+        if (row != nullptr && (IsNamedForm(*row) || row->offset != 0)) {
             text += "; the raw form takes stored values: \"" + std::string(row->key) + "\" takes " +
                     savedata::ShownRange(*row);
+        }
         return text;
     }
 
@@ -276,40 +317,45 @@ class Checker {
 }  // namespace
 
 savedata::ParsedValue ParseShownText(const savedata::ValueRow& row, std::string_view text) {
-    if (text.empty() && row.domain.allowsNone)
+    if (text.empty() && row.domain.allowsNone) {
         return {savedata::player::kAttackLevelNone, {}};
+    }
     savedata::ParsedValue parsed = savedata::ParseShown(row, text);
-    if (parsed.stored)
+    if (parsed.stored) {
         return parsed;
+    }
     // The catalogue's message quotes all of the text; a cell may be a megabyte.
     const std::string range = savedata::ShownRange(row);
     const std::string given = text.empty() ? "is empty," : "\"" + EchoText(text) + "\" is";
-    if (IsNamedForm(row))
+    if (IsNamedForm(row)) {
         parsed.error = given + " not one of " + range;
-    else if (IsWholeNumber(text))
+    } else if (IsWholeNumber(text)) {
         parsed.error = EchoText(text) + " is out of range (" + range + ")";
-    else if (IsWholeNumberAsDecimal(text))
+    } else if (IsWholeNumberAsDecimal(text)) {
         parsed.error = given + " not a whole number (" + range +
                        "): it looks like a number written by a spreadsheet or pandas as a "
                        "decimal; write " +
                        EchoText(text.substr(0, text.find('.'))) +
                        " (pandas: read the roster as text, with dtype=str and "
                        "keep_default_na=False)";
-    else
+    } else {
         parsed.error = given + " not a whole number (" + range + ")";
+    }
     return parsed;
 }
 
 std::string CheckTrainedPlayer(const CSaveData& data, std::uint16_t player) {
-    if (data.GetPlayerView(player)->HasTrainingRecord())
+    if (data.GetPlayerView(player)->HasTrainingRecord()) {
         return {};
+    }
     return "player " + std::to_string(player) +
            " has no training record (only the players of the user's club train)";
 }
 
 std::string CheckRenamedPlayer(const CSaveData& data, std::uint16_t player) {
-    if (!data.GetPlayerView(player)->IsNameBorrowed())
+    if (!data.GetPlayerView(player)->IsNameBorrowed()) {
         return {};
+    }
     return "player " + std::to_string(player) +
            " has no name record of his own (he shows the first record's name), so a new name "
            "cannot be written";
@@ -329,8 +375,9 @@ ParsedEdits ParseEdits(std::string_view jsonText, const CSaveData& data) {
     }
     const Checker checker(data, document.size(), parsed.warnings);
     try {
-        for (std::size_t n = 0; n < document.size(); ++n)
+        for (std::size_t n = 0; n < document.size(); ++n) {
             parsed.commits.push_back(checker.Check(document[n], n));
+        }
     } catch (const std::exception& e) {
         parsed.commits.clear();
         parsed.warnings.clear();
@@ -340,8 +387,9 @@ ParsedEdits ParseEdits(std::string_view jsonText, const CSaveData& data) {
 }
 
 void ApplyCommits(const std::vector<Commit>& commits, CSaveData& data) {
-    for (const auto& commit : commits)
+    for (const auto& commit : commits) {
         savedata::ApplyChangeSet(commit, commit.players, data);
+    }
 }
 
 }  // namespace cli

@@ -50,15 +50,17 @@ void AppendNamedKeys(std::string& out) {
         const std::string range = savedata::ShownRange(rows[from]);
         std::size_t to = from + 1;
         while (to < rows.size() && rows[to].group == rows[from].group &&
-               savedata::ShownRange(rows[to]) == range)
+               savedata::ShownRange(rows[to]) == range) {
             ++to;
+        }
         const std::string kind = IsNamedForm(rows[from]) ? " (a string)" : "";
         if (to - from == 1) {
             out += "  " + std::string(rows[from].key) + ": " + range + kind + "\n";
         } else {
             Lines lines(out, "  " + range + ": ", 4);
-            for (std::size_t i = from; i < to; ++i)
+            for (std::size_t i = from; i < to; ++i) {
                 lines.Add(std::string(rows[i].key));
+            }
         }
         from = to;
     }
@@ -69,11 +71,13 @@ void AppendNamedKeys(std::string& out) {
 std::string StoredRange(const ValueRow& row) {
     if (IsNamedForm(row)) {
         std::string text;
-        for (std::size_t i = 0; i < row.names.size(); ++i)
+        for (std::size_t i = 0; i < row.names.size(); ++i) {
             text += (i == 0 ? "" : ", ") + std::to_string(i) + " " + std::string(row.names[i]);
-        if (row.domain.allowsNone)
+        }
+        if (row.domain.allowsNone) {
             text += ", " + std::to_string(savedata::player::kAttackLevelNone) + " " +
                     std::string(savedata::kNoneText);
+        }
         return text;
     }
     return std::to_string(row.domain.low) + " to " + std::to_string(row.domain.high);
@@ -87,8 +91,9 @@ void AppendRawGroups(std::string& out) {
         for (std::size_t i = 0; i < info.size; ++i) {
             const ValueRow& row = *savedata::FindValue(info.group, i);
             std::string item = std::to_string(i) + " " + std::string(row.label);
-            if (IsNamedForm(row) || row.offset != 0)
+            if (IsNamedForm(row) || row.offset != 0) {
                 item += " (" + StoredRange(row) + ")";
+            }
             lines.Add(item);
         }
     }

@@ -1,21 +1,14 @@
 #include "cli/file_check.h"
 
-#include <cstdio>
-
 #include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/number_text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/load_refusal.h"
 #include "savedata/ml_layout.h"
 
 namespace cli {
 namespace {
-
-std::string Hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
-}
 
 // The window's refusals say the same (savedata/load_refusal.h).
 std::string WrongSize(std::uint64_t size) {
@@ -38,36 +31,37 @@ std::uint32_t LoadedChecksum(const CSaveData& data, Kind kind) {
 }
 
 // The kind a file's size gives, or a verdict line saying why it has none.
-FileVerdict Probe(const std::string& path) {
+FileVerdict Probe(const std::u16string& path) {
     FileVerdict verdict;
-    const std::string prefix = platform::ShownNativePath(path) + ": ";
-    const auto probe = platform::ProbeFile(platform::PathFromNative(path));
+    const std::string prefix = platform::ShownPathUtf8(path) + ": ";
+    const auto probe = platform::ProbeFile(path);
     if (!probe.exists) {
         verdict.line = prefix + "cannot open: " + probe.error;
     } else if (!probe.regular) {
         verdict.line = prefix + "cannot open: " + probe.type + ", not a regular file";
     } else {
         verdict.kind = KindBySize(probe.size);
-        if (verdict.kind == Kind::kUnknown)
+        if (verdict.kind == Kind::kUnknown) {
             verdict.line = prefix + WrongSize(probe.size);
+        }
     }
     return verdict;
 }
 
 // How the file is opened is data's own setting (SetLoadForReadingOnly).
-FileVerdict LoadKnownKind(CSaveData& data, const std::string& path, Kind kind, Access /*access*/) {
+FileVerdict LoadKnownKind(CSaveData& data, const std::u16string& path, Kind kind,
+                          Access /*access*/) {
     FileVerdict verdict;
     verdict.kind = kind;
-    const auto wide = platform::PathFromNative(path);
-    if (Load(data, kind, wide) == 0) {
-        verdict.line = platform::ShownNativePath(path) + ": " +
+    if (Load(data, kind, path) == 0) {
+        verdict.line = platform::ShownPathUtf8(path) + ": " +
                        savedata::DescribeLoadRefusal(data.GetLoadRefusal());
         return verdict;
     }
     verdict.ok = true;
-    verdict.readOnly = !platform::CanSaveInPlace(wide);
-    verdict.line = platform::ShownNativePath(path) + ": ok (" + KindName(kind) + ", crc " +
-                   Hex(LoadedChecksum(data, kind)) +
+    verdict.readOnly = !platform::CanSaveInPlace(path);
+    verdict.line = platform::ShownPathUtf8(path) + ": ok (" + KindName(kind) + ", crc " +
+                   platform::Hex(LoadedChecksum(data, kind)) +
                    (verdict.readOnly ? std::string(", ") + kReadOnlyNote : "") + ")";
     return verdict;
 }
@@ -79,10 +73,12 @@ std::string KindWithArticle(Kind kind) {
 }  // namespace
 
 Kind KindBySize(std::uint64_t size) {
-    if (size == savedata::edit::kFileSize)
+    if (size == savedata::edit::kFileSize) {
         return Kind::kEdit;
-    if (size == savedata::ml::kFileSize)
+    }
+    if (size == savedata::ml::kFileSize) {
         return Kind::kMasterLeague;
+    }
     return Kind::kUnknown;
 }
 
@@ -98,19 +94,21 @@ const char* KindName(Kind kind) {
     return "unknown";
 }
 
-FileVerdict LoadAndReport(CSaveData& data, const std::string& path, Access access) {
+FileVerdict LoadAndReport(CSaveData& data, const std::u16string& path, Access access) {
     const FileVerdict probe = Probe(path);
-    if (probe.kind == Kind::kUnknown)
+    if (probe.kind == Kind::kUnknown) {
         return probe;
+    }
     return LoadKnownKind(data, path, probe.kind, access);
 }
 
-FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind, Access access) {
+FileVerdict LoadAs(CSaveData& data, const std::u16string& path, Kind kind, Access access) {
     FileVerdict probe = Probe(path);
-    if (probe.kind == Kind::kUnknown)
+    if (probe.kind == Kind::kUnknown) {
         return probe;
+    }
     if (probe.kind != kind) {
-        probe.line = platform::ShownNativePath(path) + ": is " + KindWithArticle(probe.kind) +
+        probe.line = platform::ShownPathUtf8(path) + ": is " + KindWithArticle(probe.kind) +
                      ", not " + KindWithArticle(kind);
         probe.kind = Kind::kUnknown;
         return probe;

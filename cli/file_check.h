@@ -31,10 +31,10 @@ inline constexpr const char* kReadOnlyNote = "read-only: cannot be saved in plac
 
 // Decides the kind by the file's size and loads it into data (Init done).
 // With Access::kReadOnly, data must have been set to load for reading only.
-FileVerdict LoadAndReport(CSaveData& data, const std::string& path, Access access);
+FileVerdict LoadAndReport(CSaveData& data, const std::u16string& path, Access access);
 
 // Loads path as the given kind only; a file of the other kind is refused
 // with a line saying what it is.
-FileVerdict LoadAs(CSaveData& data, const std::string& path, Kind kind, Access access);
+FileVerdict LoadAs(CSaveData& data, const std::u16string& path, Kind kind, Access access);
 
 }  // namespace cli

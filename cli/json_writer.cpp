@@ -80,10 +80,12 @@ constexpr std::array<SmallNumber, 1000> MakeSmallNumbers() {
     std::array<SmallNumber, 1000> t{};
     for (std::size_t v = 0; v < t.size(); ++v) {
         char* out = t[v].text;
-        if (v >= 100)
+        if (v >= 100) {
             *out++ = static_cast<char>('0' + v / 100);
-        if (v >= 10)
+        }
+        if (v >= 10) {
             *out++ = static_cast<char>('0' + v / 10 % 10);
+        }
         *out++ = static_cast<char>('0' + v % 10);
         t[v].text[3] = static_cast<char>(out - t[v].text);
     }
@@ -96,8 +98,9 @@ constexpr std::array<SmallNumber, 1000> kSmallNumbers = MakeSmallNumbers();
 // bytes (the fourth is overwritten by what follows). at has room for 24
 // bytes.
 char* PutNumber(char* at, std::int64_t value) {
-    if (value < 0 || value >= 1000) [[unlikely]]
+    if (value < 0 || value >= 1000) [[unlikely]] {
         return std::to_chars(at, at + 24, value).ptr;
+    }
     const SmallNumber& n = kSmallNumbers[static_cast<std::size_t>(value)];
     std::memcpy(at, n.text, 4);
     return at + n.text[3];
@@ -112,8 +115,9 @@ JsonWriter::~JsonWriter() {
 }
 
 bool JsonWriter::Finish() {
-    if (used_ > 0 && !failed_)
+    if (used_ > 0 && !failed_) {
         out_.write(buffer_.data(), static_cast<std::streamsize>(used_));
+    }
     used_ = 0;
     failed_ = failed_ || !out_;
     return !failed_;
@@ -121,8 +125,9 @@ bool JsonWriter::Finish() {
 
 void JsonWriter::Spill(std::size_t size) {
     Finish();
-    if (size > buffer_.size())
+    if (size > buffer_.size()) {
         buffer_.resize(size);
+    }
 }
 
 void JsonWriter::Append(std::string_view text) {
@@ -137,12 +142,14 @@ void JsonWriter::BeforeValue() {
         afterKey_ = false;
         return;
     }
-    if (filled_.empty())
+    if (filled_.empty()) {
         return;
+    }
     const std::size_t indent = kIndentWidth * filled_.size();
     char* at = Room(2 + indent);
-    if (filled_.back() != 0)
+    if (filled_.back() != 0) {
         *at++ = ',';
+    }
     Wrote(PutBreak(at, indent));
     filled_.back() = 1;
 }
@@ -152,8 +159,9 @@ void JsonWriter::Close(char bracket) {
     filled_.pop_back();
     const std::size_t indent = kIndentWidth * filled_.size();
     char* at = Room(2 + indent);
-    if (filled)
+    if (filled) {
         at = PutBreak(at, indent);
+    }
     *at++ = bracket;
     Wrote(at);
 }
@@ -206,8 +214,9 @@ void JsonWriter::Numbers(std::span<const std::uint8_t> values) {
     constexpr std::size_t kDigits = 3;
     char* at = Room(values.size() * (2 + indent + kDigits));
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             *at++ = ',';
+        }
         at = PutBreak(at, indent);
         at = PutNumber(at, values[i]);
     }
@@ -242,8 +251,9 @@ void JsonWriter::AppendQuoted(std::string_view text) {
         if (escape[0] == 0) [[likely]] {
             *at++ = c;
         } else {
-            for (; *escape != 0; ++escape)
+            for (; *escape != 0; ++escape) {
                 *at++ = *escape;
+            }
         }
     }
     *at++ = '"';

@@ -45,8 +45,9 @@ class JsonWriter {
     // Room for size more bytes, and a little over for the line breaks that
     // are copied in fixed-size blocks.
     char* Room(std::size_t size) {
-        if (size + kSlack > buffer_.size() - used_) [[unlikely]]
+        if (size + kSlack > buffer_.size() - used_) [[unlikely]] {
             Spill(size + kSlack);
+        }
         return buffer_.data() + used_;
     }
     // Writes out what is buffered, and grows the buffer when size would

@@ -15,43 +15,47 @@ constexpr std::size_t kMaxEditsBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
-std::optional<std::string> ReadInputFile(const std::string& path, std::ostream& err) {
+std::string InputName(const std::u16string& path) {
+    return IsStandardStream(path) ? "standard input" : platform::ShownPathUtf8(path);
+}
+
+std::optional<std::string> ReadInputFile(const std::u16string& path, std::ostream& err) {
     const auto bytes = ReadInputBytes(path, err);
-    if (!bytes)
+    if (!bytes) {
         return std::nullopt;
+    }
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::optional<std::vector<std::uint8_t>> ReadInputBytes(const std::string& path,
+std::optional<std::vector<std::uint8_t>> ReadInputBytes(const std::u16string& path,
                                                         std::ostream& err) {
     std::string error;
-    auto bytes = path == "-" ? platform::ReadStandardInput(kMaxEditsBytes, error)
-                             : platform::ReadRegularFile(platform::PathFromNative(path),
-                                                         kMaxEditsBytes, error);
+    auto bytes = IsStandardStream(path) ? platform::ReadStandardInput(kMaxEditsBytes, error)
+                                        : platform::ReadRegularFile(path, kMaxEditsBytes, error);
     if (!bytes) {
-        err << (path == "-" ? "standard input" : platform::ShownNativePath(path)) << ": " << error
-            << "\nNothing was written.\n";
+        err << InputName(path) << ": " << error << "\nNothing was written.\n";
         return std::nullopt;
     }
     return bytes;
 }
 
-bool LockLeague(platform::FolderLock& lock, const std::string& editPath, const std::string& mlPath,
-                const std::string& editOut, const std::string& mlOut, std::ostream& err) {
-    const std::u16string paths[] = {
-        platform::PathFromNative(editPath), platform::PathFromNative(mlPath),
-        platform::PathFromNative(editOut), platform::PathFromNative(mlOut)};
+bool LockLeague(platform::FolderLock& lock, const std::u16string& editPath,
+                const std::u16string& mlPath, const std::u16string& editOut,
+                const std::u16string& mlOut, std::ostream& err) {
+    const std::u16string paths[] = {editPath, mlPath, editOut, mlOut};
     if (lock.Acquire(paths)) {
-        if (lock.Warning().IsSet())
+        if (lock.Warning().IsSet()) {
             err << "warning: " << lock.Warning().Message() << '\n';
+        }
         return true;
     }
-    if (lock.HeldElsewhere())
-        err << platform::ShownNativePath(editPath) << " and " << platform::ShownNativePath(mlPath)
+    if (lock.HeldElsewhere()) {
+        err << platform::ShownPathUtf8(editPath) << " and " << platform::ShownPathUtf8(mlPath)
             << ": in use: another gaffer-cli run or the editor is working on the files in "
             << lock.Error().path << "; try again when it has finished.\n";
-    else
+    } else {
         err << lock.Error().Message() << '\n';
+    }
     err << "Nothing was written.\n";
     return false;
 }
@@ -61,18 +65,20 @@ bool SaveLeague(CSaveData& data, std::ostream& out, std::ostream& err) {
 }
 
 bool ReportSave(const CSaveData& data, bool saved, std::ostream& out, std::ostream& err) {
-    for (const auto& backup : data.GetBackupsMade())
+    for (const auto& backup : data.GetBackupsMade()) {
         out << "backup made: " << platform::ShownPathUtf8(backup) << '\n';
+    }
     if (!saved) {
         err << data.GetSaveMessage() << '\n';
         return false;
     }
-    if (!data.GetSaveMessage().empty())
+    if (!data.GetSaveMessage().empty()) {
         err << "warning: " << data.GetSaveMessage() << '\n';
+    }
     return true;
 }
 
-bool LoadLeague(CSaveData& data, const std::string& editPath, const std::string& mlPath,
+bool LoadLeague(CSaveData& data, const std::u16string& editPath, const std::u16string& mlPath,
                 std::ostream& err, Access access) {
     if (data.Init() == 0) {
         err << "gaffer-cli: cannot initialise the data manager\n";
@@ -87,11 +93,12 @@ bool LoadLeague(CSaveData& data, const std::string& editPath, const std::string&
             err << verdict.line << '\n';
             ok = false;
         } else if (verdict.readOnly && access == Access::kReadOnly) {
-            err << platform::ShownNativePath(path) << ": " << kReadOnlyNote << '\n';
+            err << platform::ShownPathUtf8(path) << ": " << kReadOnlyNote << '\n';
         }
     }
-    if (ok)
+    if (ok) {
         data.RebuildIndex();
+    }
     return ok;
 }
 

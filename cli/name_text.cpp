@@ -25,11 +25,13 @@ bool IsContinuation(char c) {
 }
 
 std::string_view CutAtCharacter(std::string_view text, std::size_t bytes) {
-    if (text.size() <= bytes)
+    if (text.size() <= bytes) {
         return text;
+    }
     std::size_t cut = bytes;
-    while (cut > 0 && IsContinuation(text[cut]))
+    while (cut > 0 && IsContinuation(text[cut])) {
         --cut;
+    }
     return text.substr(0, cut);
 }
 
@@ -42,11 +44,14 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 // The byte a character was read from as Windows-1252 or Latin-1, or none.
 std::optional<char> ByteReadAs(char16_t c) {
-    if (c <= 0xFF)
+    if (c <= 0xFF) {
         return static_cast<char>(c);
-    for (std::size_t i = 0; i < kWindows1252High.size(); ++i)
-        if (kWindows1252High[i] == c)
+    }
+    for (std::size_t i = 0; i < kWindows1252High.size(); ++i) {
+        if (kWindows1252High[i] == c) {
             return static_cast<char>(0x80 + i);
+        }
+    }
     return std::nullopt;
 }
 
@@ -57,26 +62,31 @@ std::u16string NameFromUtf8(std::string_view utf8) {
 }
 
 std::string CheckNameText(std::string_view utf8) {
-    if (utf8.empty())
+    if (utf8.empty()) {
         return "is empty: a player needs a name";
-    if (utf8.find('\0') != std::string_view::npos)
+    }
+    if (utf8.find('\0') != std::string_view::npos) {
         return "holds a zero character";
+    }
     return {};
 }
 
 std::string CheckCharacterSetAccident(std::u16string_view oldName, std::u16string_view newName) {
-    if (newName == oldName)
+    if (newName == oldName) {
         return {};
+    }
     std::string bytes;
     for (const char16_t c : newName) {
         const auto byte = ByteReadAs(c);
-        if (!byte)
+        if (!byte) {
             return {};
+        }
         bytes.push_back(*byte);
     }
     const std::u16string decoded = platform::Utf8ToUtf16(bytes);
-    if (decoded != oldName || platform::Utf16ToUtf8(decoded) != bytes)
+    if (decoded != oldName || platform::Utf16ToUtf8(decoded) != bytes) {
         return {};
+    }
     return "is " + QuotedEcho(platform::Utf16ToUtf8(oldName)) +
            " with its character set changed (its UTF-8 read as Windows-1252 or Latin-1, as a "
            "spreadsheet shows a file it opened in the wrong character set), not a new name: "
@@ -85,8 +95,9 @@ std::string CheckCharacterSetAccident(std::u16string_view oldName, std::u16strin
 
 std::string NameCutWarning(const std::u16string& name, std::string_view utf8) {
     const auto stored = savedata::StoredName(name, kPlayerNameSize);
-    if (stored == name)
+    if (stored == name) {
         return {};
+    }
     const std::string size =
         utf8.size() <= kEchoBytes ? " is " + std::to_string(utf8.size()) + " bytes of UTF-8," : ",";
     return QuotedEcho(utf8) + size + " more than the " + std::to_string(kPlayerNameSize) +

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cli/league_files.h"
 #include "platform/files.h"
 #include "platform/native_path.h"
 
@@ -9,37 +10,34 @@ namespace cli {
 namespace {
 
 struct Role {
-    std::string path;
+    std::u16string path;
     std::string what;  // how the message names it
 };
 
-bool Same(const std::string& a, const std::string& b) {
-    return platform::SameFile(platform::PathFromNative(a), platform::PathFromNative(b));
-}
-
-std::string OutputRole(const std::optional<std::string>& out, const char* option,
+std::string OutputRole(const std::optional<std::u16string>& out, const char* option,
                        const char* kind) {
-    return out ? std::string(option) + " " + platform::ShownNativePath(*out)
+    return out ? std::string(option) + " " + platform::ShownPathUtf8(*out)
                : std::string(kind) + " (saved in place)";
 }
 
 }  // namespace
 
 std::string CheckApplyFiles(const ApplyOptions& options) {
-    if (Same(options.editPath, options.mlPath))
+    if (platform::SameFile(options.editPath, options.mlPath)) {
         return "EDIT.bin and the Master League save are the same file (" +
-               platform::ShownNativePath(options.editPath) + ")";
+               platform::ShownPathUtf8(options.editPath) + ")";
+    }
 
     const Role editOut{options.outEdit.value_or(options.editPath),
                        OutputRole(options.outEdit, "--out-edit", "EDIT.bin")};
     const Role mlOut{options.outML.value_or(options.mlPath),
                      OutputRole(options.outML, "--out-ml", "the Master League save")};
     const Role editIn{options.editPath, "the EDIT.bin being read (" +
-                                            platform::ShownNativePath(options.editPath) + ")"};
+                                            platform::ShownPathUtf8(options.editPath) + ")"};
     const Role mlIn{options.mlPath, "the Master League save being read (" +
-                                        platform::ShownNativePath(options.mlPath) + ")"};
+                                        platform::ShownPathUtf8(options.mlPath) + ")"};
     const Role edits{options.editsPath,
-                     "the edits file (" + platform::ShownNativePath(options.editsPath) + ")"};
+                     "the edits file (" + platform::ShownPathUtf8(options.editsPath) + ")"};
 
     // Each output against every file it must not be written over: the input
     // of the other kind, the other output, and the edits.
@@ -48,16 +46,19 @@ std::string CheckApplyFiles(const ApplyOptions& options) {
         std::vector<const Role*> others;
     } checks[] = {{mlOut, {&editIn, &edits}}, {editOut, {&mlIn, &mlOut, &edits}}};
     for (const auto& check : checks) {
-        const auto probe = platform::ProbeFile(platform::PathFromNative(check.output.path));
-        if (probe.exists && !probe.regular)
+        const auto probe = platform::ProbeFile(check.output.path);
+        if (probe.exists && !probe.regular) {
             return check.output.what + " is " + probe.type +
                    ", not a regular file: only a regular file is replaced by a save";
+        }
         for (const Role* other : check.others) {
-            if (other == &edits && options.editsPath == "-")
+            if (other == &edits && IsStandardStream(options.editsPath)) {
                 continue;
-            if (Same(check.output.path, other->path))
+            }
+            if (platform::SameFile(check.output.path, other->path)) {
                 return check.output.what + " is the same file as " + other->what +
                        ", which saving would destroy";
+            }
         }
     }
     return {};

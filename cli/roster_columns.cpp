@@ -21,19 +21,24 @@ constexpr RosterColumn kSaveState{"save_checksum", ColumnKind::kSaveState};
 constexpr auto kColumns = [] {
     std::array<RosterColumn, std::size(kIdentity) + savedata::kValueCatalogue.size() + 1> columns{};
     std::size_t n = 0;
-    for (const RosterColumn& column : kIdentity)
+    for (const RosterColumn& column : kIdentity) {
         columns[n++] = column;
-    for (const savedata::ValueRow& row : savedata::kValueCatalogue)
+    }
+    for (const savedata::ValueRow& row : savedata::kValueCatalogue) {
         columns[n++] = {row.key, ColumnKind::kValue, &row};
+    }
     columns[n] = kSaveState;
     return columns;
 }();
 
 constexpr bool NamesAreUnique() {
-    for (std::size_t a = 0; a < kColumns.size(); ++a)
-        for (std::size_t b = a + 1; b < kColumns.size(); ++b)
-            if (kColumns[a].name == kColumns[b].name)
+    for (std::size_t a = 0; a < kColumns.size(); ++a) {
+        for (std::size_t b = a + 1; b < kColumns.size(); ++b) {
+            if (kColumns[a].name == kColumns[b].name) {
                 return false;
+            }
+        }
+    }
     return true;
 }
 static_assert(NamesAreUnique(), "a value's key is also the name of an identity column");
@@ -51,9 +56,11 @@ std::span<const RosterColumn> RosterColumns() {
 }
 
 const RosterColumn* FindRosterColumn(std::string_view name) {
-    for (const auto& column : kColumns)
-        if (column.name == name)
+    for (const auto& column : kColumns) {
+        if (column.name == name) {
             return &column;
+        }
+    }
     return nullptr;
 }
 
@@ -93,8 +100,9 @@ void AppendCellText(std::string& out, const RosterColumn& column, const RosterRo
         case ColumnKind::kTeamId:
             return AppendNumber(out, view.GetTeamId());
         case ColumnKind::kTeamName:
-            if (row.team != nullptr)
+            if (row.team != nullptr) {
                 out += platform::Utf16ToUtf8(row.team->Name());
+            }
             return;
         case ColumnKind::kName:
             out += row.name;
@@ -103,8 +111,9 @@ void AppendCellText(std::string& out, const RosterColumn& column, const RosterRo
             out += SaveStateText(row.mlChecksum, row.editChecksum);
             return;
         case ColumnKind::kValue:
-            if (IsTrainingColumn(column) && !view.HasTrainingRecord())
+            if (IsTrainingColumn(column) && !view.HasTrainingRecord()) {
                 return;
+            }
             savedata::AppendShownText(out, *column.value, StoredValue(column, view));
             return;
     }
@@ -125,8 +134,9 @@ std::optional<long long> CellNumber(const RosterColumn& column, const RosterRow&
         case ColumnKind::kTeamId:
             return row.view->GetTeamId();
         case ColumnKind::kValue:
-            if (IsTrainingColumn(column) && !row.view->HasTrainingRecord())
+            if (IsTrainingColumn(column) && !row.view->HasTrainingRecord()) {
                 return std::nullopt;
+            }
             return savedata::ShownNumber(*column.value, StoredValue(column, *row.view));
         case ColumnKind::kTeamName:
         case ColumnKind::kName:
@@ -137,8 +147,9 @@ std::optional<long long> CellNumber(const RosterColumn& column, const RosterRow&
 }
 
 std::string ShownCell(const RosterColumn& column, const std::string& text) {
-    if (!text.empty())
+    if (!text.empty()) {
         return text;
+    }
     return IsTextColumn(column.kind) ? "\"\"" : "none";
 }
 
@@ -157,8 +168,9 @@ std::vector<std::uint16_t> RosterOrder(const CSaveData& data, const RosterSelect
         order.assign(team->players.begin(), team->players.begin() + team->playerCount);
         return order;
     }
-    for (const savedata::LeaguePlace& place : savedata::LeagueOrder(data))
+    for (const savedata::LeaguePlace& place : savedata::LeagueOrder(data)) {
         order.push_back(place.view);
+    }
     return order;
 }
 

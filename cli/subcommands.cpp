@@ -16,16 +16,19 @@ std::vector<const CLI::App*> Subcommands(const CLI::App& app) {
 }
 
 const CLI::App* FindSubcommand(const CLI::App& app, std::string_view name) {
-    for (const auto* sub : Subcommands(app))
-        if (sub->get_name() == name)
+    for (const auto* sub : Subcommands(app)) {
+        if (sub->get_name() == name) {
             return sub;
+        }
+    }
     return nullptr;
 }
 
 // "--output=x.csv" is the option --output, "-ox.csv" the option -o.
 std::string OptionName(std::string_view word) {
-    if (word.starts_with("--"))
+    if (word.starts_with("--")) {
         return std::string(word.substr(0, word.find('=')));
+    }
     return std::string(word.substr(0, 2));
 }
 
@@ -39,23 +42,28 @@ std::optional<std::string> NearestShort(const CLI::App& command, char letter) {
     std::optional<std::string> startingWith;
     int starting = 0;
     for (const auto* option : command.get_options()) {
-        for (const auto& name : option->get_snames())
-            if (name.size() == 1 && folded(name[0]) == folded(letter))
+        for (const auto& name : option->get_snames()) {
+            if (name.size() == 1 && folded(name[0]) == folded(letter)) {
                 return "-" + name;
-        for (const auto& name : option->get_lnames())
+            }
+        }
+        for (const auto& name : option->get_lnames()) {
             if (!name.empty() && folded(name[0]) == folded(letter)) {
                 startingWith = "--" + name;
                 ++starting;
             }
+        }
     }
     return starting == 1 ? startingWith : std::nullopt;
 }
 
 std::optional<std::string> NearestLong(const CLI::App& command, const std::string& name) {
     std::vector<std::string> names;
-    for (const auto* option : command.get_options())
-        for (const auto& lname : option->get_lnames())
+    for (const auto* option : command.get_options()) {
+        for (const auto& lname : option->get_lnames()) {
             names.push_back("--" + lname);
+        }
+    }
     return savedata::NearestName(name, names);
 }
 
@@ -64,10 +72,11 @@ std::string UnknownOptionText(const CLI::App& command, bool isSubcommand, std::s
     const auto nearest =
         word.starts_with("--") ? NearestLong(command, name) : NearestShort(command, name[1]);
     std::string text = "unknown option '" + EchoText(word) + "'";
-    if (nearest)
+    if (nearest) {
         text += " (did you mean '" + *nearest + "'?)";
-    else if (isSubcommand)
+    } else if (isSubcommand) {
         text += " (a file whose name begins with '-' is given after '--')";
+    }
     return text;
 }
 
@@ -76,14 +85,17 @@ std::string UnknownOptionText(const CLI::App& command, bool isSubcommand, std::s
 // CLI11 takes an unknown word for a stray argument and asks for a
 // subcommand; a user who typed one deserves to hear which ones there are.
 bool ReportUnknownSubcommand(const CLI::App& app, const std::string& word, std::ostream& err) {
-    if (FindSubcommand(app, word) != nullptr)
+    if (FindSubcommand(app, word) != nullptr) {
         return false;
+    }
     std::vector<std::string> names;
-    for (const auto* sub : Subcommands(app))
+    for (const auto* sub : Subcommands(app)) {
         names.push_back(sub->get_name());
+    }
     err << kProgram << ": unknown subcommand '" << EchoText(word) << "'";
-    if (const auto nearest = savedata::NearestName(word, names))
+    if (const auto nearest = savedata::NearestName(word, names)) {
         err << " (did you mean '" << *nearest << "'?)";
+    }
     err << "\nSubcommands: " << CLI::detail::join(names, ", ") << ".\nRun '" << kProgram
         << " help' for what each does.\n";
     return true;
@@ -97,18 +109,21 @@ std::optional<UnknownOption> FindUnknownOption(const CLI::App& app, int argc,
     const CLI::App* command = &app;
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
-        if (word == "--")
+        if (word == "--") {
             break;
+        }
         if (word.size() < 2 || word[0] != '-') {
             if (command == &app) {
                 command = FindSubcommand(app, word);
-                if (command == nullptr)
+                if (command == nullptr) {
                     return std::nullopt;
+                }
             }
             continue;
         }
-        if (command->get_option_no_throw(OptionName(word)) == nullptr)
+        if (command->get_option_no_throw(OptionName(word)) == nullptr) {
             return UnknownOption{command, UnknownOptionText(*command, command != &app, word)};
+        }
     }
     return std::nullopt;
 }

@@ -13,14 +13,18 @@ int Refuse(const char* command, const std::string& why, std::ostream& err) {
 }
 
 int RunWriteCourse(const WriteCourse& course, std::ostream& out, std::ostream& err) {
-    if (const auto refusal = course.checkOutputs(); !refusal.empty())
+    if (const auto refusal = course.checkOutputs(); !refusal.empty()) {
         return Refuse(course.command, refusal, err);
-    if (!course.readInput(err))
+    }
+    if (!course.readInput(err)) {
         return kExitFailed;
-    if (course.lock && !course.lock(err))
+    }
+    if (course.lock && !course.lock(err)) {
         return kExitFailed;
-    if (course.load && !course.load(err))
+    }
+    if (course.load && !course.load(err)) {
         return kExitFailed;
+    }
     switch (course.commit ? course.commit(out, err) : AfterCommit::kSave) {
         case AfterCommit::kFailed:
             return kExitFailed;

@@ -27,6 +27,11 @@ void CColorLabel::PreSubclassWindow() {
     text_ = GetWindowText();
 }
 
+void CColorLabel::OnDpiChangedAfterParent() {
+    GetClientRect(&client_);
+    Invalidate(1);
+}
+
 void CColorLabel::DrawItem(LPDRAWITEMSTRUCT drawItem) {
     if (drawItem == nullptr || drawItem->hDC == nullptr) {
         return;

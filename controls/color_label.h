@@ -16,6 +16,8 @@ class CColorLabel : public CStatic {
 
     void PreSubclassWindow() override;
     void DrawItem(LPDRAWITEMSTRUCT drawItem) override;
+    // The place is taken again at the new scale; the text stays.
+    void OnDpiChangedAfterParent() override;
 
   private:
     COLORREF color_ = 0;

@@ -1,5 +1,7 @@
 #include "controls/gradient_button.h"
 
+#include "controls/dpi_scale.h"
+
 namespace {
 
 // DT_CENTER | DT_VCENTER | DT_SINGLELINE: one line, centred both ways, '&' marks the mnemonic.
@@ -10,6 +12,8 @@ constexpr COLORREF kAccentColor = RGB(64, 192, 255);
 constexpr COLORREF kBorderColor = RGB(155, 172, 184);
 constexpr COLORREF kFocusColor = RGB(176, 224, 230);
 constexpr COLORREF kHoverColor = RGB(159, 178, 255);
+// The border's corner ellipse at 96 pixels per inch.
+constexpr int kCorner = 5;
 
 // A gradient vertex carries 16-bit channels; an 8-bit channel c becomes c * 256.
 void SetVertexColor(TRIVERTEX& vertex, COLORREF color) {
@@ -43,33 +47,59 @@ int CGradientButton::SetGradientColors(COLORREF top, COLORREF bottom) {
 
 int CGradientButton::UpdateGeometry(const CRect& client) {
     shiftedText_ = client;
-    shiftedText_.OffsetRect(1, 1);
+    shiftedText_.OffsetRect(line_, line_);
     outerFrame_ = client;
-    outerFrame_.DeflateRect(1);
+    outerFrame_.DeflateRect(line_);
     innerFrame_ = client;
-    innerFrame_.DeflateRect(2);
+    innerFrame_.DeflateRect(2 * line_);
     for (TRIVERTEX* pair : {normal_, pressed_}) {
-        pair[0].x = client.left + 1;
-        pair[0].y = client.top + 1;
-        pair[1].x = client.right - 1;
-        pair[1].y = client.bottom - 1;
+        pair[0].x = client.left + line_;
+        pair[0].y = client.top + line_;
+        pair[1].x = client.right - line_;
+        pair[1].y = client.bottom - line_;
     }
     return 1;
+}
+
+void CGradientButton::TakeScale() {
+    const UINT dpi = GetDpiForWindow();
+    line_ = ScaledPixels(1, dpi);
+    corner_ = ScaledPixels(kCorner, dpi);
+    // Width 0 is the one-pixel line; a wider one stays inside its frame, as
+    // the one-pixel line does.
+    const int style = line_ > 1 ? PS_INSIDEFRAME : PS_SOLID;
+    const int width = line_ > 1 ? line_ : 0;
+    const struct {
+        CPen& pen;
+        COLORREF color;
+    } pens[] = {{accentPen_, kAccentColor},
+                {borderPen_, kBorderColor},
+                {focusPen_, kFocusColor},
+                {hoverPen_, kHoverColor}};
+    for (const auto& p : pens) {
+        p.pen.DeleteObject();
+        p.pen.CreatePen(style, width, p.color);
+    }
 }
 
 void CGradientButton::PreSubclassWindow() {
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW, SWP_FRAMECHANGED);
     CButton::PreSubclassWindow();
     text_ = GetWindowText();
+    TakeScale();
     CRect client;
     GetClientRect(&client);
     UpdateGeometry(client);
     disabledTextColor_ = GetSysColor(COLOR_INACTIVECAPTIONTEXT);
     embossColor_ = GetSysColor(COLOR_BTNHIGHLIGHT);
-    accentPen_.CreatePen(PS_SOLID, 0, kAccentColor);
-    borderPen_.CreatePen(PS_SOLID, 0, kBorderColor);
-    focusPen_.CreatePen(PS_SOLID, 0, kFocusColor);
-    hoverPen_.CreatePen(PS_SOLID, 0, kHoverColor);
+}
+
+void CGradientButton::OnDpiChangedAfterParent() {
+    TakeScale();
+    CRect client;
+    GetClientRect(&client);
+    UpdateGeometry(client);
+    Redraw();
 }
 
 void CGradientButton::Outline(CDC& dc, CPen& pen, const CRect& rect) {
@@ -109,7 +139,7 @@ void CGradientButton::DrawItem(LPDRAWITEMSTRUCT drawItem) {
     }
 
     CPen* previousPen = dc.SelectObject(&borderPen_);
-    dc.RoundRect(item, CPoint(5, 5));
+    dc.RoundRect(item, CPoint(corner_, corner_));
     dc.SelectObject(previousPen);
 
     DrawButtonText(&dc, item, pressed, disabled);

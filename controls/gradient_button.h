@@ -32,9 +32,13 @@ class CGradientButton : public CButton {
     LRESULT OnSetText(std::u16string_view text) override;
     void OnSize(UINT type, int cx, int cy) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
+    // Frames, pens and geometry again at the new scale.
+    void OnDpiChangedAfterParent() override;
 
   private:
     void Outline(CDC& dc, CPen& pen, const CRect& rect);
+    // The line width and corner of the window's scale, and the pens in it.
+    void TakeScale();
 
     CHoverTracker hover_;
     std::u16string text_;
@@ -52,4 +56,7 @@ class CGradientButton : public CButton {
     COLORREF embossColor_ = 0;
     COLORREF topColor_ = 0;
     COLORREF bottomColor_ = 0;
+    // One frame line, the text's nudge and the border's corner, in pixels.
+    int line_ = 1;
+    int corner_ = 5;
 };

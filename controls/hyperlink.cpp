@@ -1,5 +1,7 @@
 #include "controls/hyperlink.h"
 
+#include <algorithm>
+
 #include "platform/ui/app.h"
 
 namespace {
@@ -90,6 +92,15 @@ int CHyperLink::FitToText() {
     CSize extent;
     if (CDC* dc = GetDC(); dc != nullptr) {
         extent = dc->GetTextExtent(url_);
+        // The default font is made for one DPI (the system's at start-up);
+        // on a monitor of a higher one the link's own font, which follows
+        // the window's, may be the wider, and the address would be cut.
+        if (GetDpiForWindow() != USER_DEFAULT_SCREEN_DPI) {
+            CFont* previous = dc->SelectObject(&normalFont_);
+            const CSize own = dc->GetTextExtent(url_);
+            dc->SelectObject(previous);
+            extent = CSize(std::max(extent.cx, own.cx), std::max(extent.cy, own.cy));
+        }
         ReleaseDC(dc);
     }
     const LONG w = extent.cx;
@@ -136,6 +147,16 @@ void CHyperLink::PreSubclassWindow() {
     backgroundBrush_.CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
     cursor_ = LoadStandardCursor(IDC_HAND);
 
+    MakeFonts();
+
+    ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
+    CStatic::PreSubclassWindow();
+    // The label's text is the address, even when it is empty.
+    url_ = GetWindowText();
+    FitToText();
+}
+
+void CHyperLink::MakeFonts() {
     CFont* font = GetFont();
     if (font == nullptr) {
         font = GetStockFont(DEFAULT_GUI_FONT);
@@ -152,11 +173,10 @@ void CHyperLink::PreSubclassWindow() {
     logFont.lfUnderline = 1;
     underlinedFont_.DeleteObject();
     underlinedFont_.CreateFontIndirect(&logFont);
+}
 
-    ModifyStyle(SS_TYPEMASK, SS_OWNERDRAW);
-    CStatic::PreSubclassWindow();
-    // The label's text is the address, even when it is empty.
-    url_ = GetWindowText();
+void CHyperLink::OnDpiChangedAfterParent() {
+    MakeFonts();
     FitToText();
 }
 

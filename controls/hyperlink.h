@@ -36,8 +36,13 @@ class CHyperLink : public CStatic {
     void OnMouseMove(UINT flags, CPoint point) override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     bool OnClicked() override;
+    // The fonts again from the control's new font, and fitted anew.
+    void OnDpiChangedAfterParent() override;
 
   private:
+    // The normal and underlined fonts from the control's own.
+    void MakeFonts();
+
     CBrush backgroundBrush_;
     CFont underlinedFont_;
     CFont normalFont_;

@@ -11,15 +11,22 @@ constexpr KeyChord kUndoChords[] = {{'Z', kChordControl}};
 // Both conventions of the desktops: Windows' Ctrl+Y, and Ctrl+Shift+Z.
 constexpr KeyChord kRedoChords[] = {{'Y', kChordControl}, {'Z', kChordControl | kChordShift}};
 
+constexpr KeyChord kFindChords[] = {{'F', kChordControl}};
+constexpr KeyChord kReviewChords[] = {{'D', kChordControl}};
+
 constexpr platform::ui::MenuCommand kCommands[] = {
     {kUndoCommand, u"&Undo", kUndoChords},
     {kRedoCommand, u"&Redo", kRedoChords},
+    {kFindCommand, u"&Find a player...", kFindChords},
+    {kReviewCommand, u"Re&view what a save writes...", kReviewChords},
 };
 
 static_assert([] {
-    for (const auto& command : kCommands)
-        if (command.id % 16 != 0 || command.id >= 0xF000)
+    for (const auto& command : kCommands) {
+        if (command.id % 16 != 0 || command.id >= 0xF000) {
             return false;
+        }
+    }
     return true;
 }());
 

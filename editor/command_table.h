@@ -14,6 +14,8 @@ namespace editor {
 // template's control ids.
 inline constexpr UINT kUndoCommand = 0xE010;
 inline constexpr UINT kRedoCommand = 0xE020;
+inline constexpr UINT kFindCommand = 0xE030;
+inline constexpr UINT kReviewCommand = 0xE040;
 
 std::span<const platform::ui::MenuCommand> WindowCommands();
 

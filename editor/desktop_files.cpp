@@ -21,20 +21,24 @@ const std::u16string kWhileEditing =
     u"Cancel first.";
 
 std::u16string FullPath(const std::u16string& file) {
-    if (platform::IsAbsolutePath(file))
+    if (platform::IsAbsolutePath(file)) {
         return file;
+    }
     const auto folder = platform::WorkingDirectory();
     return folder ? *folder + platform::kPathSeparator + file : file;
 }
 
 std::optional<LeagueFile> KindBySize(const std::u16string& path) {
     const platform::FileProbe probe = platform::ProbeFile(path);
-    if (!probe.exists || !probe.regular)
+    if (!probe.exists || !probe.regular) {
         return std::nullopt;
-    if (probe.size == savedata::ml::kFileSize)
+    }
+    if (probe.size == savedata::ml::kFileSize) {
         return LeagueFile::kML;
-    if (probe.size == savedata::edit::kFileSize)
+    }
+    if (probe.size == savedata::edit::kFileSize) {
         return LeagueFile::kEdit;
+    }
     return std::nullopt;
 }
 
@@ -58,14 +62,17 @@ std::optional<std::u16string> OtherBeside(const std::u16string& path, LeagueFile
     std::optional<std::u16string> save;
     const std::u16string listed = folder.empty() ? std::u16string(u".") : folder;
     for (const platform::DatedFile& file : platform::ListDatedFiles(listed)) {
-        if (!file.name.starts_with(u"ML") || !file.name.ends_with(u".bin"))
+        if (!file.name.starts_with(u"ML") || !file.name.ends_with(u".bin")) {
             continue;
+        }
         const std::u16string candidate = folder + file.name;
-        if (KindBySize(candidate) != LeagueFile::kML)
+        if (KindBySize(candidate) != LeagueFile::kML) {
             continue;
+        }
         // Several saves: which one is meant is the user's to say.
-        if (save)
+        if (save) {
             return std::nullopt;
+        }
         save = candidate;
     }
     return save;
@@ -84,24 +91,28 @@ OpenPlan PlanOpens(const std::vector<std::u16string>& given, bool beside) {
             u"Gaffer opens at most two files, an EDIT.bin and a Master League "
             u"save; " +
             Count(given.size()) + u" were given, and none was opened:";
-        for (const std::u16string& file : given)
+        for (const std::u16string& file : given) {
             text += u"\n" + platform::ShownPath(file);
+        }
         plan.refusal = std::move(text);
         return plan;
     }
     std::vector<std::u16string> files;
-    for (const std::u16string& file : given)
+    for (const std::u16string& file : given) {
         files.push_back(FullPath(file));
+    }
     if (files.size() == 1) {
         const auto known = KindBySize(files[0]);
         const LeagueFile kind = known.value_or(LeagueFile::kEdit);
         // A file of neither size is refused on its own.
         const auto other = beside && known ? OtherBeside(files[0], kind) : std::nullopt;
-        if (kind == LeagueFile::kML && other)
+        if (kind == LeagueFile::kML && other) {
             plan.opens.push_back({LeagueFile::kEdit, *other});
+        }
         plan.opens.push_back({kind, files[0]});
-        if (kind == LeagueFile::kEdit && other)
+        if (kind == LeagueFile::kEdit && other) {
             plan.opens.push_back({LeagueFile::kML, *other});
+        }
         return plan;
     }
     if (files.size() == 2) {
@@ -109,8 +120,9 @@ OpenPlan PlanOpens(const std::vector<std::u16string>& given, bool beside) {
         const auto second = KindBySize(files[1]);
         // Swapped only when the sizes say so; otherwise the order given.
         if (first == LeagueFile::kML ? second != LeagueFile::kML
-                                     : second == LeagueFile::kEdit && first != LeagueFile::kEdit)
+                                     : second == LeagueFile::kEdit && first != LeagueFile::kEdit) {
             std::swap(files[0], files[1]);
+        }
         plan.opens.push_back({LeagueFile::kEdit, files[0]});
         plan.opens.push_back({LeagueFile::kML, files[1]});
     }

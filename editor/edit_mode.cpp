@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <initializer_list>
 #include <span>
 
@@ -40,9 +39,7 @@ void SetSigned(CWnd* field, int value) {
     if (field == nullptr) {
         return;
     }
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%d", value);
-    field->SetWindowText(std::u16string(digits, digits + (n > 0 ? n : 0)));
+    field->SetWindowText(platform::DecimalText(value));
 }
 
 int StepUp(int value, int step) {

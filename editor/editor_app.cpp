@@ -81,8 +81,9 @@ ParsedArguments ParseArguments(std::span<const char* const> arguments) {
         parsed.error = std::move(error);
         return parsed;
     };
-    if (!line.ok)
+    if (!line.ok) {
         return fail(line.error);
+    }
     if (line.IsSet("help")) {
         parsed.action = ParsedArguments::Action::kHelp;
         return parsed;
@@ -92,10 +93,12 @@ ParsedArguments ParseArguments(std::span<const char* const> arguments) {
         return parsed;
     }
     const std::vector<std::u16string> screenshot = line.Values("screenshot");
-    if (screenshot.size() > 1)
+    if (screenshot.size() > 1) {
         return fail("--screenshot takes one file name");
-    if (!screenshot.empty())
+    }
+    if (!screenshot.empty()) {
         parsed.options.screenshot = screenshot.front();
+    }
     parsed.options.files = line.positional;
     return parsed;
 }

@@ -62,6 +62,8 @@ const CommandEntry<CEditorDlg> CEditorDlg::kCommands[] = {
     BnClicked(ids::kAllSix, &CEditorDlg::OnAllSix),
     BnClicked(editor::kUndoCommand, &CEditorDlg::OnUndo),
     BnClicked(editor::kRedoCommand, &CEditorDlg::OnRedo),
+    BnClicked(editor::kFindCommand, &CEditorDlg::OpenFind),
+    BnClicked(editor::kReviewCommand, &CEditorDlg::OpenReview),
     // The 42 card boxes: skill cards S01-S23, then playing-style cards P01-P19.
     BnClickedRange(ids::kSkillCardFirst, ids::kStyleCardLast, &CEditorDlg::OnCardClicked),
 };
@@ -288,17 +290,20 @@ void CEditorDlg::OnCancel() {
 
 void CEditorDlg::KeepBeforeClosing() {
     std::string error;
-    if (unsaved_.KeepOnClose(error))
+    if (unsaved_.KeepOnClose(error)) {
         return;
+    }
     // A signal's end has nobody to answer a message box: its reason stands
     // on standard error.
-    if (platform::ui::CurrentEnding() == platform::ui::Ending::kNone)
+    if (platform::ui::CurrentEnding() == platform::ui::Ending::kNone) {
         ShowMessage(kNotKept + platform::Utf8ToUtf16(error));
+    }
 }
 
 void CEditorDlg::TellIfNotKept(bool kept, const std::string& error) {
-    if (!kept)
+    if (!kept) {
         ShowMessage(kNotKept + platform::Utf8ToUtf16(error));
+    }
 }
 
 BOOL CEditorDlg::OnQueryEndSession() {
@@ -307,8 +312,9 @@ BOOL CEditorDlg::OnQueryEndSession() {
 }
 
 void CEditorDlg::OnEndSession(BOOL ending) {
-    if (ending)
+    if (ending) {
         unsaved_.KeepNow();
+    }
 }
 
 void CEditorDlg::OnToChinese() {

@@ -11,6 +11,7 @@
 //   undo.cpp            undo and redo of commits, the commands' table on the window
 //   desktop_files.cpp   files the desktop hands over: named at start-up, dropped
 //   recovery.cpp        kept commits opened again at start-up
+//   find_and_review.cpp Find and Review, each in a dialog of its own
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "editor/control_tables.h"
 #include "editor/history.h"
 #include "editor/panel_fields.h"
+#include "editor/review_base.h"
 #include "editor/unsaved_edits.h"
 #include "language/control_host.h"
 #include "platform/ui/button.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/message_map.h"
 #include "platform/ui/static.h"
 #include "savedata/change_set.h"
+#include "savedata/league_order.h"
 
 class CColorLabel;
 class CGradientButton;
@@ -100,6 +103,13 @@ class CEditorDlg : public CDialog, public CControlHost {
     // ---- Language ------------------------------------------------------------------
     void OnToChinese();
 
+    // ---- Find and Review --------------------------------------------------------------
+    // Find a player and select him as clicks on his group, team and name
+    // would; in browse mode only (edit mode locks the lists).
+    void OpenFind();
+    // What a save would write, beside the files as loaded or last saved.
+    void OpenReview();
+
     bool OnCommand(UINT id, UINT code) override;
 
     // ---- Closing and the program's other ends ----------------------------------
@@ -155,6 +165,8 @@ class CEditorDlg : public CDialog, public CControlHost {
     void ShowCardCount(int cards);
     // The lists show the new name; the renamed player stays selected and shown.
     void RefreshAfterRename();
+    // The group, team and player of place selected as the user's clicks would.
+    void SelectPlace(const savedata::LeaguePlace& place);
     // The change set of a commit: what the panel holds that differs from the
     // reference player, read in the order the commit's steps run.
     savedata::ChangeSet ReadChanges(const CPlayerView& reference);
@@ -212,4 +224,5 @@ class CEditorDlg : public CDialog, public CControlHost {
     editor::UnsavedEdits unsaved_;
     editor::CommitHistory history_;
     bool editing_ = false;
+    editor::ReviewBase reviewBase_;
 };

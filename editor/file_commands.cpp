@@ -12,8 +12,10 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 #include "resources/control_ids.h"
+#include "savedata/chosen_path.h"
 #include "savedata/load_refusal.h"
 #include "savedata/savedata.h"
 
@@ -43,7 +45,7 @@ std::u16string RefusedMessage(std::u16string_view first, const CSaveData& data) 
 }
 
 std::u16string Count(std::size_t n) {
-    return platform::Utf8ToUtf16(std::to_string(n));
+    return platform::DecimalText(n);
 }
 
 std::u16string FolderOf(const std::u16string& path) {
@@ -56,8 +58,9 @@ std::u16string FolderOf(const std::u16string& path) {
 std::optional<std::u16string> MismatchNotice(const CSaveData& data) {
     const CSaveData::NameCoverage coverage = data.GetNameCoverage();
     const std::u16string* ml = data.GetMLPath();
-    if (!coverage.MostUnnamed() || ml == nullptr)
+    if (!coverage.MostUnnamed() || ml == nullptr) {
         return std::nullopt;
+    }
     return Count(coverage.unnamedPlayers) + u" of the save's " + Count(coverage.players) +
            u" players and " + Count(coverage.unnamedTeams) + u" of its " + Count(coverage.teams) +
            u" teams have no name in this EDIT.bin.\n" +
@@ -101,13 +104,15 @@ std::u16string SaveLocked(CSaveData& data, const std::u16string* path, int (CSav
     saved = true;
     std::u16string text(savedText);
     // Saved, but not as surely as it should be (a folder not synced).
-    if (!data.GetSaveMessage().empty())
+    if (!data.GetSaveMessage().empty()) {
         text += u"\n" + Wide(data.GetSaveMessage());
-    for (const auto& change : data.GetOutsideChanges())
+    }
+    for (const auto& change : data.GetOutsideChanges()) {
         text += u"\n" + platform::ShownPath(change.target) +
                 u" had been changed by another program since this window opened or saved it; "
                 u"that version is kept in the backup " +
                 platform::ShownPath(change.backup) + u".";
+    }
     return text;
 }
 
@@ -139,9 +144,11 @@ void CEditorDlg::OnOpenEdit() {
     AfterLoad();
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kEdit, *saveData_, notKept);
+    reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     TellIfNotKept(kept, notKept);
     if (editPathLine_ != nullptr) {
-        editPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetEditPath()));
+        editPathLine_->SetWindowText(
+            platform::ShownPath(savedata::ShownEditPath(*saveData_->GetEditPath())));
     }
     if (saveData_->GetMLPath() != nullptr) {
         saveData_->RebuildIndex();
@@ -163,6 +170,7 @@ void CEditorDlg::OnSaveEdit() {
     if (saved) {
         history_.Saved(editor::LeagueFile::kEdit);
         unsaved_.Saved(editor::LeagueFile::kEdit, *saveData_);
+        reviewBase_.Take(editor::LeagueFile::kEdit, *saveData_);
     }
     if (!text.empty()) {
         ShowMessage(text);
@@ -189,10 +197,12 @@ void CEditorDlg::OnOpenML() {
     AfterLoad();
     std::string notKept;
     const bool kept = unsaved_.Loaded(editor::LeagueFile::kML, *saveData_, notKept);
+    reviewBase_.Take(editor::LeagueFile::kML, *saveData_);
     TellIfNotKept(kept, notKept);
     saveData_->RebuildIndex();
     if (mlPathLine_ != nullptr) {
-        mlPathLine_->SetWindowText(platform::ShownPath(*saveData_->GetMLPath()));
+        mlPathLine_->SetWindowText(
+            platform::ShownPath(savedata::ShownMLPath(*saveData_->GetMLPath())));
     }
     if (saveTitle_ != nullptr) {
         saveTitle_->SetWindowText(saveData_->GetMLTitle().value_or(std::u16string()));
@@ -225,6 +235,7 @@ void CEditorDlg::OnSaveML() {
     if (saved) {
         history_.Saved(editor::LeagueFile::kML);
         unsaved_.Saved(editor::LeagueFile::kML, *saveData_);
+        reviewBase_.Take(editor::LeagueFile::kML, *saveData_);
     }
     if (!text.empty()) {
         ShowMessage(text);

@@ -28,13 +28,15 @@ void Watch(std::vector<Watched>& watched, const CSaveData& data, LeagueFile file
            savedata::ConstBytes bytes) {
     const savedata::Bytes buffer = Buffer(data, file);
     if (bytes.empty() || bytes.data() < buffer.data() ||
-        bytes.data() + bytes.size() > buffer.data() + buffer.size())
+        bytes.data() + bytes.size() > buffer.data() + buffer.size()) {
         return;
+    }
     const auto offset = static_cast<std::size_t>(bytes.data() - buffer.data());
     // Players sharing a name record share its field.
     if (std::any_of(watched.begin(), watched.end(),
-                    [&](const Watched& w) { return w.file == file && w.offset == offset; }))
+                    [&](const Watched& w) { return w.file == file && w.offset == offset; })) {
         return;
+    }
     watched.push_back({file, offset, bytes.size(), {bytes.begin(), bytes.end()}});
 }
 
@@ -58,13 +60,16 @@ std::vector<ChangedBytes> Changes(const std::vector<Watched>& watched, const CSa
     for (const Watched& w : watched) {
         const std::uint8_t* now = Buffer(data, w.file).data() + w.offset;
         std::size_t first = 0;
-        while (first < w.size && now[first] == w.before[first])
+        while (first < w.size && now[first] == w.before[first]) {
             ++first;
-        if (first == w.size)
+        }
+        if (first == w.size) {
             continue;
+        }
         std::size_t last = w.size;
-        while (now[last - 1] == w.before[last - 1])
+        while (now[last - 1] == w.before[last - 1]) {
             --last;
+        }
         const auto from = static_cast<std::ptrdiff_t>(first);
         const auto to = static_cast<std::ptrdiff_t>(last);
         changes.push_back({w.file,
@@ -84,12 +89,15 @@ const HistoryCommit* CommitHistory::Commit(const savedata::ChangeSet& changes,
     std::vector<ChangedBytes> bytes = Changes(watched, data);
     const std::uint64_t serial = nextSerial_++;
     // A commit that changed no byte has nothing to undo.
-    if (bytes.empty())
+    if (bytes.empty()) {
         return nullptr;
+    }
     commits_.resize(applied_);
-    for (auto& mark : marks_)
-        if (mark && *mark > applied_)
+    for (auto& mark : marks_) {
+        if (mark && *mark > applied_) {
             mark.reset();
+        }
+    }
     commits_.push_back({serial, changes, {views.begin(), views.end()}, std::move(bytes)});
     ++applied_;
     return &commits_.back();
@@ -100,22 +108,26 @@ void CommitHistory::PutBack(const HistoryCommit& commit, bool after, CSaveData& 
         const std::vector<std::uint8_t>& image = after ? run.after : run.before;
         std::memcpy(Buffer(data, run.file).data() + run.offset, image.data(), image.size());
     }
-    for (const std::uint16_t index : commit.players)
-        if (CPlayerView* view = data.GetPlayerView(index))
+    for (const std::uint16_t index : commit.players) {
+        if (CPlayerView* view = data.GetPlayerView(index)) {
             view->Reload();
+        }
+    }
 }
 
 const HistoryCommit* CommitHistory::Undo(CSaveData& data) {
-    if (!CanUndo())
+    if (!CanUndo()) {
         return nullptr;
+    }
     const HistoryCommit& commit = commits_[--applied_];
     PutBack(commit, false, data);
     return &commit;
 }
 
 const HistoryCommit* CommitHistory::Redo(CSaveData& data) {
-    if (!CanRedo())
+    if (!CanRedo()) {
         return nullptr;
+    }
     const HistoryCommit& commit = commits_[applied_++];
     PutBack(commit, true, data);
     return &commit;
@@ -127,8 +139,9 @@ void CommitHistory::Saved(LeagueFile file) {
 
 bool CommitHistory::MatchesSaved(LeagueFile file) const {
     const auto& mark = marks_[Slot(file)];
-    if (!mark)
+    if (!mark) {
         return false;
+    }
     const std::size_t from = std::min(*mark, applied_);
     const std::size_t to = std::max(*mark, applied_);
     return std::none_of(

@@ -5,7 +5,6 @@
 // name box is one of them; so are the age box and the will-retire box.
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "platform/number_text.h"
@@ -25,9 +24,7 @@ inline void SetNumber(CWnd* field, unsigned value) {
     if (field == nullptr) {
         return;
     }
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%u", value);
-    field->SetWindowText(std::u16string(digits, digits + (n > 0 ? n : 0)));
+    field->SetWindowText(platform::DecimalText(value));
 }
 
 // The field read as the dialog manager reads an edit field: an empty or

@@ -15,6 +15,11 @@ bool CEditorDlg::CommandEnabled(UINT id) const {
             return !editing_ && saveData_ && history_.CanUndo();
         case editor::kRedoCommand:
             return !editing_ && saveData_ && history_.CanRedo();
+        // In edit mode the lists are locked, and with them what Find selects.
+        case editor::kFindCommand:
+            return !editing_ && saveData_ && saveData_->GetGroupCount() > 0;
+        case editor::kReviewCommand:
+            return saveData_ != nullptr;
         default:
             return false;
     }

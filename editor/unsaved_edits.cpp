@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/native_path.h"
+#include "platform/number_text.h"
 #include "platform/replacement.h"
 #include "platform/shell_text.h"
 #include "platform/state_folder.h"
@@ -76,13 +77,15 @@ std::string ApplyCommand(const std::u16string& edit, const std::u16string& ml,
 std::u16string FileStem(const std::u16string& path) {
     const auto separator = path.find_last_of(platform::kPathSeparators);
     std::u16string name = separator == std::u16string::npos ? path : path.substr(separator + 1);
-    if (name.size() > 4 && name.ends_with(u".bin"))
+    if (name.size() > 4 && name.ends_with(u".bin")) {
         name.resize(name.size() - 4);
+    }
     if (name.size() > kMaxNameInStem) {
         std::size_t cut = kMaxNameInStem;
         if (name[cut] >= 0xDC00 && name[cut] <= 0xDFFF && name[cut - 1] >= 0xD800 &&
-            name[cut - 1] <= 0xDBFF)
+            name[cut - 1] <= 0xDBFF) {
             --cut;
+        }
         name.resize(cut);
     }
     return name;
@@ -118,11 +121,14 @@ std::optional<OurName> ParseOurName(const std::u16string& name) {
                            [](char16_t c) { return c >= u'0' && c <= u'9'; });
     };
     if (name.size() < 17 || !digits(0, 8) || name[8] != u'T' || !digits(9, 6) || name[15] != u'Z' ||
-        name[16] != u'-')
+        name[16] != u'-') {
         return std::nullopt;
-    for (const std::u16string_view suffix : kSuffixes)
-        if (name.ends_with(suffix))
+    }
+    for (const std::u16string_view suffix : kSuffixes) {
+        if (name.ends_with(suffix)) {
             return OurName{name.substr(0, name.size() - suffix.size()), suffix};
+        }
+    }
     return std::nullopt;
 }
 
@@ -131,15 +137,18 @@ std::optional<OurName> ParseOurName(const std::u16string& name) {
 std::string Hex(const std::u16string& path) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
-    for (const char16_t unit : path)
-        for (int shift = 12; shift >= 0; shift -= 4)
+    for (const char16_t unit : path) {
+        for (int shift = 12; shift >= 0; shift -= 4) {
             hex += kDigits[(unit >> shift) & 0xF];
+        }
+    }
     return hex;
 }
 
 std::optional<std::u16string> FromHex(const std::string& hex) {
-    if (hex.size() % 4 != 0)
+    if (hex.size() % 4 != 0) {
         return std::nullopt;
+    }
     std::u16string path;
     for (std::size_t i = 0; i < hex.size(); i += 4) {
         unsigned unit = 0;
@@ -148,8 +157,9 @@ std::optional<std::u16string> FromHex(const std::string& hex) {
             const int digit = c >= '0' && c <= '9'   ? c - '0'
                               : c >= 'a' && c <= 'f' ? c - 'a' + 10
                                                      : -1;
-            if (digit < 0)
+            if (digit < 0) {
                 return std::nullopt;
+            }
             unit = unit << 4 | static_cast<unsigned>(digit);
         }
         path += static_cast<char16_t>(unit);
@@ -180,13 +190,15 @@ struct Pair {
 };
 
 std::optional<FilePrint> ParsePrint(const ordered_json& print) {
-    if (!print.is_object() || print.size() != 2)
+    if (!print.is_object() || print.size() != 2) {
         return std::nullopt;
+    }
     const auto size = print.find("size");
     const auto crc = print.find("crc");
     if (size == print.end() || crc == print.end() || !size->is_number_unsigned() ||
-        !crc->is_number_unsigned() || crc->get<std::uint64_t>() > 0xFFFFFFFFu)
+        !crc->is_number_unsigned() || crc->get<std::uint64_t>() > 0xFFFFFFFFu) {
         return std::nullopt;
+    }
     return FilePrint{size->get<std::uint64_t>(), crc->get<std::uint32_t>()};
 }
 
@@ -194,29 +206,34 @@ std::optional<FilePrint> ParsePrint(const ordered_json& print) {
 // the files' prints, what an older version wrote).
 std::optional<Pair> ParsePairNote(const std::vector<std::uint8_t>& bytes) {
     const auto note = ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (note.is_discarded() || !note.is_object() || (note.size() != 2 && note.size() != 4))
+    if (note.is_discarded() || !note.is_object() || (note.size() != 2 && note.size() != 4)) {
         return std::nullopt;
+    }
     const auto field = [&note](const char* key) -> std::optional<std::u16string> {
         const auto it = note.find(key);
-        if (it == note.end() || !it->is_string())
+        if (it == note.end() || !it->is_string()) {
             return std::nullopt;
+        }
         auto path = FromHex(it->get<std::string>());
         return path && !path->empty() ? path : std::nullopt;
     };
     const auto edit = field("edit");
     const auto ml = field("save");
-    if (!edit || !ml)
+    if (!edit || !ml) {
         return std::nullopt;
+    }
     Pair pair{*edit, *ml, std::nullopt, std::nullopt};
     if (note.size() == 4) {
         const auto editFile = note.find("editFile");
         const auto saveFile = note.find("saveFile");
-        if (editFile == note.end() || saveFile == note.end())
+        if (editFile == note.end() || saveFile == note.end()) {
             return std::nullopt;
+        }
         pair.editPrint = ParsePrint(*editFile);
         pair.mlPrint = ParsePrint(*saveFile);
-        if (!pair.editPrint || !pair.mlPrint)
+        if (!pair.editPrint || !pair.mlPrint) {
             return std::nullopt;
+        }
     }
     return pair;
 }
@@ -232,9 +249,10 @@ std::string PersonNote(const std::u16string& edit, const std::u16string& ml,
 void RemoveStem(const std::u16string& folder, const std::u16string& stem) {
     for (const std::u16string_view suffix : kSuffixes) {
         const std::u16string path = Join(folder, Name(stem, suffix));
-        if (platform::NameTaken(path) && !platform::RemoveFile(path))
+        if (platform::NameTaken(path) && !platform::RemoveFile(path)) {
             std::fprintf(stderr, "gaffer: cannot remove %s\n",
                          platform::ShownPathUtf8(path).c_str());
+        }
     }
 }
 
@@ -253,16 +271,18 @@ std::optional<std::u16string> MakeStem(const std::u16string& folder, const std::
     const std::u16string base = Utf8ToUtf16(UtcStamp(std::time(nullptr))) + u"-" + FileStem(ml);
     for (int counter = 0; counter < kMaxCounter; ++counter) {
         const std::u16string stem =
-            counter == 0 ? base : base + u"-" + Utf8ToUtf16(std::to_string(counter));
+            counter == 0 ? base : base + u"-" + platform::DecimalText(counter);
         // A stem of this second whose notice is gone still holds its files.
         if (std::any_of(std::begin(kSuffixes), std::end(kSuffixes), [&](std::u16string_view s) {
                 return platform::NameTaken(Join(folder, Name(stem, s)));
-            }))
+            })) {
             continue;
+        }
         platform::NewFileResult result{};
         if (!CreateFile(folder, Name(stem, kUntoldSuffix), note, result, error)) {
-            if (result == platform::NewFileResult::kExists)
+            if (result == platform::NewFileResult::kExists) {
                 continue;
+            }
             return std::nullopt;
         }
         const std::u16string editsPath = Join(folder, Name(stem, kEditsSuffix));
@@ -271,11 +291,13 @@ std::optional<std::u16string> MakeStem(const std::u16string& folder, const std::
              {std::pair{kEditsSuffix, edits},
               std::pair{kPersonSuffix, PersonNote(edit, ml, editsPath)}}) {
             if (!CreateFile(folder, Name(stem, suffix), text, result, error)) {
-                if (result == platform::NewFileResult::kExists)
+                if (result == platform::NewFileResult::kExists) {
                     error = platform::ShownPathUtf8(Join(folder, Name(stem, suffix))) +
                             ": cannot create: the name is taken";
-                for (const std::u16string_view ours : made)
+                }
+                for (const std::u16string_view ours : made) {
                     platform::RemoveFile(Join(folder, Name(stem, ours)));
+                }
                 return std::nullopt;
             }
             made.push_back(suffix);
@@ -314,8 +336,9 @@ FilePrint PrintOfLoaded(const CSaveData& data, LeagueFile kind) {
     const savedata::ConstBytes image =
         kind == LeagueFile::kML ? data.MLBuffer() : data.EditBuffer();
     const auto checksum = kind == LeagueFile::kML ? data.GetMLChecksum() : data.GetEditChecksum();
-    if (!checksum || image.size() < savedata::kChecksumOffset + 4)
+    if (!checksum || image.size() < savedata::kChecksumOffset + 4) {
         return PrintOf(image);
+    }
     std::uint8_t stored[4];
     savedata::StoreU32(stored, 0, *checksum);
     namespace crc32 = savedata::crc32;
@@ -341,28 +364,35 @@ void UnsavedEdits::Record(const savedata::ChangeSet& changes, std::span<const st
     const bool training = untrained.settings.size() != changes.settings.size();
     for (const std::uint16_t view : views) {
         const CPlayerView* player = data.GetPlayerView(view);
-        if (player != nullptr)
+        if (player != nullptr) {
             (!training || player->HasTrainingRecord() ? trained : untrained)
                 .players.push_back(view);
+        }
     }
     Journal& journal = Current();
     const std::size_t before = journal.commits.size();
-    for (Commit* commit : {&trained, &untrained})
-        if (!commit->players.empty())
+    for (Commit* commit : {&trained, &untrained}) {
+        if (!commit->players.empty()) {
             journal.commits.push_back(std::move(*commit));
-    if (journal.commits.size() != before)
+        }
+    }
+    if (journal.commits.size() != before) {
         Write(journal);
+    }
 }
 
 void UnsavedEdits::Undone(std::uint64_t serial) {
-    if (serial == 0)
+    if (serial == 0) {
         return;
+    }
     for (Journal& journal : journals_) {
-        if (journal.editDropped || journal.mlDropped)
+        if (journal.editDropped || journal.mlDropped) {
             continue;
+        }
         if (std::erase_if(journal.commits,
-                          [serial](const Commit& c) { return c.serial == serial; }) != 0)
+                          [serial](const Commit& c) { return c.serial == serial; }) != 0) {
             Write(journal);
+        }
     }
     std::erase_if(journals_, [](const Journal& j) { return !HasWork(j) && j.written; });
 }
@@ -406,8 +436,9 @@ bool UnsavedEdits::Loaded(LeagueFile kind, const CSaveData& data, std::string& e
         if (!depends) {
             (kind == LeagueFile::kML ? journal.mlPath : journal.editPath) = path;
             (kind == LeagueFile::kML ? journal.mlPrint : journal.editPrint) = print;
-        } else
+        } else {
             (kind == LeagueFile::kML ? journal.mlDropped : journal.editDropped) = true;
+        }
         // A journal the load leaves as it was is on disk already.
         if ((!depends || !journal.written) && !Write(journal)) {
             kept = false;
@@ -429,12 +460,14 @@ void UnsavedEdits::Saved(LeagueFile kind, const CSaveData& data) {
     const std::u16string* saved = kind == LeagueFile::kML ? data.GetMLPath() : data.GetEditPath();
     std::u16string& current = kind == LeagueFile::kML ? mlPath_ : editPath_;
     FilePrint& print = kind == LeagueFile::kML ? mlPrint_ : editPrint_;
-    if (saved != nullptr)
+    if (saved != nullptr) {
         current = *saved;
+    }
     print = PrintOfLoaded(data, kind);
     for (Journal& journal : journals_) {
-        if (kind == LeagueFile::kML ? journal.mlDropped : journal.editDropped)
+        if (kind == LeagueFile::kML ? journal.mlDropped : journal.editDropped) {
             continue;
+        }
         ForgetParts(journal.commits, kind);
         (kind == LeagueFile::kML ? journal.mlPath : journal.editPath) = current;
         (kind == LeagueFile::kML ? journal.mlPrint : journal.editPrint) = print;
@@ -446,8 +479,9 @@ void UnsavedEdits::Saved(LeagueFile kind, const CSaveData& data) {
 bool UnsavedEdits::KeepOnClose(std::string& error) {
     bool kept = true;
     for (Journal& journal : journals_) {
-        if (!HasWork(journal))
+        if (!HasWork(journal)) {
             continue;
+        }
         if (!journal.written && !Write(journal)) {
             kept = false;
             error = journal.error;
@@ -460,9 +494,11 @@ bool UnsavedEdits::KeepOnClose(std::string& error) {
 }
 
 void UnsavedEdits::KeepNow() {
-    for (Journal& journal : journals_)
-        if (HasWork(journal) && (journal.written || Write(journal)))
+    for (Journal& journal : journals_) {
+        if (HasWork(journal) && (journal.written || Write(journal))) {
             Announce(journal);
+        }
+    }
 }
 
 bool UnsavedEdits::HasUnsavedWork() const {
@@ -484,15 +520,20 @@ std::string UnsavedEdits::EditsText(const Journal& journal) {
     for (std::size_t n = 0; n < journal.commits.size(); ++n) {
         const Commit& commit = journal.commits[n];
         ordered_json set = ordered_json::object();
-        for (const auto& info : savedata::kAttributeGroups)
-            for (const savedata::Setting& s : commit.settings)
-                if (s.group == info.group)
+        for (const auto& info : savedata::kAttributeGroups) {
+            for (const savedata::Setting& s : commit.settings) {
+                if (s.group == info.group) {
                     set[std::string(info.name)][std::to_string(s.index)] = s.value;
-        if (commit.name)
+                }
+            }
+        }
+        if (commit.name) {
             set["name"] = Utf16ToUtf8(*commit.name);
+        }
         ordered_json item{{"players", commit.players}};
-        if (!set.empty())
+        if (!set.empty()) {
             item["set"] = std::move(set);
+        }
         text += (n == 0 ? "\n " : ",\n ") + item.dump();
     }
     return text + "\n]\n";
@@ -501,8 +542,9 @@ std::string UnsavedEdits::EditsText(const Journal& journal) {
 bool UnsavedEdits::Write(Journal& journal) {
     const auto folder = UnsavedEditsFolder();
     if (!HasWork(journal)) {
-        if (journal.stem && folder)
+        if (journal.stem && folder) {
             RemoveStem(*folder, *journal.stem);
+        }
         journal.stem.reset();
         journal.written = true;
         journal.error.clear();
@@ -525,8 +567,9 @@ bool UnsavedEdits::Write(Journal& journal) {
         } else if (auto stem =
                        MakeStem(*folder, journal.editPath, journal.mlPath, note, edits, error)) {
             // The new files are whole before the old ones go.
-            if (journal.stem)
+            if (journal.stem) {
                 RemoveStem(*folder, *journal.stem);
+            }
             journal.stem = std::move(stem);
             journal.stemEditPath = journal.editPath;
             journal.stemMLPath = journal.mlPath;
@@ -536,15 +579,17 @@ bool UnsavedEdits::Write(Journal& journal) {
     }
     journal.written = ok;
     journal.error = ok ? std::string() : error;
-    if (!ok)
+    if (!ok) {
         std::fprintf(stderr, "gaffer: cannot keep the commits not saved: %s\n", error.c_str());
+    }
     return ok;
 }
 
 void UnsavedEdits::Announce(const Journal& journal) {
     const auto folder = UnsavedEditsFolder();
-    if (!folder || !journal.stem)
+    if (!folder || !journal.stem) {
         return;
+    }
     const std::u16string path = Join(*folder, Name(*journal.stem, kEditsSuffix));
     std::fprintf(stderr, "gaffer: commits not saved are kept in %s\n  %s stores them\n",
                  platform::ShownPathUtf8(path).c_str(),
@@ -553,8 +598,9 @@ void UnsavedEdits::Announce(const Journal& journal) {
 
 std::optional<std::u16string> UnsavedEditsFolder() {
     const auto state = platform::StateHomeFolder();
-    if (!state)
+    if (!state) {
         return std::nullopt;
+    }
     return *state + platform::kPathSeparator + u"gaffer" + platform::kPathSeparator + u"unsaved";
 }
 
@@ -568,23 +614,29 @@ void RemoveOldUnsavedEdits(const std::u16string& folder,
     std::map<std::u16string, Stem> stems;
     for (platform::DatedFile& file : platform::ListDatedFiles(folder)) {
         const auto name = ParseOurName(file.name);
-        if (!name)
+        if (!name) {
             continue;
+        }
         Stem& stem = stems[name->stem];
-        if (name->suffix == kUntoldSuffix)
+        if (name->suffix == kUntoldSuffix) {
             stem.untold = true;
-        if (name->suffix == kToldSuffix)
+        }
+        if (name->suffix == kToldSuffix) {
             stem.told = file.written;
+        }
         stem.files.push_back(std::move(file));
     }
     for (const auto& [name, stem] : stems) {
-        if (stem.untold)
+        if (stem.untold) {
             continue;
+        }
         // Files of a start that removed its note on telling are as old as
         // the telling at most.
-        for (const platform::DatedFile& file : stem.files)
-            if (now - stem.told.value_or(file.written) > kUnsavedEditsKept)
+        for (const platform::DatedFile& file : stem.files) {
+            if (now - stem.told.value_or(file.written) > kUnsavedEditsKept) {
                 platform::RemoveFile(Join(folder, file.name));
+            }
+        }
     }
 }
 
@@ -599,48 +651,56 @@ struct KeptFile {
 // Reads back what EditsText writes, and only that: none for anything else.
 std::optional<std::vector<KeptCommit>> ParseEdits(const std::vector<std::uint8_t>& bytes) {
     const auto edits = ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (edits.is_discarded() || !edits.is_array())
+    if (edits.is_discarded() || !edits.is_array()) {
         return std::nullopt;
+    }
     std::vector<KeptCommit> commits;
     for (const ordered_json& item : edits) {
-        if (!item.is_object() || !item.contains("players") || !item["players"].is_array())
+        if (!item.is_object() || !item.contains("players") || !item["players"].is_array()) {
             return std::nullopt;
+        }
         KeptCommit commit;
         for (const ordered_json& player : item["players"]) {
-            if (!player.is_number_unsigned() || player.get<std::uint64_t>() > 0xFFFF)
+            if (!player.is_number_unsigned() || player.get<std::uint64_t>() > 0xFFFF) {
                 return std::nullopt;
+            }
             commit.players.push_back(player.get<std::uint16_t>());
         }
         if (const auto set = item.find("set"); set != item.end()) {
-            if (!set->is_object())
+            if (!set->is_object()) {
                 return std::nullopt;
+            }
             for (const auto& entry : set->items()) {
                 const std::string& key = entry.key();
                 const ordered_json& values = entry.value();
                 if (key == "name") {
-                    if (!values.is_string())
+                    if (!values.is_string()) {
                         return std::nullopt;
+                    }
                     commit.changes.name = Utf8ToUtf16(values.get<std::string>());
                     continue;
                 }
                 const auto info = std::find_if(savedata::kAttributeGroups.begin(),
                                                savedata::kAttributeGroups.end(),
                                                [&key](const auto& g) { return g.name == key; });
-                if (info == savedata::kAttributeGroups.end() || !values.is_object())
+                if (info == savedata::kAttributeGroups.end() || !values.is_object()) {
                     return std::nullopt;
+                }
                 for (const auto& field : values.items()) {
                     const std::string& index = field.key();
                     const ordered_json& value = field.value();
                     std::size_t digits = 0;
                     unsigned parsed = 0;
                     for (const char c : index) {
-                        if (c < '0' || c > '9' || ++digits > 3)
+                        if (c < '0' || c > '9' || ++digits > 3) {
                             return std::nullopt;
+                        }
                         parsed = parsed * 10 + static_cast<unsigned>(c - '0');
                     }
                     if (digits == 0 || parsed >= info->size || !value.is_number_unsigned() ||
-                        value.get<std::uint64_t>() > 0xFF)
+                        value.get<std::uint64_t>() > 0xFF) {
                         return std::nullopt;
+                    }
                     commit.changes.settings.push_back({info->group,
                                                        static_cast<std::uint8_t>(parsed),
                                                        value.get<std::uint8_t>()});
@@ -655,8 +715,9 @@ std::optional<std::vector<KeptCommit>> ParseEdits(const std::vector<std::uint8_t
 // Whether the file is there with the bytes of the print.
 bool Unchanged(const std::u16string& path, const FilePrint& print) {
     const platform::FileProbe probe = platform::ProbeFile(path);
-    if (!probe.exists || !probe.regular || probe.size != print.size)
+    if (!probe.exists || !probe.regular || probe.size != print.size) {
         return false;
+    }
     const auto bytes = platform::ReadWholeFile(path);
     return bytes && PrintOf(*bytes) == print;
 }
@@ -666,18 +727,22 @@ bool Unchanged(const std::u16string& path, const FilePrint& print) {
 // notice asks, else it says why not.
 std::optional<KeptJournal> Reopenable(const std::u16string& folder, const KeptFile& newest,
                                       std::u16string& text) {
-    if (!newest.pair || !newest.pair->editPrint || !newest.pair->mlPrint)
+    if (!newest.pair || !newest.pair->editPrint || !newest.pair->mlPrint) {
         return std::nullopt;
+    }
     const Pair& pair = *newest.pair;
     std::vector<std::u16string> changed;
     for (const auto& [path, print] :
-         {std::pair{&pair.edit, &*pair.editPrint}, std::pair{&pair.ml, &*pair.mlPrint}})
-        if (!Unchanged(*path, *print))
+         {std::pair{&pair.edit, &*pair.editPrint}, std::pair{&pair.ml, &*pair.mlPrint}}) {
+        if (!Unchanged(*path, *print)) {
             changed.push_back(platform::ShownPath(*path));
+        }
+    }
     if (!changed.empty()) {
         text += u"\n\nThe newest of them cannot be opened again in the window: ";
-        for (std::size_t i = 0; i < changed.size(); ++i)
+        for (std::size_t i = 0; i < changed.size(); ++i) {
             text += (i == 0 ? u"" : u" and ") + changed[i];
+        }
         text += changed.size() == 1 ? u" has changed since they were made, or is gone."
                                     : u" have changed since they were made, or are gone.";
         return std::nullopt;
@@ -686,8 +751,9 @@ std::optional<KeptJournal> Reopenable(const std::u16string& folder, const KeptFi
     const auto bytes =
         platform::ReadPrivateFile(folder, Name(newest.stem, kEditsSuffix), kMaxEditsBytes, error);
     auto commits = bytes ? ParseEdits(*bytes) : std::nullopt;
-    if (!commits)
+    if (!commits) {
         return std::nullopt;
+    }
     text += u"\n\nThe files of the newest are as they were. Open " +
             platform::ShownPath(pair.edit) + u" and " + platform::ShownPath(pair.ml) +
             u" now, with its commits made again as commits not saved, to review, undo or save?";
@@ -705,14 +771,16 @@ std::u16string NoticeText(const std::u16string& folder, const std::vector<KeptFi
                                     u" and " + platform::ShownPath(files[i].pair->ml)
                               : u", whose note of the pair of files cannot be read";
     }
-    if (files.size() > kMaxListed)
-        text += u"\nand " + Utf8ToUtf16(std::to_string(files.size() - kMaxListed)) + u" more";
+    if (files.size() > kMaxListed) {
+        text += u"\nand " + platform::DecimalText(files.size() - kMaxListed) + u" more";
+    }
     const auto example = std::find_if(files.begin(), files.end(),
                                       [](const KeptFile& f) { return f.pair.has_value(); });
     text += u"\n\ngaffer-cli apply EDIT ML FILE stores them in that pair of files";
-    if (example != files.end())
+    if (example != files.end()) {
         text += u", for example:\n" +
                 Utf8ToUtf16(ApplyCommand(example->pair->edit, example->pair->ml, example->path));
+    }
     return text;
 }
 
@@ -721,8 +789,9 @@ std::u16string NoticeText(const std::u16string& folder, const std::vector<KeptFi
 std::optional<KeptJournal> TellOfUnsavedEdits(CWnd& owner) {
     const auto folder = UnsavedEditsFolder();
     std::string error;
-    if (!folder || !platform::FileExists(*folder))
+    if (!folder || !platform::FileExists(*folder)) {
         return std::nullopt;
+    }
     if (!platform::CheckPrivateFolder(*folder, error)) {
         std::fprintf(stderr, "gaffer: kept commits are not read: %s\n", error.c_str());
         return std::nullopt;
@@ -730,8 +799,9 @@ std::optional<KeptJournal> TellOfUnsavedEdits(CWnd& owner) {
     std::vector<KeptFile> files;
     for (const platform::DatedFile& file : platform::ListDatedFiles(*folder)) {
         const auto name = ParseOurName(file.name);
-        if (!name || name->suffix != kUntoldSuffix)
+        if (!name || name->suffix != kUntoldSuffix) {
             continue;
+        }
         const std::u16string edits = Join(*folder, Name(name->stem, kEditsSuffix));
         if (!platform::FileExists(edits)) {
             // A note whose edits never came to be (or went): nothing to tell.
@@ -748,23 +818,26 @@ std::optional<KeptJournal> TellOfUnsavedEdits(CWnd& owner) {
         std::u16string text = NoticeText(*folder, files);
         offer = Reopenable(*folder, files.back(), text);
         const int answer = owner.MessageBox(text, AfxGetAppName(), offer ? MB_YESNO : MB_OK);
-        if (answer != IDYES)
+        if (answer != IDYES) {
             offer.reset();
+        }
     }
     for (const KeptFile& file : files) {
         platform::NewFileResult result{};
         // Told once: the note goes only once the telling is on disk.
         if (CreateFile(*folder, Name(file.stem, kToldSuffix), "", result, error) ||
-            result == platform::NewFileResult::kExists)
+            result == platform::NewFileResult::kExists) {
             platform::RemoveFile(Join(*folder, Name(file.stem, kUntoldSuffix)));
+        }
     }
     RemoveOldUnsavedEdits(*folder, std::chrono::system_clock::now());
     return offer;
 }
 
 void RemoveKeptJournal(const std::u16string& stem) {
-    if (const auto folder = UnsavedEditsFolder())
+    if (const auto folder = UnsavedEditsFolder()) {
         RemoveStem(*folder, stem);
+    }
 }
 
 }  // namespace editor

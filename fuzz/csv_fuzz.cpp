@@ -47,16 +47,18 @@ std::vector<cli::CsvRecord> ReadByPlainLines(std::string_view text, std::string&
             for (;;) {
                 const std::size_t comma = plain->find(',', start);
                 record.fields.emplace_back(plain->substr(start, comma - start));
-                if (comma == std::string_view::npos)
+                if (comma == std::string_view::npos) {
                     break;
+                }
                 start = comma + 1;
             }
             records.push_back(std::move(record));
             reader.SkipLine();
             continue;
         }
-        if (!reader.Next(row, count))
+        if (!reader.Next(row, count)) {
             break;
+        }
         records.push_back({row.line, {row.fields.begin(), row.fields.end()}});
     }
     error = reader.Error();
@@ -75,8 +77,9 @@ void CheckFirstFieldsKept(std::string_view text, const cli::CsvDocument& whole) 
         Check(count == fields.size(), "a bounded read counts other fields");
         Check(row.fields.size() == std::min(kKept, fields.size()),
               "a bounded read kept other fields");
-        for (std::size_t f = 0; f < row.fields.size(); ++f)
+        for (std::size_t f = 0; f < row.fields.size(); ++f) {
             Check(row.fields[f] == fields[f], "a bounded read gives another field");
+        }
         ++r;
     }
     Check(r == whole.records.size(), "a bounded read found fewer records");
@@ -87,9 +90,11 @@ void CheckFirstFieldsKept(std::string_view text, const cli::CsvDocument& whole) 
 // passes over: export never writes one (a roster's rows have many fields).
 std::vector<std::vector<std::string>> WrittenFields(const cli::CsvDocument& document) {
     std::vector<std::vector<std::string>> fields;
-    for (const auto& record : document.records)
-        if (!(record.fields.size() == 1 && record.fields[0].empty()))
+    for (const auto& record : document.records) {
+        if (!(record.fields.size() == 1 && record.fields[0].empty())) {
             fields.push_back(record.fields);
+        }
+    }
     return fields;
 }
 
@@ -97,8 +102,9 @@ void CheckWrittenBack(const cli::CsvDocument& whole) {
     std::string written(cli::kUtf8ByteOrderMark);
     for (const auto& record : whole.records) {
         for (std::size_t f = 0; f < record.fields.size(); ++f) {
-            if (f > 0)
+            if (f > 0) {
                 written.push_back(',');
+            }
             cli::AppendCsvField(written, record.fields[f]);
         }
         written.append(cli::kCsvLineEnd);
@@ -118,16 +124,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const auto byPlainLines = ReadByPlainLines(text, error);
     Check(error == whole.error, "the one-pass reading finds another fault");
-    if (!whole.error.empty())
+    if (!whole.error.empty()) {
         return 0;
+    }
     Check(SameRecords(byPlainLines, whole.records), "the one-pass reading gives other records");
     std::size_t line = 0;
     for (const auto& record : whole.records) {
         Check(record.line > line, "records out of line order");
         line = record.line;
-        for (const auto& field : record.fields)
+        for (const auto& field : record.fields) {
             Check(cli::UnprotectFromFormula(cli::ProtectFromFormula(field)) == field,
                   "a field does not survive the formula guard");
+        }
     }
     CheckFirstFieldsKept(text, whole);
     CheckWrittenBack(whole);

@@ -59,16 +59,17 @@ savedata::LeagueBuilder MakeLeague() {
         // Players 5 and 6 share one id, so one name record.
         const auto id = static_cast<std::uint32_t>(i == 6 ? 105 : 100 + i);
         league.PutPlayer(i, id, i % 3 == 0 ? 11 : 10, values);
-        if (i < 20)
+        if (i < 20) {
             league.PutEditPlayer(1 + i, id,
                                  i % 2 == 0 ? "Aled Ashdown" : "\xE7\x8E\x8B\xE4\xBC\x9F");
-        else if (i < 22) {
+        } else if (i < 22) {
             league.PutLink(i - 20, id, static_cast<std::uint32_t>(900 + i));
             league.PutCreatedPlayer(i - 20, static_cast<std::uint32_t>(900 + i), "Created");
         }
         // 22 and 23 are named through the fallback record.
-        if (i % 2 == 0)
+        if (i % 2 == 0) {
             league.AddTraining(static_cast<std::uint16_t>(i), {1, 2, 3, 4, 5, 6, 0, 2});
+        }
     }
     return league;
 }
@@ -76,9 +77,10 @@ savedata::LeagueBuilder MakeLeague() {
 // Per byte of a player record, the bits some field of the codec owns.
 constexpr std::array<std::uint8_t, player::kRecordSize> OwnedBits() {
     std::array<std::uint8_t, player::kRecordSize> owned{};
-    for (const auto& row : player::kFieldTable)
+    for (const auto& row : player::kFieldTable) {
         owned[row.byte] =
             static_cast<std::uint8_t>(owned[row.byte] | (player::FieldMask(row.width) << row.bit));
+    }
     return owned;
 }
 constexpr auto kOwnedBits = OwnedBits();
@@ -117,10 +119,12 @@ std::optional<std::size_t> TrainingRecordOf(const std::vector<std::uint8_t>& ima
     for (auto at = ml::kTrainingTableOffset;
          at + ml::kTrainingRecordSize <= ml::kTrainingTableLimit; at += ml::kTrainingRecordSize) {
         const auto index = static_cast<std::uint16_t>(image[at] | (image[at + 1] << 8));
-        if (index == 0xFFFF)
+        if (index == 0xFFFF) {
             break;
-        if (index == view)
+        }
+        if (index == view) {
             found = at;
+        }
     }
     return found;
 }
@@ -142,9 +146,11 @@ constexpr std::array<std::uint8_t, edit::kPlayerNameSize> kAllBits = [] {
 // is allowed when the masks of all spans over its byte allow it together.
 bool Covered(const std::vector<Allowed>& allowed, std::size_t at, std::uint8_t changed) {
     std::uint8_t bits = 0;
-    for (const Allowed& span : allowed)
-        if (at >= span.at && at < span.at + span.length)
+    for (const Allowed& span : allowed) {
+        if (at >= span.at && at < span.at + span.length) {
             bits = static_cast<std::uint8_t>(bits | span.bits[at - span.at]);
+        }
+    }
     return (changed & ~bits) == 0;
 }
 
@@ -161,12 +167,15 @@ bool ChangedOnlyWhereAllowed(const std::vector<std::uint8_t>& now,
                                           base.begin() + static_cast<std::ptrdiff_t>(begin));
     };
     for (const Allowed& span : allowed) {
-        if (span.at > from && !same(from, span.at))
+        if (span.at > from && !same(from, span.at)) {
             return false;
-        for (std::size_t i = 0; i < span.length; ++i)
+        }
+        for (std::size_t i = 0; i < span.length; ++i) {
             if (((now[span.at + i] ^ base[span.at + i]) & ~span.bits[i]) != 0 &&
-                !Covered(allowed, span.at + i, now[span.at + i] ^ base[span.at + i]))
+                !Covered(allowed, span.at + i, now[span.at + i] ^ base[span.at + i])) {
                 return false;
+            }
+        }
         from = std::max(from, span.at + span.length);
     }
     return same(from, now.size());
@@ -190,8 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // they may change.
     std::vector<Allowed> mlMay, editMay;
     std::set<std::uint16_t> listed;
-    for (const auto& commit : edits.commits)
+    for (const auto& commit : edits.commits) {
         listed.insert(commit.players.begin(), commit.players.end());
+    }
     for (const auto view : listed) {
         Check(view < model.GetViewCount(), "a commit names a view the save does not have");
         mlMay.push_back({ml::kPlayerTableOffset + ml::kPlayerRecordSize * std::size_t{view},
@@ -213,12 +223,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "a commit changed a byte of EDIT.bin outside its players' names");
 
     // Back to the league as it was, and the views with it.
-    for (const auto& span : mlMay)
+    for (const auto& span : mlMay) {
         std::copy_n(league.baseML.begin() + static_cast<std::ptrdiff_t>(span.at), span.length,
                     league.ml.begin() + static_cast<std::ptrdiff_t>(span.at));
-    for (const auto& span : editMay)
+    }
+    for (const auto& span : editMay) {
         std::copy_n(league.baseEdit.begin() + static_cast<std::ptrdiff_t>(span.at), span.length,
                     league.edit.begin() + static_cast<std::ptrdiff_t>(span.at));
+    }
     model.RebuildIndex();
     return 0;
 }

@@ -105,8 +105,9 @@ Input ParseInput(const std::uint8_t* data, std::size_t size) {
     std::size_t i = 0;
     if (i < size) {
         const std::size_t nameLen = std::min<std::size_t>(data[i++], size - 1);
-        for (std::size_t u = 0; u + 1 < nameLen; u += 2)
+        for (std::size_t u = 0; u + 1 < nameLen; u += 2) {
             input.nameUnits.push_back(static_cast<char16_t>(data[i + u] | (data[i + u + 1] << 8)));
+        }
         i += nameLen;
     }
     constexpr std::size_t kHeader = 5;
@@ -143,15 +144,18 @@ savedata::LeagueBuilder MakeLeague() {
     league.SetGroupOrder({3, 0, 1});
     const std::array<std::uint16_t, 14> slotTeams{101, 102, 103, 0xFFFF, 201, 202, 203,
                                                   204, 301, 302, 0xFFFF, 401, 402, 403};
-    for (std::size_t s = 0; s < slotTeams.size(); ++s)
-        if (slotTeams[s] != 0xFFFF)
+    for (std::size_t s = 0; s < slotTeams.size(); ++s) {
+        if (slotTeams[s] != 0xFFFF) {
             league.PutSlot(s, slotTeams[s], slotTeams[s], static_cast<std::uint32_t>(s));
+        }
+    }
     league.PutSlot(14, 404, 404).PutSlot(15, 405, 405);
     const std::array<std::uint16_t, 12> named{101, 102, 103, 201, 202, 204,
                                               301, 401, 402, 403, 404, 405};
-    for (std::size_t t = 0; t < named.size(); ++t)
+    for (std::size_t t = 0; t < named.size(); ++t) {
         league.PutTeamRecord(edit::kTeamRecordCount - 1 - t, named[t],
                              t % 3 == 0 ? "Ésbjerg Ünited" : (t % 3 == 1 ? "北方体育" : "Rovers"));
+    }
     league.PutTeamRecord(0, 404, "Second record of 404");
 
     const std::array<std::uint16_t, 7> teams{101, 102, 103, 201, 202, 403, 405};
@@ -186,8 +190,9 @@ savedata::LeagueBuilder MakeLeague() {
     }
     league.PutEditPlayer(0, 1, "Fallback Name");
     league.PutEditPlayer(1, 5'003, "Duplicate of 5003");
-    for (std::uint16_t i = 0; i < kTrainedViews; ++i)
+    for (std::uint16_t i = 0; i < kTrainedViews; ++i) {
         league.AddTraining(i, {1, 2, 3, 4, 5, 6, 7, static_cast<std::uint8_t>(i % 2)});
+    }
     league.AddTraining(3, 0xFFFFFF, 0xFF);
     league.AddTraining(7'000, 0x123456, 0x40);  // past the view count
     return league;
@@ -199,8 +204,9 @@ void Fail(const char* what) {
 }
 
 void Check(bool ok, const char* what) {
-    if (!ok)
+    if (!ok) {
         Fail(what);
+    }
 }
 
 // What every build must hold, whatever the files: sizes within the
@@ -236,12 +242,14 @@ void CheckIndex(CSaveData& data) {
 // Every view's new name is a window of the input's name units: lengths
 // from none to all of them, so some names overflow the 46-byte field.
 std::u16string NameFor(const std::u16string& units, std::size_t view) {
-    if (units.empty())
+    if (units.empty()) {
         return {};
+    }
     const std::size_t length = (view * 7 + units[0]) % (units.size() + 1);
     std::u16string name;
-    for (std::size_t k = 0; k < length; ++k)
+    for (std::size_t k = 0; k < length; ++k) {
         name.push_back(units[(view + k) % units.size()]);
+    }
     return name;
 }
 
@@ -280,8 +288,9 @@ Pair& ThePair() {
 CSaveData& TheModel() {
     static CSaveData model;
     static const bool ready = [] {
-        if (model.Init() != 1)
+        if (model.Init() != 1) {
             Fail("the data manager could not start (is HOME set?)");
+        }
         // The images are loaded in place and never saved; the paths only name them.
         model.SetEditPath(u"EDIT.bin");
         model.SetMLPath(u"ML_FUZZ.bin");
@@ -299,8 +308,9 @@ CSaveData& TheModel() {
 std::uint32_t ChecksumChange(const std::uint8_t* before, const std::uint8_t* after,
                              std::size_t length, std::size_t bytesAfter) {
     std::uint8_t difference[256];
-    for (std::size_t i = 0; i < length; ++i)
+    for (std::size_t i = 0; i < length; ++i) {
         difference[i] = static_cast<std::uint8_t>(before[i] ^ after[i]);
+    }
     const auto raw = static_cast<uLong>(
         ~crc32(0xFFFFFFFFul, difference, static_cast<uInt>(length)) & 0xFFFFFFFFul);
     return static_cast<std::uint32_t>(crc32_combine(raw, 0, static_cast<z_off_t>(bytesAfter)));
@@ -381,10 +391,12 @@ void NoteWrites(CSaveData& model, Written& written) {
     for (auto at = ml::kTrainingTableOffset;
          at + ml::kTrainingRecordSize <= ml::kTrainingTableLimit; at += ml::kTrainingRecordSize) {
         const auto index = savedata::LoadU16(image, at);
-        if (index == 0xFFFF)
+        if (index == 0xFFFF) {
             break;
-        if (index < views)
+        }
+        if (index < views) {
             written.ml.push_back({at, at + ml::kTrainingRecordSize});
+        }
     }
     for (std::uint16_t i = 0; i < views; ++i) {
         const auto record = model.FindEditPlayer(model.GetPlayerView(i)->GetPlayerId());
@@ -396,8 +408,9 @@ void NoteWrites(CSaveData& model, Written& written) {
 void Restore(std::vector<std::uint8_t>& image, const std::vector<std::uint8_t>& base,
              const std::vector<Span>& spans) {
     Restore(image, base, savedata::kChecksumOffset, savedata::kChecksumSize);
-    for (const Span& span : spans)
+    for (const Span& span : spans) {
         Restore(image, base, span.begin, span.end - span.begin);
+    }
 }
 
 // Every so many inputs the working images are compared whole with the base
@@ -407,8 +420,9 @@ constexpr unsigned kCompareEvery = 64;
 
 void CheckRestored(const Pair& pair) {
     static unsigned inputs = 0;
-    if (++inputs % kCompareEvery != 0)
+    if (++inputs % kCompareEvery != 0) {
         return;
+    }
     Check(pair.edit == pair.baseEdit && pair.ml == pair.baseML && pair.unpatchedML == pair.baseML,
           "the model wrote outside the records of its views (in one of the last inputs)");
 }
@@ -433,8 +447,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     savedata::StoreU32(pair.edit, savedata::kChecksumOffset, editChecksum);
     savedata::StoreU32(pair.ml, savedata::kChecksumOffset, mlChecksum);
 
-    if (model.LoadEditInPlace(pair.edit) != 1 || model.LoadMLInPlace(pair.ml) != 1)
+    if (model.LoadEditInPlace(pair.edit) != 1 || model.LoadMLInPlace(pair.ml) != 1) {
         Fail("a league file with a fixed checksum was refused");
+    }
     PoisonOutside(model.EditBuffer(), kEditOwned);
     PoisonOutside(model.MLBuffer(), kMLOwned);
     model.RebuildIndex();
@@ -456,8 +471,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Another save into the same data manager: its views are refilled, and
     // none may keep a training record in the image it replaced.
-    if (model.LoadMLInPlace(pair.unpatchedML) != 1)
+    if (model.LoadMLInPlace(pair.unpatchedML) != 1) {
         Fail("the unpatched league file was refused");
+    }
     PoisonOutside(model.EditBuffer(), kEditOwned);
     PoisonOutside(model.MLBuffer(), kMLOwned);
     // The replaced image stays alive in this program, so a reference the
@@ -481,8 +497,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Written unpatched;
     NoteWrites(model, unpatched);
 
-    for (const Patch& patch : input.patches)
+    for (const Patch& patch : input.patches) {
         Restore(pair.Image(patch.file), pair.Base(patch.file), patch.at, patch.length);
+    }
     Restore(pair.ml, pair.baseML, patched.ml);
     Restore(pair.edit, pair.baseEdit, patched.edit);
     Restore(pair.edit, pair.baseEdit, unpatched.edit);

@@ -39,8 +39,9 @@ void Check(bool ok, const char* what) {
 
 // Taken from the input: a length byte, then that many bytes (fewer at the end).
 std::string_view Take(std::string_view& in) {
-    if (in.empty())
+    if (in.empty()) {
         return {};
+    }
     const std::size_t length =
         std::min<std::size_t>(static_cast<unsigned char>(in[0]), in.size() - 1);
     const auto piece = in.substr(1, length);
@@ -53,18 +54,22 @@ bool Blank(char c) {
 }
 
 std::string Trimmed(std::string s) {
-    while (!s.empty() && Blank(s.front()))
+    while (!s.empty() && Blank(s.front())) {
         s.erase(s.begin());
-    while (!s.empty() && Blank(s.back()))
+    }
+    while (!s.empty() && Blank(s.back())) {
         s.pop_back();
+    }
     return s;
 }
 
 std::string Name(std::string_view raw) {
     std::string name;
-    for (const char c : raw)
-        if (c != '[' && c != ']' && c != '=' && c != '\n' && c != '\r' && c != '\0')
+    for (const char c : raw) {
+        if (c != '[' && c != ']' && c != '=' && c != '\n' && c != '\r' && c != '\0') {
             name.push_back(c);
+        }
+    }
     return Trimmed(name);
 }
 
@@ -75,11 +80,13 @@ std::vector<std::string> Lines(const std::string& text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
+        if (end == std::string::npos) {
             end = text.size();
+        }
         std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
+        if (!line.empty() && line.back() == '\r') {
             line.pop_back();
+        }
         lines.push_back(line);
         start = end + 1;
     }
@@ -92,11 +99,13 @@ int Decimal(const std::string& value) {
     const std::string s = Trimmed(value);
     std::size_t i = 0;
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
         negative = s[i++] == '-';
+    }
     std::uint32_t v = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
         v = v * 10u + static_cast<std::uint32_t>(s[i] - '0');
+    }
     return static_cast<int>(negative ? 0u - v : v);
 }
 
@@ -110,11 +119,13 @@ struct FileText {
 };
 
 FileText Decoded(const std::string& bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
         return {bytes.substr(0, 3), bytes.substr(3)};
+    }
     const bool little = bytes.starts_with("\xFF\xFE");
-    if (!little && !bytes.starts_with("\xFE\xFF"))
+    if (!little && !bytes.starts_with("\xFE\xFF")) {
         return {"", bytes};
+    }
     std::u16string units;
     for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
         const auto a = static_cast<unsigned char>(bytes[i]);
@@ -167,8 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string value(Take(in));
     std::erase_if(value, [](char c) { return c == '\n' || c == '\r' || c == '\0'; });
     const std::string before(in);
-    if (section.empty() || key.empty())
+    if (section.empty() || key.empty()) {
         return 0;
+    }
     const fs::path& file = ScratchFile();
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -197,16 +209,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string entry = platform::Utf16ToUtf8(wideKey) + "=" + writtenValue;
     std::size_t changed = 0;
     if (now.size() == was.size()) {
-        for (std::size_t i = 0; i < now.size(); ++i)
+        for (std::size_t i = 0; i < now.size(); ++i) {
             if (now[i] != was[i]) {
                 Check(now[i] == entry, "a line other than the key's changed");
                 ++changed;
             }
+        }
         Check(changed <= 1, "more than one line changed");
     } else if (now.size() == was.size() + 1) {
         std::size_t i = 0;
-        while (i < was.size() && now[i] == was[i])
+        while (i < was.size() && now[i] == was[i]) {
             ++i;
+        }
         Check(now[i] == entry, "the line added is not the key's");
         Check(std::equal(was.begin() + static_cast<std::ptrdiff_t>(i), was.end(),
                          now.begin() + static_cast<std::ptrdiff_t>(i) + 1),

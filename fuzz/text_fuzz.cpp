@@ -64,22 +64,30 @@ struct Sequence {
 };
 
 Sequence SequenceOf(unsigned char first) {
-    if (first < 0x80)
+    if (first < 0x80) {
         return {0, 0, 0};
-    if (first >= 0xC2 && first <= 0xDF)
+    }
+    if (first >= 0xC2 && first <= 0xDF) {
         return {1, 0x80, 0xBF};
-    if (first == 0xE0)
+    }
+    if (first == 0xE0) {
         return {2, 0xA0, 0xBF};
-    if ((first >= 0xE1 && first <= 0xEC) || first == 0xEE || first == 0xEF)
+    }
+    if ((first >= 0xE1 && first <= 0xEC) || first == 0xEE || first == 0xEF) {
         return {2, 0x80, 0xBF};
-    if (first == 0xED)
+    }
+    if (first == 0xED) {
         return {2, 0x80, 0x9F};
-    if (first == 0xF0)
+    }
+    if (first == 0xF0) {
         return {3, 0x90, 0xBF};
-    if (first >= 0xF1 && first <= 0xF3)
+    }
+    if (first >= 0xF1 && first <= 0xF3) {
         return {3, 0x80, 0xBF};
-    if (first == 0xF4)
+    }
+    if (first == 0xF4) {
         return {3, 0x80, 0x8F};
+    }
     return {-1, 0, 0};
 }
 
@@ -152,12 +160,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string expected = ReferenceUtf8ToUtf16(utf8, malformed);
     const std::u16string decoded = platform::Utf8ToUtf16(utf8);
     Check(decoded == expected, "UTF-8 decoded otherwise than by the reference");
-    if (!malformed)
+    if (!malformed) {
         Check(platform::Utf16ToUtf8(decoded) == utf8, "well-formed UTF-8 changed in a round trip");
+    }
 
     std::u16string units;
-    for (std::size_t i = 0; i + 1 < size; i += 2)
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
         units.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    }
     const std::string encoded = platform::Utf16ToUtf8(units);
     Check(encoded == ReferenceUtf16ToUtf8(units), "UTF-16 encoded otherwise than by the reference");
     // Unpaired surrogates aside, UTF-16 comes back as it was.
@@ -170,7 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // UTF-8 reads as text does.
     const std::u16string path = platform::PathFromNative(utf8);
     Check(platform::NativePath(path) == utf8, "a name's bytes changed in a round trip as a path");
-    if (!malformed)
+    if (!malformed) {
         Check(path == decoded, "a well-formed name reads otherwise as a path than as text");
+    }
     return 0;
 }

@@ -34,22 +34,27 @@ void Relabel(language::CUtf16LineReader& reader, std::uint16_t dialogId, CContro
     // the end test comes before the number test.
     while (!reader.AtEnd()) {
         reader.ReadLine(line);
-        if (language::LineNumber(line) == dialogId)
+        if (language::LineNumber(line) == dialogId) {
             break;
+        }
     }
-    if (reader.AtEnd())
+    if (reader.AtEnd()) {
         return;
+    }
 
     while (!reader.AtEnd()) {
-        if (!reader.ReadLine(line))
+        if (!reader.ReadLine(line)) {
             break;
+        }
         // Ids are 16 bits wide, so -1 and 65535 both end the section and an
         // id 65,536 above a control still names it.
         const auto controlId = static_cast<std::uint16_t>(language::LineNumber(line));
-        if (controlId == kSectionEnd)
+        if (controlId == kSectionEnd) {
             break;
-        if (dialog.HasControl(controlId))
+        }
+        if (dialog.HasControl(controlId)) {
             dialog.SetControlText(controlId, language::LineText(line));
+        }
     }
 }
 
@@ -67,8 +72,9 @@ int CLanguage::Init(const language::FilePlaces& places) {
     // Captured once: the file dialogs may move the current directory later,
     // and the settings and language files must not move with it.
     const auto directory = platform::WorkingDirectory();
-    if (!directory)
+    if (!directory) {
         return 0;
+    }
     workingDirectory_ = *directory;
     places_ = places;
     settingsPath_ = language::SettingsPath(workingDirectory_, places_);
@@ -79,8 +85,9 @@ int CLanguage::Init(const language::FilePlaces& places) {
 }
 
 std::uint16_t CLanguage::ReadLanguageSetting() const {
-    if (!settings_)
+    if (!settings_) {
         return 0;
+    }
     return static_cast<std::uint16_t>(settings_->ReadProfileInt(kSection, kKey));
 }
 
@@ -89,8 +96,9 @@ int CLanguage::ApplyCurrent(std::uint16_t dialogId, CControlHost& dialog) {
 }
 
 int CLanguage::ApplyLanguage(std::uint16_t language, std::uint16_t dialogId, CControlHost& dialog) {
-    if (!settings_)
+    if (!settings_) {
         return 0;
+    }
     // A setting that cannot be written is not worth telling the user about:
     // the language still changes for this session.
     MakeSettingsFolder();
@@ -98,15 +106,18 @@ int CLanguage::ApplyLanguage(std::uint16_t language, std::uint16_t dialogId, CCo
     currentLanguage_ = language;
 
     const std::u16string_view name = LanguageFileName(language);
-    if (name.empty())
+    if (name.empty()) {
         return 0;
+    }
     const std::u16string path = language::FindLanguageFile(workingDirectory_, places_, name);
-    if (path.empty())
+    if (path.empty()) {
         return 0;
+    }
     // Read, never written: an installed copy's files are not the user's to write.
     const auto bytes = language::ReadLanguageFile(path);
-    if (!bytes)
+    if (!bytes) {
         return 0;
+    }
     language::CUtf16LineReader reader(*bytes);
     Relabel(reader, dialogId, dialog);
     return 1;
@@ -116,8 +127,9 @@ void CLanguage::MakeSettingsFolder() const {
     // The configuration folder is made on the first write; a working folder
     // holds its OPTION.ini already.
     if (places_.configFolder.empty() ||
-        settingsPath_ != InFolder(places_.configFolder, language::kSettingsFileName))
+        settingsPath_ != InFolder(places_.configFolder, language::kSettingsFileName)) {
         return;
+    }
     std::string ignored;
     platform::CreateFolders(places_.configFolder, ignored);
 }

@@ -8,9 +8,11 @@ namespace language {
 FilePlaces DefaultPlaces() {
     FilePlaces places;
     places.configFolder = platform::ConfigFolder().value_or(u"");
-    for (const auto& folder : {platform::ExecutableFolder(), platform::InstalledDataFolder()})
-        if (folder)
+    for (const auto& folder : {platform::ExecutableFolder(), platform::InstalledDataFolder()}) {
+        if (folder) {
             places.languageFolders.push_back(*folder);
+        }
+    }
     return places;
 }
 
@@ -23,20 +25,25 @@ std::u16string InFolder(const std::u16string& folder, std::u16string_view name) 
 
 std::u16string SettingsPath(const std::u16string& workingFolder, const FilePlaces& places) {
     const std::u16string portable = InFolder(workingFolder, kSettingsFileName);
-    if (platform::FileExists(portable))
+    if (platform::FileExists(portable)) {
         return portable;
-    if (places.configFolder.empty())
+    }
+    if (places.configFolder.empty()) {
         return {};
+    }
     return InFolder(places.configFolder, kSettingsFileName);
 }
 
 std::u16string FindLanguageFile(const std::u16string& workingFolder, const FilePlaces& places,
                                 std::u16string_view name) {
-    if (auto path = InFolder(workingFolder, name); platform::FileExists(path))
+    if (auto path = InFolder(workingFolder, name); platform::FileExists(path)) {
         return path;
-    for (const auto& folder : places.languageFolders)
-        if (auto path = InFolder(folder, name); platform::FileExists(path))
+    }
+    for (const auto& folder : places.languageFolders) {
+        if (auto path = InFolder(folder, name); platform::FileExists(path)) {
             return path;
+        }
+    }
     return {};
 }
 

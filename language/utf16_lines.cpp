@@ -33,8 +33,9 @@ bool CUtf16LineReader::ReadLine(std::u16string& line) {
     char16_t unit = 0;
     while (line.size() < kMaxLineUnits && ReadUnit(unit)) {
         line.push_back(unit);
-        if (unit == u'\n')
+        if (unit == u'\n') {
             break;
+        }
     }
     return !line.empty();
 }
@@ -45,12 +46,15 @@ std::int32_t LineNumber(std::u16string_view line) {
 
 std::u16string LineText(std::u16string_view line) {
     line = AsCString(line);
-    while (!line.empty() && IsLineEnd(line.front()))
+    while (!line.empty() && IsLineEnd(line.front())) {
         line.remove_prefix(1);
-    while (!line.empty() && IsLineEnd(line.back()))
+    }
+    while (!line.empty() && IsLineEnd(line.back())) {
         line.remove_suffix(1);
-    if (line.size() <= kTextColumn)
+    }
+    if (line.size() <= kTextColumn) {
         return {};
+    }
     return std::u16string(line.substr(kTextColumn));
 }
 

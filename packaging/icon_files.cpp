@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
     const fs::path dir = argv[1];
     const std::string name = argv[2];
     if (!Write(dir / "scalable" / "apps" / (name + ".svg"),
-               packaging::IconSvg(resources::AppIconShapes(), resources::kIconGrid)))
+               packaging::IconSvg(resources::AppIconShapes(), resources::kIconGrid))) {
         return 1;
+    }
     for (int i = 3; i < argc; ++i) {
         const std::string_view arg = argv[i];
         int size = 0;
@@ -57,8 +58,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gaffer_icon_files: not a size: %s\n", argv[i]);
             return 2;
         }
-        if (!WritePng(dir, name, size))
+        if (!WritePng(dir, name, size)) {
             return 1;
+        }
     }
     return 0;
 }

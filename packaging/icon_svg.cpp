@@ -23,8 +23,9 @@ std::string Paint(const char* paint, std::uint32_t argb) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%06x", static_cast<unsigned>(argb & 0xFFFFFFu));
     std::string text = std::string(paint) + "=\"" + hex + "\"";
-    if (const std::uint32_t alpha = argb >> 24; alpha != 0xFF)
+    if (const std::uint32_t alpha = argb >> 24; alpha != 0xFF) {
         text += std::string(" ") + paint + "-opacity=\"" + Number(alpha / 255.0) + "\"";
+    }
     return text;
 }
 
@@ -58,8 +59,9 @@ std::string IconSvg(std::span<const IconShape> shapes, int grid) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
         g + "\" height=\"" + g + "\" viewBox=\"0 0 " + g + " " + g + "\">\n";
-    for (const IconShape& shape : shapes)
+    for (const IconShape& shape : shapes) {
         svg += "  " + Element(shape) + "\n";
+    }
     svg += "</svg>\n";
     return svg;
 }

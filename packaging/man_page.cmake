@@ -1,8 +1,10 @@
 # Writes OUTPUT.gz, the man page of PROGRAM made by help2man from its --help
 # and --version; NAME is the line of its NAME section (else the help's first
 # line). With SUBCOMMANDS, a section with every subcommand's help follows.
+# INCLUDE is help2man's include file of the sections the help has no place
+# for (exit status, environment, files, examples, see also).
 #   cmake -DHELP2MAN=... -DPROGRAM=... -DOUTPUT=....1 -DWORK_DIR=... [-DEPOCH=...]
-#         [-DNAME=...] [-DSUBCOMMANDS=ON] -P man_page.cmake
+#         [-DNAME=...] [-DSUBCOMMANDS=ON] [-DINCLUDE=....h2m] -P man_page.cmake
 include("${CMAKE_CURRENT_LIST_DIR}/build_env.cmake")
 include("${CMAKE_CURRENT_LIST_DIR}/cli_help.cmake")
 
@@ -22,6 +24,9 @@ if(NOT NAME)
 endif()
 
 set(include_args "")
+if(INCLUDE)
+    list(APPEND include_args "--include=${INCLUDE}")
+endif()
 if(SUBCOMMANDS)
     get_filename_component(program_name "${PROGRAM}" NAME)
     gaffer_cli_subcommands("${PROGRAM}" subcommands)
@@ -34,7 +39,7 @@ if(SUBCOMMANDS)
     endforeach()
     set(include_file "${WORK_DIR}/${program_name}.h2m")
     file(WRITE "${include_file}" "${include}")
-    set(include_args "--include=${include_file}")
+    list(APPEND include_args "--include=${include_file}")
 endif()
 
 # help2man finds a synopsis only in the GNU form, "Usage: PROGRAM ..." with

@@ -14,12 +14,15 @@ namespace platform {
 
 // The separator paths are joined with, and every character that separates
 // a path's parts (Windows takes '/' as well as '\\').
+// Whether the system's file names are blind to letter case (Windows' are).
 #ifdef _WIN32
 inline constexpr char16_t kPathSeparator = u'\\';
 inline constexpr char16_t kPathSeparators[] = u"\\/";
+inline constexpr bool kNamesIgnoreCase = true;
 #else
 inline constexpr char16_t kPathSeparator = u'/';
 inline constexpr char16_t kPathSeparators[] = u"/";
+inline constexpr bool kNamesIgnoreCase = false;
 #endif
 
 constexpr bool IsPathSeparator(char16_t c) {

@@ -13,15 +13,16 @@
 // variable) through PathFromNative, and every path shown to a person through
 // ShownPath: one half of these per platform, behind this header. Where the
 // system takes UTF-16 the platform's calls use the path as it is, and the
-// narrow form here is only what argv and the tools' std::string paths hold
-// (UTF-8 under the program's code page).
+// narrow form here is only what argv and the tools' std::string paths hold:
+// WTF-8, the UTF-8 of the wide command line that also keeps an unpaired
+// surrogate (platform/text.h), so such a name comes back exactly.
 
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// A path as the system gives it: bytes on Linux.
+// A path as the system gives it: bytes on Linux, WTF-8 on Windows.
 std::u16string PathFromNative(std::string_view native);
 
 // The bytes the system's calls take. A lone U+DC80..U+DCFF (not after a

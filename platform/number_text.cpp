@@ -1,8 +1,15 @@
 #include "platform/number_text.h"
 
+#include <cstdio>
 #include <limits>
 
 namespace platform {
+
+std::string Hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", value);
+    return text;
+}
 
 std::uint32_t DialogTextToInt(std::u16string_view text, bool isSigned, bool* translated) {
     if (translated != nullptr) {

@@ -11,8 +11,9 @@ namespace platform {
 namespace {
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
+    for (int shift = 24; shift >= 0; shift -= 8) {
         out.push_back(static_cast<std::uint8_t>(v >> shift));
+    }
 }
 
 // A chunk: length, type, data, and the CRC-32 of type and data.
@@ -34,8 +35,9 @@ std::vector<std::uint8_t> Scanlines(int width, int height, std::span<const std::
         raw.push_back(0);
         for (int x = 0; x < width; ++x) {
             const std::uint32_t p = argb[static_cast<std::size_t>(y * width + x)];
-            for (const int shift : {16, 8, 0, 24})
+            for (const int shift : {16, 8, 0, 24}) {
                 raw.push_back(static_cast<std::uint8_t>(p >> shift));
+            }
         }
     }
     return raw;
@@ -45,8 +47,9 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(size);
     if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()),
-                  Z_BEST_COMPRESSION) != Z_OK)
+                  Z_BEST_COMPRESSION) != Z_OK) {
         throw std::runtime_error("zlib could not compress the image");
+    }
     packed.resize(size);
     return packed;
 }
@@ -55,8 +58,9 @@ std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
 
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint32_t> argb) {
     if (width <= 0 || height <= 0 ||
-        argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
         throw std::invalid_argument("the pixels do not fill the image");
+    }
     constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<std::uint8_t> png(kSignature.begin(), kSignature.end());
     std::vector<std::uint8_t> header;

@@ -30,12 +30,15 @@ bool PreparedReplacement::PrepareCopy(const std::u16string& path, int source, st
 
 bool PreparedReplacement::CommitAsNew(bool& exists, bool syncFolder) {
     exists = false;
-    if (fd_ < 0 || committed_ || existed_)
+    if (fd_ < 0 || committed_ || existed_) {
         return Fail("cannot create", existed_ ? "the file exists" : "nothing was prepared");
-    if (!CreateInPlace(exists))
+    }
+    if (!CreateInPlace(exists)) {
         return false;
-    if (syncFolder)
+    }
+    if (syncFolder) {
         SyncFolder();
+    }
     return true;
 }
 

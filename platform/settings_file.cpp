@@ -43,10 +43,12 @@ std::string_view Trim(std::string_view s) {
     const auto space = [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
     };
-    while (!s.empty() && space(s.front()))
+    while (!s.empty() && space(s.front())) {
         s.remove_prefix(1);
-    while (!s.empty() && space(s.back()))
+    }
+    while (!s.empty() && space(s.back())) {
         s.remove_suffix(1);
+    }
     return s;
 }
 
@@ -55,11 +57,13 @@ char Fold(char c) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
+    if (a.size() != b.size()) {
         return false;
+    }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Fold(a[i]) != Fold(b[i]))
+        if (Fold(a[i]) != Fold(b[i])) {
             return false;
+        }
     }
     return true;
 }
@@ -71,11 +75,13 @@ struct Decoded {
 };
 
 Decoded Decode(std::string_view bytes) {
-    if (bytes.starts_with(kUtf8Mark))
+    if (bytes.starts_with(kUtf8Mark)) {
         return {std::string(bytes.substr(kUtf8Mark.size())), Encoding::kUtf8WithMark, true};
+    }
     const bool little = bytes.starts_with(kUtf16LeMark);
-    if (!little && !bytes.starts_with(kUtf16BeMark))
+    if (!little && !bytes.starts_with(kUtf16BeMark)) {
         return {std::string(bytes), Encoding::kBytes, true};
+    }
     bytes.remove_prefix(2);
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -115,17 +121,20 @@ SettingsText Parse(const std::vector<std::uint8_t>& bytes) {
     parsed.encoding = decoded.encoding;
     parsed.exact = decoded.exact;
     std::string all = std::move(decoded.text);
-    if (all.find("\r\n") != std::string::npos)
+    if (all.find("\r\n") != std::string::npos) {
         parsed.newline = "\r\n";
+    }
     parsed.endsWithNewline = all.empty() || all.back() == '\n';
     std::size_t start = 0;
     while (start < all.size()) {
         std::size_t end = all.find('\n', start);
-        if (end == std::string::npos)
+        if (end == std::string::npos) {
             end = all.size();
+        }
         std::string text = all.substr(start, end - start);
-        if (!text.empty() && text.back() == '\r')
+        if (!text.empty() && text.back() == '\r') {
             text.pop_back();
+        }
         parsed.lines.push_back({std::move(text)});
         start = end + 1;
     }
@@ -135,11 +144,13 @@ SettingsText Parse(const std::vector<std::uint8_t>& bytes) {
 // "[name]" gives name; any other line gives none.
 std::optional<std::string_view> SectionName(std::string_view line) {
     line = Trim(line);
-    if (line.size() < 2 || line.front() != '[')
+    if (line.size() < 2 || line.front() != '[') {
         return std::nullopt;
+    }
     const auto close = line.find(']');
-    if (close == std::string_view::npos)
+    if (close == std::string_view::npos) {
         return std::nullopt;
+    }
     return Trim(line.substr(1, close - 1));
 }
 
@@ -150,8 +161,9 @@ struct KeyValue {
 
 std::optional<KeyValue> SplitKey(std::string_view line) {
     const auto eq = line.find('=');
-    if (eq == std::string_view::npos)
+    if (eq == std::string_view::npos) {
         return std::nullopt;
+    }
     return KeyValue{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
 }
 
@@ -159,8 +171,9 @@ std::optional<KeyValue> SplitKey(std::string_view line) {
 std::optional<std::size_t> FindSection(const SettingsText& text, std::string_view section) {
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         const auto name = SectionName(text.lines[i].text);
-        if (name && SameName(*name, section))
+        if (name && SameName(*name, section)) {
             return i;
+        }
     }
     return std::nullopt;
 }
@@ -168,8 +181,9 @@ std::optional<std::size_t> FindSection(const SettingsText& text, std::string_vie
 // One past the section's last line: the next header or the end of the file.
 std::size_t SectionEnd(const SettingsText& text, std::size_t header) {
     std::size_t i = header + 1;
-    while (i < text.lines.size() && !SectionName(text.lines[i].text))
+    while (i < text.lines.size() && !SectionName(text.lines[i].text)) {
         ++i;
+    }
     return i;
 }
 
@@ -178,8 +192,9 @@ std::optional<std::size_t> FindKey(const SettingsText& text, std::size_t header,
     const std::size_t end = SectionEnd(text, header);
     for (std::size_t i = header + 1; i < end; ++i) {
         const auto kv = SplitKey(text.lines[i].text);
-        if (kv && SameName(kv->key, key))
+        if (kv && SameName(kv->key, key)) {
             return i;
+        }
     }
     return std::nullopt;
 }
@@ -196,8 +211,9 @@ int ParseDecimal(std::string_view s) {
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
         value = value * 10u + static_cast<std::uint32_t>(s[i] - '0');
     }
-    if (negative)
+    if (negative) {
         value = 0u - value;
+    }
     return static_cast<int>(value);
 }
 
@@ -209,9 +225,10 @@ std::string Serialize(const SettingsText& text) {
         out += line;
         // A reader drops one carriage return before a line feed, so a line
         // whose text ends in one keeps it only behind a CR LF of its own.
-        if (i + 1 < text.lines.size() || text.endsWithNewline)
+        if (i + 1 < text.lines.size() || text.endsWithNewline) {
             out += !line.empty() && line.back() == '\r' ? std::string_view("\r\n")
                                                         : std::string_view(text.newline);
+        }
     }
     return Encode(out, text.encoding);
 }
@@ -221,8 +238,9 @@ std::string Serialize(const SettingsText& text) {
 // sensible size (so a FIFO is never waited on, a device never read).
 std::optional<SettingsText> Load(const std::u16string& file) {
     std::string error;
-    if (const auto bytes = ReadRegularFile(file, kMaxSettingsFileBytes, error))
+    if (const auto bytes = ReadRegularFile(file, kMaxSettingsFileBytes, error)) {
         return Parse(*bytes);
+    }
     return std::nullopt;
 }
 
@@ -231,14 +249,17 @@ std::optional<SettingsText> Load(const std::u16string& file) {
 int ReadProfileInt(const std::u16string& file, std::u16string_view section, std::u16string_view key,
                    int defaultValue) {
     const auto text = Load(file);
-    if (!text)
+    if (!text) {
         return defaultValue;
+    }
     const auto header = FindSection(*text, Utf16ToUtf8(section));
-    if (!header)
+    if (!header) {
         return defaultValue;
+    }
     const auto line = FindKey(*text, *header, Utf16ToUtf8(key));
-    if (!line)
+    if (!line) {
         return defaultValue;
+    }
     return ParseDecimal(SplitKey(text->lines[*line].text)->value);
 }
 
@@ -246,22 +267,25 @@ bool WriteProfileString(const std::u16string& file, std::u16string_view section,
                         std::u16string_view key, std::u16string_view value) {
     const std::string sectionName = Utf16ToUtf8(section);
     const std::string keyName = Utf16ToUtf8(key);
-    if (file.empty() || Trim(sectionName).empty() || Trim(keyName).empty())
+    if (file.empty() || Trim(sectionName).empty() || Trim(keyName).empty()) {
         return false;
+    }
     const std::string entry = keyName + "=" + Utf16ToUtf8(value);
 
     // Checked before anything is read: a link (whatever it names) or a
     // special file is left as it is.
     const std::string native = NativePath(file);
     const PathKind kind = KindOf(native);
-    if (kind == PathKind::kOther)
+    if (kind == PathKind::kOther) {
         return false;
+    }
     SettingsText text;
     if (kind == PathKind::kRegular) {
         // A file that cannot be read whole would lose its other lines.
         auto loaded = Load(file);
-        if (!loaded || !loaded->exact)
+        if (!loaded || !loaded->exact) {
             return false;
+        }
         text = std::move(*loaded);
     }
     text.endsWithNewline = true;
@@ -272,8 +296,9 @@ bool WriteProfileString(const std::u16string& file, std::u16string_view section,
         } else {
             // After the section's last non-blank line, so blank separators stay between sections.
             std::size_t at = SectionEnd(text, *header);
-            while (at > *header + 1 && Trim(text.lines[at - 1].text).empty())
+            while (at > *header + 1 && Trim(text.lines[at - 1].text).empty()) {
                 --at;
+            }
             text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(at), {entry});
         }
     } else {

@@ -28,6 +28,13 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 // converting many strings keeps).
 void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16);
 
+// UTF-16 that may hold unpaired surrogates, as a Windows file name may, and
+// its narrow form WTF-8: UTF-8 where an unpaired surrogate takes the three
+// bytes its value would (ED A0..BF 80..BF), so the two convert back and
+// forth exactly. Other ill-formed bytes become U+FFFD as in Utf8ToUtf16.
+std::string Utf16ToWtf8(std::u16string_view utf16);
+std::u16string Wtf8ToUtf16(std::string_view wtf8);
+
 // Text from files and command lines as it is safe to show, on a terminal or
 // in a message: a line feed, tab or carriage return as \n, \t, \r, any other
 // C0 control and DEL as \xHH (ESC would make a terminal run what follows,

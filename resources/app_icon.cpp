@@ -47,9 +47,11 @@ bool InBox(double x, double y, double left, double top, double right, double bot
 }
 
 std::uint32_t ColourAt(double x, double y) {
-    for (auto it = kShapes.rbegin(); it != kShapes.rend(); ++it)
-        if (Covers(*it, x, y))
+    for (auto it = kShapes.rbegin(); it != kShapes.rend(); ++it) {
+        if (Covers(*it, x, y)) {
             return it->argb;
+        }
+    }
     return 0;
 }
 
@@ -67,16 +69,19 @@ std::uint32_t PixelAt(int px, int py, double scale) {
             const std::uint32_t c = ColourAt(x, y);
             const std::uint32_t a = Channel(c, 24);
             sums[0] += a;
-            for (std::size_t i = 1; i < sums.size(); ++i)
+            for (std::size_t i = 1; i < sums.size(); ++i) {
                 sums[i] += Channel(c, 24 - 8 * static_cast<int>(i)) * a;
+            }
         }
     }
-    if (sums[0] == 0)
+    if (sums[0] == 0) {
         return 0;
+    }
     constexpr std::uint32_t kCount = kSamples * kSamples;
     std::uint32_t argb = ((sums[0] + kCount / 2) / kCount) << 24;
-    for (std::size_t i = 1; i < sums.size(); ++i)
+    for (std::size_t i = 1; i < sums.size(); ++i) {
         argb |= ((sums[i] + sums[0] / 2) / sums[0]) << (24 - 8 * static_cast<int>(i));
+    }
     return argb;
 }
 
@@ -87,8 +92,9 @@ std::span<const IconShape> AppIconShapes() {
 }
 
 bool Covers(const IconShape& shape, double x, double y) {
-    if (!InBox(x, y, shape.left, shape.top, shape.right, shape.bottom))
+    if (!InBox(x, y, shape.left, shape.top, shape.right, shape.bottom)) {
         return false;
+    }
     switch (shape.kind) {
         case kFill:
             return true;
@@ -109,9 +115,11 @@ std::vector<std::uint32_t> DrawAppIcon(int size) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) *
                                       static_cast<std::size_t>(size));
     const double scale = static_cast<double>(kIconGrid) / size;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             pixels[static_cast<std::size_t>(y * size + x)] = PixelAt(x, y, scale);
+        }
+    }
     return pixels;
 }
 

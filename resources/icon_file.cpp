@@ -6,8 +6,9 @@ namespace resources {
 namespace {
 
 void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
+    for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    }
 }
 
 }  // namespace
@@ -43,12 +44,15 @@ std::vector<std::uint8_t> IcoFile(const platform::ui::IconImage& icon) {
     Put(out, 32, 2);
     Put(out, 0, 4);  // BI_RGB
     Put(out, width * height * 4 + maskRow * height, 4);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         Put(out, 0, 4);
+    }
     // Rows from the bottom, each pixel B, G, R, A: 0xAARRGGBB little-endian.
-    for (std::uint32_t y = height; y-- > 0;)
-        for (std::uint32_t x = 0; x < width; ++x)
+    for (std::uint32_t y = height; y-- > 0;) {
+        for (std::uint32_t x = 0; x < width; ++x) {
             Put(out, icon.pixels[static_cast<std::size_t>(y) * width + x], 4);
+        }
+    }
     out.insert(out.end(), static_cast<std::size_t>(maskRow) * height, 0);
     return out;
 }

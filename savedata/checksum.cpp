@@ -12,8 +12,9 @@ std::uint32_t StoredChecksum(ConstBytes image) {
 }
 
 std::uint32_t ComputeChecksum(ConstBytes image) {
-    if (image.size() < kChecksumOffset + kChecksumSize)
+    if (image.size() < kChecksumOffset + kChecksumSize) {
         return 0;
+    }
     // In three runs, the field's four zeros between them: the caller's image
     // is never modified and never copied.
     const auto path = crc32::FastestPath();
@@ -31,8 +32,9 @@ bool TestChecksum(ConstBytes image) {
 }
 
 void FixChecksum(Bytes image) {
-    if (image.size() < kChecksumOffset + kChecksumSize)
+    if (image.size() < kChecksumOffset + kChecksumSize) {
         return;
+    }
     StoreU32(image, kChecksumOffset, ComputeChecksum(image));
 }
 

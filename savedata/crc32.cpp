@@ -18,13 +18,16 @@ constexpr SliceTables MakeSliceTables() {
     SliceTables tables{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t crc = n;
-        for (int bit = 0; bit < 8; ++bit)
+        for (int bit = 0; bit < 8; ++bit) {
             crc = (crc & 1u) != 0 ? (crc >> 1) ^ kPolynomial : crc >> 1;
+        }
         tables[0][n] = crc;
     }
-    for (std::size_t k = 1; k < tables.size(); ++k)
-        for (std::size_t n = 0; n < 256; ++n)
+    for (std::size_t k = 1; k < tables.size(); ++k) {
+        for (std::size_t n = 0; n < 256; ++n) {
             tables[k][n] = (tables[k - 1][n] >> 8) ^ tables[0][tables[k - 1][n] & 0xFFu];
+        }
+    }
     return tables;
 }
 
@@ -46,8 +49,9 @@ std::uint32_t UpdateSliced(std::uint32_t crc, const std::uint8_t* data, std::siz
               kSlices[2][(high >> 8) & 0xFFu] ^ kSlices[1][(high >> 16) & 0xFFu] ^
               kSlices[0][high >> 24];
     }
-    for (; size > 0; ++data, --size)
+    for (; size > 0; ++data, --size) {
         crc = (crc >> 8) ^ kSlices[0][(crc ^ *data) & 0xFFu];
+    }
     return crc;
 }
 
@@ -86,8 +90,9 @@ std::uint32_t Update(Path path, std::uint32_t crc, std::span<const std::uint8_t>
 
 std::uint32_t CCrc32::Compute(const std::uint8_t* buffer, std::size_t end,
                               std::size_t start) const {
-    if (end <= start)
+    if (end <= start) {
         return 0;
+    }
     namespace crc32 = savedata::crc32;
     return ~crc32::Update(crc32::FastestPath(), 0xFFFFFFFFu,
                           std::span(buffer + start, end - start));

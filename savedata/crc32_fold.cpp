@@ -28,16 +28,18 @@ constexpr std::uint64_t PowerOfX(unsigned n) {
     std::uint64_t r = 1;
     for (unsigned i = 0; i < n; ++i) {
         r <<= 1;
-        if ((r >> 32) & 1u)
+        if ((r >> 32) & 1u) {
             r ^= kGenerator;
+        }
     }
     return r;
 }
 
 constexpr std::uint64_t Reflect(std::uint64_t v, unsigned bits) {
     std::uint64_t r = 0;
-    for (unsigned i = 0; i < bits; ++i)
+    for (unsigned i = 0; i < bits; ++i) {
         r |= ((v >> i) & 1u) << (bits - 1 - i);
+    }
     return r;
 }
 
@@ -115,8 +117,9 @@ GAFFER_FOLD inline __m128i Fold(__m128i lane, __m128i by, __m128i next) {
 // reduces x to the register.
 GAFFER_FOLD std::uint32_t FinishLanes(__m128i x, const std::uint8_t* data, std::size_t size) {
     const __m128i byLane = Constants(kByLane);
-    for (; size >= kLaneBytes; data += kLaneBytes, size -= kLaneBytes)
+    for (; size >= kLaneBytes; data += kLaneBytes, size -= kLaneBytes) {
         x = Fold(x, byLane, Load(data));
+    }
     // 128 bits to 96: the low half moved past the high half.
     const __m128i low32 = _mm_setr_epi32(-1, 0, -1, 0);
     x = _mm_xor_si128(_mm_srli_si128(x, 8), _mm_clmulepi64_si128(x, byLane, 0x10));
@@ -134,21 +137,25 @@ GAFFER_FOLD std::uint32_t FinishLanes(__m128i x, const std::uint8_t* data, std::
 // size: at least kBlockBytes.
 GAFFER_FOLD std::uint32_t FoldLanes(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
     __m128i lanes[kLanes];
-    for (std::size_t i = 0; i < kLanes; ++i)
+    for (std::size_t i = 0; i < kLanes; ++i) {
         lanes[i] = Load(data + kLaneBytes * i);
+    }
     lanes[0] = _mm_xor_si128(lanes[0], _mm_cvtsi32_si128(static_cast<int>(crc)));
     data += kBlockBytes;
     size -= kBlockBytes;
 
     const __m128i byBlock = Constants(kByBlock);
-    for (; size >= kBlockBytes; data += kBlockBytes, size -= kBlockBytes)
-        for (std::size_t i = 0; i < kLanes; ++i)
+    for (; size >= kBlockBytes; data += kBlockBytes, size -= kBlockBytes) {
+        for (std::size_t i = 0; i < kLanes; ++i) {
             lanes[i] = Fold(lanes[i], byBlock, Load(data + kLaneBytes * i));
+        }
+    }
 
     const __m128i byLane = Constants(kByLane);
     __m128i x = lanes[0];
-    for (std::size_t i = 1; i < kLanes; ++i)
+    for (std::size_t i = 1; i < kLanes; ++i) {
         x = Fold(x, byLane, lanes[i]);
+    }
     return FinishLanes(x, data, size);
 }
 
@@ -166,30 +173,35 @@ GAFFER_WIDE_FOLD inline __m512i WideFold(__m512i lane, __m512i by, __m512i next)
 GAFFER_WIDE_FOLD std::uint32_t FoldWideLanes(std::uint32_t crc, const std::uint8_t* data,
                                              std::size_t size) {
     __m512i lanes[kWideLanes];
-    for (std::size_t i = 0; i < kWideLanes; ++i)
+    for (std::size_t i = 0; i < kWideLanes; ++i) {
         lanes[i] = _mm512_loadu_si512(data + kWideLaneBytes * i);
+    }
     lanes[0] = _mm512_xor_si512(lanes[0],
                                 _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(crc))));
     data += kWideBlockBytes;
     size -= kWideBlockBytes;
 
     const __m512i byBlock = WideConstants(kByWideBlock);
-    for (; size >= kWideBlockBytes; data += kWideBlockBytes, size -= kWideBlockBytes)
-        for (std::size_t i = 0; i < kWideLanes; ++i)
+    for (; size >= kWideBlockBytes; data += kWideBlockBytes, size -= kWideBlockBytes) {
+        for (std::size_t i = 0; i < kWideLanes; ++i) {
             lanes[i] = WideFold(lanes[i], byBlock, _mm512_loadu_si512(data + kWideLaneBytes * i));
+        }
+    }
 
     const __m512i byWideLane = WideConstants(kByWideLane);
     __m512i z = lanes[0];
-    for (std::size_t i = 1; i < kWideLanes; ++i)
+    for (std::size_t i = 1; i < kWideLanes; ++i) {
         z = WideFold(z, byWideLane, lanes[i]);
+    }
     // The four 128-bit parts of the one wide lane, in message order (stored
     // rather than extracted: g++ 12's extract intrinsic warns in its header).
     alignas(64) __m128i parts[kWideLaneBytes / kLaneBytes];
     _mm512_store_si512(parts, z);
     const __m128i byLane = Constants(kByLane);
     __m128i x = parts[0];
-    for (std::size_t i = 1; i < std::size(parts); ++i)
+    for (std::size_t i = 1; i < std::size(parts); ++i) {
         x = Fold(x, byLane, parts[i]);
+    }
     return FinishLanes(x, data, size);
 }
 
@@ -205,15 +217,17 @@ bool CanFoldWide() {
 }
 
 std::uint32_t UpdateFolded(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
-    if (size < kBlockBytes)
+    if (size < kBlockBytes) {
         return UpdateSliced(crc, data, size);
+    }
     const std::size_t whole = size & ~(kLaneBytes - 1);
     return UpdateSliced(FoldLanes(crc, data, whole), data + whole, size - whole);
 }
 
 std::uint32_t UpdateWideFolded(std::uint32_t crc, const std::uint8_t* data, std::size_t size) {
-    if (size < kWideBlockBytes)
+    if (size < kWideBlockBytes) {
         return UpdateFolded(crc, data, size);
+    }
     const std::size_t whole = size & ~(kLaneBytes - 1);
     return UpdateSliced(FoldWideLanes(crc, data, whole), data + whole, size - whole);
 }

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <span>
 
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/settings_file.h"
-#include "platform/text.h"
 
 CFileStore::CFileStore(std::u16string settingsPath, std::uint8_t maxBuffers,
                        std::uint32_t maxFileSize)
@@ -29,8 +28,9 @@ int CFileStore::Release() {
     mutex_.reset();
     if (buffers_) {
         // Last loaded first.
-        while (!buffers_->empty())
+        while (!buffers_->empty()) {
             buffers_->pop_back();
+        }
         buffers_.reset();
     }
     return 1;
@@ -62,8 +62,9 @@ int CFileStore::Refuse(savedata::LoadRefusal::Reason reason, std::string detail)
 
 std::unique_ptr<std::uint8_t[]> CFileStore::NewBuffer(std::uint32_t size) {
     std::unique_ptr<std::uint8_t[]> data(new (std::nothrow) std::uint8_t[size]);
-    if (!data)
+    if (!data) {
         Refuse(savedata::LoadRefusal::Reason::kNoMemory);
+    }
     return data;
 }
 
@@ -73,14 +74,17 @@ int CFileStore::Load(const std::u16string& path, std::uint8_t*& buffer, std::uin
     loadRefusal_ = savedata::LoadRefusal{};
     loadRefusal_.path = path;
     loadRefusal_.expectedSize = expectedSize;
-    if (path.empty())
+    if (path.empty()) {
         return Refuse(Reason::kNoPath);
-    if (const auto probe = platform::ProbeFile(path); !probe.exists)
+    }
+    if (const auto probe = platform::ProbeFile(path); !probe.exists) {
         return Refuse(Reason::kCannotOpen, probe.error);
-    else if (!probe.regular)
+    } else if (!probe.regular) {
         return Refuse(Reason::kCannotOpen, probe.type + ", not a regular file");
-    if (!CanTakeBuffer())
+    }
+    if (!CanTakeBuffer()) {
         return Refuse(Reason::kTooManyBuffers);
+    }
     std::lock_guard lock(*mutex_);
 
     // Opened for writing too: a file the user may not write is not edited.
@@ -91,17 +95,20 @@ int CFileStore::Load(const std::u16string& path, std::uint8_t*& buffer, std::uin
                       std::strerror(errno));
     }
     const auto length = file.Length();
-    if (!length)
+    if (!length) {
         return Refuse(Reason::kShortRead);
+    }
     loadRefusal_.foundSize = *length;
-    if (!AcceptsLength(*length, expectedSize))
+    if (!AcceptsLength(*length, expectedSize)) {
         return Refuse(Reason::kWrongSize);
+    }
     // Not zero-filled first: a short read is a failure, so no byte of the
     // buffer is ever seen that the read did not deliver, and a truncated
     // file is never taken for a save.
     std::unique_ptr<std::uint8_t[]> data = NewBuffer(expectedSize);
-    if (!data)
+    if (!data) {
         return 0;
+    }
     if (const std::size_t read = file.Read(std::span(data.get(), expectedSize));
         read != expectedSize) {
         loadRefusal_.foundSize = read;
@@ -120,14 +127,17 @@ int CFileStore::LoadFromMemory(std::span<const std::uint8_t> bytes, std::uint8_t
     loadRefusal_ = savedata::LoadRefusal{};
     loadRefusal_.expectedSize = expectedSize;
     loadRefusal_.foundSize = bytes.size();
-    if (!CanTakeBuffer())
+    if (!CanTakeBuffer()) {
         return Refuse(Reason::kTooManyBuffers);
-    if (!AcceptsLength(bytes.size(), expectedSize))
+    }
+    if (!AcceptsLength(bytes.size(), expectedSize)) {
         return Refuse(Reason::kWrongSize);
+    }
     std::lock_guard lock(*mutex_);
     std::unique_ptr<std::uint8_t[]> data = NewBuffer(expectedSize);
-    if (!data)
+    if (!data) {
         return 0;
+    }
     std::copy(bytes.begin(), bytes.end(), data.get());
     buffer = data.get();
     size = expectedSize;
@@ -138,19 +148,22 @@ int CFileStore::LoadFromMemory(std::span<const std::uint8_t> bytes, std::uint8_t
 
 int CFileStore::SaveFile(const std::u16string& path, const std::uint8_t* buffer,
                          std::uint32_t size) {
-    if (path.empty() || buffer == nullptr || size == 0)
+    if (path.empty() || buffer == nullptr || size == 0) {
         return 0;
+    }
     std::unique_lock<std::mutex> lock;
-    if (mutex_)
+    if (mutex_) {
         lock = std::unique_lock(*mutex_);
+    }
     // Written beside the target and renamed over it, so a failed write never
     // destroys the user's only save file.
     return platform::ReplaceFileAtomically(path, std::span(buffer, size), &saveMessage_) ? 1 : 0;
 }
 
 int CFileStore::FreeBuffer(const std::uint8_t* buffer) {
-    if (!buffers_ || buffer == nullptr || buffers_->empty())
+    if (!buffers_ || buffer == nullptr || buffers_->empty()) {
         return 0;
+    }
     for (auto it = buffers_->begin(); it != buffers_->end(); ++it) {
         if (it->get() == buffer) {
             buffers_->erase(it);
@@ -161,16 +174,15 @@ int CFileStore::FreeBuffer(const std::uint8_t* buffer) {
 }
 
 int CFileStore::ReadProfileInt(std::u16string_view section, std::u16string_view key) const {
-    if (section.empty() || key.empty())
+    if (section.empty() || key.empty()) {
         return 0;
+    }
     return platform::ReadProfileInt(settingsPath_, section, key, 0);
 }
 
 int CFileStore::WriteProfileUInt(std::u16string_view section, std::u16string_view key,
                                  std::uint32_t value) const {
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", value);
-    return platform::WriteProfileString(settingsPath_, section, key, platform::Utf8ToUtf16(text))
+    return platform::WriteProfileString(settingsPath_, section, key, platform::DecimalText(value))
                ? 1
                : 0;
 }

@@ -8,8 +8,9 @@ int CFileStore::BrowseForFile(std::u16string& path, int open, std::u16string_vie
                               std::u16string_view initialFileName, std::u16string_view filter,
                               std::u16string_view title) const {
     platform::FileChooser* chooser = platform::CurrentFileChooser();
-    if (chooser == nullptr)
+    if (chooser == nullptr) {
         return 0;
+    }
     platform::FileDialogRequest request;
     request.open = open != 0;
     request.title = title;
@@ -17,9 +18,11 @@ int CFileStore::BrowseForFile(std::u16string& path, int open, std::u16string_vie
     request.defaultExtension = defaultExtension;
     request.filter = filter;
     const std::optional<std::u16string> chosen = chooser->ChooseFile(request);
-    if (!chosen)
+    if (!chosen) {
         return 0;
-    if (!chosen->empty())
+    }
+    if (!chosen->empty()) {
         path = *chosen;
+    }
     return 1;
 }

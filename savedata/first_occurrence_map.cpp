@@ -5,8 +5,9 @@ namespace savedata {
 void FirstOccurrenceMap::Reset(std::size_t count) {
     // At most half full, so a probe ends after a few slots.
     std::size_t capacity = 16;
-    while (capacity < 2 * count)
+    while (capacity < 2 * count) {
         capacity *= 2;
+    }
     if (slots_.size() < capacity) {
         slots_.assign(capacity, Slot{});
         generation_ = 0;
@@ -27,8 +28,9 @@ std::size_t FirstOccurrenceMap::Home(std::uint32_t id) const {
 }
 
 void FirstOccurrenceMap::Add(std::uint32_t id, std::uint32_t value) {
-    if (slots_.empty() || 2 * (used_ + 1) > slots_.size())
+    if (slots_.empty() || 2 * (used_ + 1) > slots_.size()) {
         return;  // never: Reset made room for every entry its caller adds
+    }
     for (std::size_t at = Home(id);; at = (at + 1) & (slots_.size() - 1)) {
         Slot& slot = slots_[at];
         if (slot.generation != generation_) {
@@ -36,20 +38,24 @@ void FirstOccurrenceMap::Add(std::uint32_t id, std::uint32_t value) {
             ++used_;
             return;
         }
-        if (slot.id == id)
+        if (slot.id == id) {
             return;
+        }
     }
 }
 
 std::optional<std::uint32_t> FirstOccurrenceMap::Find(std::uint32_t id) const {
-    if (slots_.empty())
+    if (slots_.empty()) {
         return std::nullopt;
+    }
     for (std::size_t at = Home(id);; at = (at + 1) & (slots_.size() - 1)) {
         const Slot& slot = slots_[at];
-        if (slot.generation != generation_)
+        if (slot.generation != generation_) {
             return std::nullopt;
-        if (slot.id == id)
+        }
+        if (slot.id == id) {
             return slot.value;
+        }
     }
 }
 

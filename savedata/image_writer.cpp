@@ -45,15 +45,17 @@ ImageWriter& ImageWriter::PutText(std::size_t at, std::string_view utf8) {
 }
 
 ImageWriter& ImageWriter::PutUtf16(std::size_t at, std::u16string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
+    for (std::size_t i = 0; i < text.size(); ++i) {
         PutU16(at + 2 * i, text[i]);
+    }
     return PutU16(at + 2 * text.size(), 0);
 }
 
 ImageWriter& ImageWriter::FillNoise(std::uint32_t seed) {
     std::mt19937 random(seed);
-    for (auto& b : image_)
+    for (auto& b : image_) {
         b = static_cast<std::uint8_t>(random());
+    }
     return *this;
 }
 

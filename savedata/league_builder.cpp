@@ -11,8 +11,9 @@ namespace savedata {
 namespace {
 
 void Require(bool ok, const char* what) {
-    if (!ok)
+    if (!ok) {
         throw std::out_of_range(what);
+    }
 }
 
 }  // namespace
@@ -23,11 +24,13 @@ LeagueBuilder::LeagueBuilder(std::optional<std::uint32_t> noiseSeed)
         edit_.FillNoise(*noiseSeed);
         ml_.FillNoise(*noiseSeed ^ 0x9E3779B9u);
         // Random team ids would shadow the records a test places.
-        for (std::size_t i = 0; i < edit::kTeamRecordCount; ++i)
+        for (std::size_t i = 0; i < edit::kTeamRecordCount; ++i) {
             edit_.PutU16(TeamRecordOffset(i) + edit::kTeamIdOffset, 0xFFFF);
+        }
     }
-    for (std::size_t slot = 0; slot < ml::kTeamSlotCount; ++slot)
+    for (std::size_t slot = 0; slot < ml::kTeamSlotCount; ++slot) {
         ml_.PutU16(SlotOffset(slot) + ml::kSlotTeamIdOffset, ml::kEmptySlotTeamId);
+    }
     SetGroupSizes({});
     SetGroupOrder({});
     ml_.PutU32(PlayerRecordOffset(0) + player::kPlayerIdOffset, 0);
@@ -70,16 +73,18 @@ LeagueBuilder& LeagueBuilder::SetClubId(std::uint16_t teamId) {
 LeagueBuilder& LeagueBuilder::SetGroupSizes(std::vector<std::uint8_t> sizes) {
     Require(sizes.size() <= ml::kGroupSizeMaxEntries, "too many group sizes");
     sizes.push_back(0);
-    for (std::size_t g = 0; g < sizes.size(); ++g)
+    for (std::size_t g = 0; g < sizes.size(); ++g) {
         ml_.PutU8(ml::kGroupSizeTableOffset + ml::kGroupSizeEntrySize * g, sizes[g]);
+    }
     return *this;
 }
 
 LeagueBuilder& LeagueBuilder::SetGroupOrder(std::vector<std::uint8_t> ids) {
     Require(ids.size() <= ml::kGroupOrderMaxEntries, "too many groups");
     ids.push_back(ml::kGroupOrderEndMark);
-    for (std::size_t k = 0; k < ids.size(); ++k)
+    for (std::size_t k = 0; k < ids.size(); ++k) {
         ml_.PutU8(ml::kGroupOrderTableOffset + ml::kGroupOrderEntrySize * k, ids[k]);
+    }
     return *this;
 }
 
@@ -101,8 +106,9 @@ LeagueBuilder& LeagueBuilder::PutTeamRecord(std::size_t index, std::uint16_t tea
     edit_.PutU16(at + edit::kTeamIdOffset, teamId);
     const auto field = at + edit::kTeamNameOffset + edit::kTeamNameSize * edit::kTeamNameSlot;
     edit_.PutText(field, name);
-    if (name.size() < edit::kTeamNameSize)
+    if (name.size() < edit::kTeamNameSize) {
         edit_.PutU8(field + name.size(), 0);
+    }
     return *this;
 }
 
@@ -114,8 +120,9 @@ LeagueBuilder& LeagueBuilder::PutPlayer(std::size_t index, std::uint32_t playerI
     ml_.PutU16(at + player::kTeamIdOffset, teamId);
     EncodePlayerFields(ml_.Image().subspan(at, player::kRecordSize), values);
     playerUsed_[index] = true;
-    if (index + 1 < ml::kPlayerRecordCount && !playerUsed_[index + 1])
+    if (index + 1 < ml::kPlayerRecordCount && !playerUsed_[index + 1]) {
         ml_.PutU32(PlayerRecordOffset(index + 1) + player::kPlayerIdOffset, 0);
+    }
     return *this;
 }
 
@@ -127,8 +134,9 @@ void PutNameRecord(ImageWriter& edit, std::size_t at, std::uint32_t playerId,
     edit.PutU32(at + edit::kPlayerIdOffset, playerId);
     const auto field = at + edit::kPlayerNameOffset + edit::kPlayerNameSize * edit::kPlayerNameSlot;
     edit.PutText(field, name);
-    if (name.size() < edit::kPlayerNameSize)
+    if (name.size() < edit::kPlayerNameSize) {
         edit.PutU8(field + name.size(), 0);
+    }
 }
 
 }  // namespace
@@ -174,8 +182,9 @@ LeagueBuilder& LeagueBuilder::AddTraining(std::uint16_t playerIndex, std::uint32
 LeagueBuilder& LeagueBuilder::AddTraining(std::uint16_t playerIndex,
                                           const std::array<std::uint8_t, 8>& levels) {
     std::uint32_t word = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i)
+    for (std::size_t i = 0; i < levels.size(); ++i) {
         word |= static_cast<std::uint32_t>(levels[i] & 7u) << (3 * i);
+    }
     return AddTraining(playerIndex, word, levels[7] != 0 ? player::kTrainingGkFlagsMask : 0);
 }
 

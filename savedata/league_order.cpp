@@ -14,16 +14,19 @@ std::vector<LeaguePlace> LeagueOrder(const CSaveData& data) {
                 // A team id found twice fills only its first entry, so a
                 // player is in one list at most; guarded all the same.
                 const std::uint16_t view = team.players[p];
-                if (view >= listed.size() || listed[view])
+                if (view >= listed.size() || listed[view]) {
                     continue;
+                }
                 listed[view] = true;
                 order.push_back({view, &team});
             }
         }
     }
-    for (std::uint16_t i = 0; i < data.GetViewCount(); ++i)
-        if (!listed[i])
+    for (std::uint16_t i = 0; i < data.GetViewCount(); ++i) {
+        if (!listed[i]) {
             order.push_back({i, nullptr});
+        }
+    }
     return order;
 }
 

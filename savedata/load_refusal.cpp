@@ -1,24 +1,19 @@
 #include "savedata/load_refusal.h"
 
-#include <cstdio>
-
+#include "platform/number_text.h"
 #include "savedata/edit_layout.h"
 #include "savedata/ml_layout.h"
 
 namespace savedata {
 namespace {
 
-std::string Hex(std::uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", value);
-    return text;
-}
-
 std::string KindOfSize(std::uint64_t size) {
-    if (size == edit::kFileSize)
+    if (size == edit::kFileSize) {
         return "EDIT.bin";
-    if (size == ml::kFileSize)
+    }
+    if (size == ml::kFileSize) {
         return "a Master League save";
+    }
     return "the file";
 }
 
@@ -59,8 +54,8 @@ std::string DescribeLoadRefusal(const LoadRefusal& refusal) {
             return "cannot read: only " + std::to_string(refusal.foundSize) + " of " +
                    std::to_string(refusal.expectedSize) + " bytes could be read";
         case Reason::kChecksumMismatch:
-            return "checksum mismatch (stored " + Hex(refusal.stored) + ", computed " +
-                   Hex(refusal.computed) + ")";
+            return "checksum mismatch (stored " + platform::Hex(refusal.stored) + ", computed " +
+                   platform::Hex(refusal.computed) + ")";
     }
     return "cannot load";
 }

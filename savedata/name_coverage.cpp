@@ -6,18 +6,21 @@
 
 CSaveData::NameCoverage CSaveData::GetNameCoverage() const {
     NameCoverage coverage;
-    if (!viewsBuilt_ || !names_.IsBuilt())
+    if (!viewsBuilt_ || !names_.IsBuilt()) {
         return coverage;
+    }
     coverage.players = viewCount_;
     for (std::uint16_t i = 0; i < viewCount_; ++i) {
-        if (views_[i].IsNameBorrowed())
+        if (views_[i].IsNameBorrowed()) {
             ++coverage.unnamedPlayers;
+        }
     }
     for (const TeamGroup& group : groups_) {
         for (std::size_t t = 0; t < group.teamCount; ++t) {
             ++coverage.teams;
-            if (!names_.FindTeam(group.teams[t].editTeamId))
+            if (!names_.FindTeam(group.teams[t].editTeamId)) {
                 ++coverage.unnamedTeams;
+            }
         }
     }
     return coverage;

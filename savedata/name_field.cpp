@@ -15,11 +15,13 @@ bool IsContinuationByte(char c) {
 // The longest prefix of well-formed UTF-8 that ends on a character boundary
 // and holds at most limit bytes.
 std::size_t FittingPrefix(std::string_view utf8, std::size_t limit) {
-    if (utf8.size() <= limit)
+    if (utf8.size() <= limit) {
         return utf8.size();
+    }
     auto cut = limit;
-    while (cut > 0 && IsContinuationByte(utf8[cut]))
+    while (cut > 0 && IsContinuationByte(utf8[cut])) {
         --cut;
+    }
     return cut;
 }
 
@@ -40,8 +42,9 @@ void EncodeNameField(Bytes field, std::u16string_view name) {
     const auto utf8 = platform::Utf16ToUtf8(name);
     const auto length = FittingPrefix(utf8, field.size());
     std::copy_n(utf8.begin(), length, reinterpret_cast<char*>(field.data()));
-    if (length < field.size())
+    if (length < field.size()) {
         field[length] = 0;
+    }
 }
 
 std::u16string StoredName(std::u16string_view name, std::size_t fieldSize) {

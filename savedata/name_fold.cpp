@@ -29,9 +29,11 @@ void AppendFolded(std::u16string& out, std::u16string_view text) {
             out += unit;
             continue;
         }
-        for (const char16_t to : row->to)
-            if (to != 0)
+        for (const char16_t to : row->to) {
+            if (to != 0) {
                 out += to;
+            }
+        }
     }
 }
 

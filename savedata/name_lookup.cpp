@@ -50,21 +50,27 @@ void NameLookup::Clear() {
 }
 
 EditPlayerMatch NameLookup::FindPlayer(std::uint32_t playerId) const {
-    if (!IsBuilt())
+    if (!IsBuilt()) {
         return {edit::kPlayerTableOffset, true};
-    if (const auto own = players_.Find(playerId))
+    }
+    if (const auto own = players_.Find(playerId)) {
         return {*own, false};
-    if (const auto editId = linkedEditIds_.Find(playerId))
-        if (const auto created = created_.Find(*editId))
+    }
+    if (const auto editId = linkedEditIds_.Find(playerId)) {
+        if (const auto created = created_.Find(*editId)) {
             return {*created, false};
+        }
+    }
     return {edit::kPlayerTableOffset, true};
 }
 
 std::optional<std::size_t> NameLookup::FindTeam(std::uint16_t editTeamId) const {
-    if (!IsBuilt())
+    if (!IsBuilt()) {
         return std::nullopt;
-    if (const auto team = teams_.Find(editTeamId))
+    }
+    if (const auto team = teams_.Find(editTeamId)) {
         return std::size_t{*team};
+    }
     return std::nullopt;
 }
 

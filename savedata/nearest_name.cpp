@@ -15,16 +15,18 @@ char Folded(char c) {
 std::size_t EditDistance(std::string_view a, std::string_view b) {
     // Optimal string alignment: three rows of the classic table suffice.
     std::vector<std::size_t> before(b.size() + 1), previous(b.size() + 1), row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
+    for (std::size_t j = 0; j <= b.size(); ++j) {
         previous[j] = j;
+    }
     for (std::size_t i = 1; i <= a.size(); ++i) {
         row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const bool same = Folded(a[i - 1]) == Folded(b[j - 1]);
             row[j] = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
             if (i > 1 && j > 1 && Folded(a[i - 1]) == Folded(b[j - 2]) &&
-                Folded(a[i - 2]) == Folded(b[j - 1]))
+                Folded(a[i - 2]) == Folded(b[j - 1])) {
                 row[j] = std::min(row[j], before[j - 2] + 1);
+            }
         }
         before.swap(previous);
         previous.swap(row);

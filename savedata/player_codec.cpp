@@ -21,18 +21,19 @@ using player::kFieldTable;
 
 template <AttributeGroup group>
 constexpr auto GroupMember() {
-    if constexpr (group == AttributeGroup::kBasics)
+    if constexpr (group == AttributeGroup::kBasics) {
         return &PlayerValues::basics;
-    else if constexpr (group == AttributeGroup::kTraining)
+    } else if constexpr (group == AttributeGroup::kTraining) {
         return &PlayerValues::training;
-    else if constexpr (group == AttributeGroup::kPositions)
+    } else if constexpr (group == AttributeGroup::kPositions) {
         return &PlayerValues::positions;
-    else if constexpr (group == AttributeGroup::kStyleCards)
+    } else if constexpr (group == AttributeGroup::kStyleCards) {
         return &PlayerValues::styleCards;
-    else if constexpr (group == AttributeGroup::kSkillCards)
+    } else if constexpr (group == AttributeGroup::kSkillCards) {
         return &PlayerValues::skillCards;
-    else
+    } else {
         return &PlayerValues::stats;
+    }
 }
 
 // The view value that row i fills (const for encoding).
@@ -45,10 +46,12 @@ constexpr auto& ValueOf(Values& values) {
 // Whether an earlier row fills the same value (age's second part).
 template <std::size_t i>
 constexpr bool ContinuesAValue() {
-    for (std::size_t j = 0; j < i; ++j)
+    for (std::size_t j = 0; j < i; ++j) {
         if (kFieldTable[j].group == kFieldTable[i].group &&
-            kFieldTable[j].index == kFieldTable[i].index)
+            kFieldTable[j].index == kFieldTable[i].index) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -74,16 +77,17 @@ inline void DecodeRow(const std::uint8_t* record, PlayerValues& values) {
 template <std::size_t i>
 constexpr std::uint8_t EncodeRaw(std::uint8_t value) {
     constexpr FieldRow row = kFieldTable[i];
-    if constexpr (row.kind == FieldKind::kBits)
+    if constexpr (row.kind == FieldKind::kBits) {
         return static_cast<std::uint8_t>(value >> row.shift);
-    else if constexpr (row.kind == FieldKind::kFlag)
+    } else if constexpr (row.kind == FieldKind::kFlag) {
         return value != 0 ? 1 : 0;
-    else if constexpr (row.kind == FieldKind::kFlagPair)
+    } else if constexpr (row.kind == FieldKind::kFlagPair) {
         return value != 0 ? 3 : 0;
-    else if constexpr (row.kind == FieldKind::kInjury)
+    } else if constexpr (row.kind == FieldKind::kInjury) {
         return value == 1 || value == 2 ? value : 0;
-    else
+    } else {
         return static_cast<std::uint8_t>(value + 1u);
+    }
 }
 
 // Only the row's own bits change: (old & ~mask) | (new & mask).
@@ -136,18 +140,21 @@ bool HasGoalkeeperPosition(const PlayerValues& values) {
 
 void DecodeTrainingFields(ConstBytes record, PlayerValues& values) {
     const auto word = LoadU24(record, player::kTrainingWordOffset);
-    for (std::size_t i = 0; i < player::kTrainingCount; ++i)
+    for (std::size_t i = 0; i < player::kTrainingCount; ++i) {
         values.training[i] = static_cast<std::uint8_t>((word >> LevelShift(i)) & kLevelMask);
-    if (!HasGoalkeeperPosition(values))
+    }
+    if (!HasGoalkeeperPosition(values)) {
         values.training[player::kTrainingGoalkeeper] = 0;
+    }
 }
 
 void EncodeTrainingFields(Bytes record, const PlayerValues& values) {
     const bool goalkeeper = HasGoalkeeperPosition(values);
     std::uint32_t word = 0;
     for (std::size_t i = 0; i < player::kTrainingCount; ++i) {
-        if (i == player::kTrainingGoalkeeper && !goalkeeper)
+        if (i == player::kTrainingGoalkeeper && !goalkeeper) {
             continue;
+        }
         word |= (values.training[i] & kLevelMask) << LevelShift(i);
     }
     StoreU24(record, player::kTrainingWordOffset, word);

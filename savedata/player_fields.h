@@ -91,17 +91,22 @@ constexpr std::size_t kRowCount = std::size(kIrregularRows) + player::kStatCount
 constexpr std::array<FieldRow, kRowCount> BuildTable() {
     std::array<FieldRow, kRowCount> rows{};
     std::size_t n = 0;
-    for (const auto& row : kIrregularRows)
+    for (const auto& row : kIrregularRows) {
         rows[n++] = row;
-    for (std::size_t i = 0; i < player::kStatCount; ++i)
+    }
+    for (std::size_t i = 0; i < player::kStatCount; ++i) {
         rows[n++] = {G::kStats, U8(i), U8(player::kStatsOffset + i), 0, 7, FieldKind::kBits};
-    for (std::size_t i = 0; i < player::kPositionCount; ++i)
+    }
+    for (std::size_t i = 0; i < player::kPositionCount; ++i) {
         rows[n++] = {G::kPositions,   U8(i), U8(player::kPositionsOffset + i), 7, 1,
                      FieldKind::kFlag};
-    for (const auto& cards : kCardBytes)
-        for (std::size_t b = 0; b < 8; ++b)
+    }
+    for (const auto& cards : kCardBytes) {
+        for (std::size_t b = 0; b < 8; ++b) {
             rows[n++] = {cards.group, U8(cards.firstIndex + b), cards.byte, U8(b),
                          1,           FieldKind::kFlag};
+        }
+    }
     return rows;
 }
 
@@ -112,9 +117,11 @@ inline constexpr std::size_t kFieldCount = kFieldTable.size();
 
 constexpr std::size_t RowsNaming(AttributeGroup group, std::size_t index) {
     std::size_t rows = 0;
-    for (const auto& row : kFieldTable)
-        if (row.group == group && row.index == index)
+    for (const auto& row : kFieldTable) {
+        if (row.group == group && row.index == index) {
             ++rows;
+        }
+    }
     return rows;
 }
 
@@ -124,12 +131,14 @@ constexpr std::size_t RowsNaming(AttributeGroup group, std::size_t index) {
 constexpr bool NamesEveryValueOnce() {
     std::size_t total = 0;
     for (const auto& info : kAttributeGroups) {
-        if (info.group == AttributeGroup::kTraining)
+        if (info.group == AttributeGroup::kTraining) {
             continue;
+        }
         for (std::size_t i = 0; i < info.size; ++i) {
             const bool age = info.group == AttributeGroup::kBasics && i == kBasicAge;
-            if (RowsNaming(info.group, i) != (age ? 2u : 1u))
+            if (RowsNaming(info.group, i) != (age ? 2u : 1u)) {
                 return false;
+            }
         }
         total += info.size;
     }
@@ -138,9 +147,11 @@ constexpr bool NamesEveryValueOnce() {
 static_assert(NamesEveryValueOnce());
 
 constexpr bool RowsFitTheRecord() {
-    for (const auto& row : kFieldTable)
-        if (row.byte >= player::kRecordSize || row.bit + row.width > 8)
+    for (const auto& row : kFieldTable) {
+        if (row.byte >= player::kRecordSize || row.bit + row.width > 8) {
             return false;
+        }
+    }
     return true;
 }
 static_assert(RowsFitTheRecord());

@@ -30,8 +30,9 @@ constexpr std::string_view kOperatorList = "=, !=, <, <=, > or >=";
 // + for overlapping copies (-Wrestrict).
 std::string Joined(std::initializer_list<std::string_view> parts) {
     std::string text;
-    for (const std::string_view part : parts)
+    for (const std::string_view part : parts) {
         text += part;
+    }
     return text;
 }
 
@@ -51,15 +52,17 @@ std::vector<std::u16string_view> Tokens(std::u16string_view text) {
     bool inToken = false;
     for (std::size_t i = 0; i < text.size();) {
         if (!IsSpace(text[i])) {
-            if (!inToken)
+            if (!inToken) {
                 start = i;
+            }
             inToken = true;
             ++i;
             continue;
         }
         std::size_t next = i;
-        while (next < text.size() && IsSpace(text[next]))
+        while (next < text.size() && IsSpace(text[next])) {
             ++next;
+        }
         const bool binds = inToken && (IsOperatorUnit(text[i - 1]) ||
                                        (next < text.size() && IsOperatorUnit(text[next])));
         if (!binds && inToken) {
@@ -68,49 +71,58 @@ std::vector<std::u16string_view> Tokens(std::u16string_view text) {
         }
         i = next;
     }
-    if (inToken)
+    if (inToken) {
         tokens.push_back(text.substr(start));
+    }
     return tokens;
 }
 
 // The token without the spaces that bind it, as a person reads it back.
 std::string Shown(std::u16string_view token) {
     std::u16string joined;
-    for (const char16_t c : token)
-        if (!IsSpace(c))
+    for (const char16_t c : token) {
+        if (!IsSpace(c)) {
             joined += c;
+        }
+    }
     return platform::Utf16ToUtf8(joined);
 }
 
 std::string NearestKeyHint(const std::string& key) {
     std::vector<std::string> keys;
     keys.reserve(kValueCatalogue.size() + 1);
-    for (const ValueRow& row : kValueCatalogue)
+    for (const ValueRow& row : kValueCatalogue) {
         keys.emplace_back(row.key);
+    }
     keys.emplace_back(kPositionKey);
-    if (const auto near = NearestName(key, keys))
+    if (const auto near = NearestName(key, keys)) {
         return Joined({"did you mean '", *near, "'?"});
+    }
     // Far from every key: the nearest all the same, so the message points
     // somewhere.
     std::size_t best = 0;
-    for (std::size_t k = 1; k < keys.size(); ++k)
-        if (EditDistance(key, keys[k]) < EditDistance(key, keys[best]))
+    for (std::size_t k = 1; k < keys.size(); ++k) {
+        if (EditDistance(key, keys[k]) < EditDistance(key, keys[best])) {
             best = k;
+        }
+    }
     return Joined({"the nearest key is '", keys[best], "'"});
 }
 
 // "position=CF": the flag of the position the window labels CF.
 const ValueRow* FindPosition(std::string_view label) {
     for (const ValueRow& row : kValueCatalogue) {
-        if (row.group != AttributeGroup::kPositions || row.label.size() != label.size())
+        if (row.group != AttributeGroup::kPositions || row.label.size() != label.size()) {
             continue;
+        }
         bool same = true;
         for (std::size_t i = 0; i < label.size() && same; ++i) {
             const char c = label[i];
             same = (c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c) == row.label[i];
         }
-        if (same)
+        if (same) {
             return &row;
+        }
     }
     return nullptr;
 }
@@ -118,8 +130,9 @@ const ValueRow* FindPosition(std::string_view label) {
 std::string PositionLabels() {
     std::string labels;
     for (const ValueRow& row : kValueCatalogue) {
-        if (row.group != AttributeGroup::kPositions)
+        if (row.group != AttributeGroup::kPositions) {
             continue;
+        }
         labels += labels.empty() ? "" : ", ";
         labels += row.label;
     }
@@ -127,11 +140,13 @@ std::string PositionLabels() {
 }
 
 std::string PositionCondition(const std::string& value, CompareOp op, ValueCondition& condition) {
-    if (op != CompareOp::kEqual && op != CompareOp::kNotEqual)
+    if (op != CompareOp::kEqual && op != CompareOp::kNotEqual) {
         return "a position is only = or !=, as in position=CF";
+    }
     const ValueRow* row = FindPosition(value);
-    if (row == nullptr)
+    if (row == nullptr) {
         return Joined({"'", value, "' is not a position (", PositionLabels(), ")"});
+    }
     condition = {row, op, 1};
     return {};
 }
@@ -139,11 +154,13 @@ std::string PositionCondition(const std::string& value, CompareOp op, ValueCondi
 std::string CatalogueCondition(const ValueRow& row, const std::string& value, CompareOp op,
                                ValueCondition& condition) {
     const bool ordered = op != CompareOp::kEqual && op != CompareOp::kNotEqual;
-    if (ordered && row.form == ShownForm::kWords)
+    if (ordered && row.form == ShownForm::kWords) {
         return Joined({row.key, " is only = or != (", ShownRange(row), ")"});
+    }
     const ParsedValue parsed = ParseShown(row, value);
-    if (!parsed.stored)
+    if (!parsed.stored) {
         return parsed.error;
+    }
     condition = {&row, op, *parsed.stored};
     return {};
 }
@@ -151,26 +168,34 @@ std::string CatalogueCondition(const ValueRow& row, const std::string& value, Co
 // One condition, KEY OP VALUE; the reason when it is none.
 std::string ParseCondition(std::u16string_view token, std::size_t at, ValueCondition& condition) {
     std::size_t end = at;
-    while (end < token.size() && IsOperatorUnit(token[end]))
+    while (end < token.size() && IsOperatorUnit(token[end])) {
         ++end;
+    }
     const std::u16string_view opText = token.substr(at, end - at);
     const Operator* op = nullptr;
-    for (const Operator& candidate : kOperators)
-        if (candidate.text == opText)
+    for (const Operator& candidate : kOperators) {
+        if (candidate.text == opText) {
             op = &candidate;
+        }
+    }
     const std::string key = Shown(token.substr(0, at));
     const std::string value = Shown(token.substr(end));
-    if (op == nullptr)
+    if (op == nullptr) {
         return Joined({"'", Shown(opText), "' is not a comparison (", kOperatorList, ")"});
-    if (key.empty())
+    }
+    if (key.empty()) {
         return Joined({"no key before ", Shown(opText)});
-    if (value.empty())
+    }
+    if (value.empty()) {
         return Joined({"no value after ", Shown(opText)});
-    if (key == kPositionKey)
+    }
+    if (key == kPositionKey) {
         return PositionCondition(value, op->op, condition);
+    }
     const ValueRow* row = FindValue(key);
-    if (row == nullptr)
+    if (row == nullptr) {
         return Joined({"unknown key '", key, "' (", NearestKeyHint(key), ")"});
+    }
     return CatalogueCondition(*row, value, op->op, condition);
 }
 
@@ -195,8 +220,9 @@ bool Holds(CompareOp op, int value, int given) {
 // The stored value compared, a flag as 0 or 1; none for a training level of
 // a player without training.
 std::optional<std::uint8_t> ComparedValue(const ValueRow& row, const CPlayerView& view) {
-    if (row.group == AttributeGroup::kTraining && !view.HasTrainingRecord())
+    if (row.group == AttributeGroup::kTraining && !view.HasTrainingRecord()) {
         return std::nullopt;
+    }
     const std::uint8_t stored = GroupValues(view.Values(), row.group)[row.index];
     return row.form == ShownForm::kFlag ? std::uint8_t{stored != 0} : stored;
 }
@@ -210,8 +236,9 @@ ParsedQuery ParsePlayerQuery(std::u16string_view text) {
     const std::u16string folded = Folded(text);
     for (const std::u16string_view token : Tokens(folded)) {
         std::size_t at = 0;
-        while (at < token.size() && !IsOperatorUnit(token[at]))
+        while (at < token.size() && !IsOperatorUnit(token[at])) {
             ++at;
+        }
         if (at == token.size()) {
             parsed.query.words.emplace_back(token);
             continue;
@@ -230,8 +257,9 @@ ParsedQuery ParsePlayerQuery(std::u16string_view text) {
 bool MeetsConditions(const PlayerQuery& query, const CPlayerView& view) {
     for (const ValueCondition& condition : query.conditions) {
         const auto value = ComparedValue(*condition.row, view);
-        if (!value || !Holds(condition.op, *value, condition.stored))
+        if (!value || !Holds(condition.op, *value, condition.stored)) {
             return false;
+        }
     }
     return true;
 }
@@ -243,8 +271,9 @@ void CPlayerFinder::Build(const CSaveData& data) {
     nameEnds_.clear();
     nameEnds_.reserve(order_.size());
     for (const LeaguePlace& place : order_) {
-        if (const CPlayerView* view = data.GetPlayerView(place.view))
+        if (const CPlayerView* view = data.GetPlayerView(place.view)) {
             AppendFolded(names_, view->GetName());
+        }
         nameEnds_.push_back(static_cast<std::uint32_t>(names_.size()));
     }
 }
@@ -253,9 +282,11 @@ bool CPlayerFinder::NameHoldsEveryWord(std::size_t place, const PlayerQuery& que
     const std::size_t start = place == 0 ? 0 : nameEnds_[place - 1];
     const std::u16string_view name =
         std::u16string_view(names_).substr(start, nameEnds_[place] - start);
-    for (const std::u16string& word : query.words)
-        if (name.find(word) == std::u16string_view::npos)
+    for (const std::u16string& word : query.words) {
+        if (name.find(word) == std::u16string_view::npos) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -263,8 +294,9 @@ void CPlayerFinder::Find(const PlayerQuery& query, std::vector<LeaguePlace>& fou
     found.clear();
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const CPlayerView* view = data_->GetPlayerView(order_[i].view);
-        if (view != nullptr && MeetsConditions(query, *view) && NameHoldsEveryWord(i, query))
+        if (view != nullptr && MeetsConditions(query, *view) && NameHoldsEveryWord(i, query)) {
             found.push_back(order_[i]);
+        }
     }
 }
 

@@ -36,8 +36,9 @@ CPlayerView& CPlayerView::operator=(const CPlayerView& other) {
 }
 
 bool CPlayerView::Decode(savedata::Bytes record) {
-    if (record.size() < player::kRecordSize)
+    if (record.size() < player::kRecordSize) {
         return false;
+    }
     trainingRecord_ = {};
     values_.training = {};
     record_ = record.first(player::kRecordSize);
@@ -48,23 +49,26 @@ bool CPlayerView::Decode(savedata::Bytes record) {
 }
 
 bool CPlayerView::DecodeTraining(savedata::Bytes trainingRecord) {
-    if (trainingRecord.size() < player::kTrainingRecordSize)
+    if (trainingRecord.size() < player::kTrainingRecordSize) {
         return false;
+    }
     trainingRecord_ = trainingRecord.first(player::kTrainingRecordSize);
     savedata::DecodeTrainingFields(trainingRecord_, values_);
     return true;
 }
 
 bool CPlayerView::Encode() {
-    if (record_.empty())
+    if (record_.empty()) {
         return false;
+    }
     savedata::ApplyCardLimit(values_);
     savedata::ClampAge(values_);
     savedata::EncodePlayerFields(record_, values_);
     // Only the user's own players have training records. Everyone else's
     // record is still written: refusing it would drop every edit of a player
     // of another club while the panel shows it as made.
-    if (!trainingRecord_.empty())
+    if (!trainingRecord_.empty()) {
         savedata::EncodeTrainingFields(trainingRecord_, values_);
+    }
     return true;
 }

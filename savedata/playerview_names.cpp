@@ -23,20 +23,23 @@ bool SlotFits(std::size_t recordSize, std::uint8_t slot) {
 int CPlayerView::ReadName(savedata::Bytes record, std::uint8_t slot) {
     nameBorrowed_ = false;
     nextSharer_ = nullptr;
-    if (!record.empty() && !SlotFits(record.size(), slot))
+    if (!record.empty() && !SlotFits(record.size(), slot)) {
         record = {};
+    }
     nameRecord_ = record;
     nameSlot_ = slot;
-    if (record.empty())
+    if (record.empty()) {
         return 0;
+    }
     name_ = savedata::DecodeNameField(NameField(record, slot), edit::kPlayerNameSize);
     nameAsRead_ = name_;
     return 1;
 }
 
 int CPlayerView::WriteName() {
-    if (nameRecord_.empty() || nameBorrowed_)
+    if (nameRecord_.empty() || nameBorrowed_) {
         return 0;
+    }
     // Every commit writes every selected player's name back. A name left as
     // it was read keeps its bytes: re-encoding would turn a field that is not
     // well-formed UTF-8 into U+FFFD for a player nobody renamed.
@@ -50,8 +53,9 @@ int CPlayerView::WriteName() {
         nameAsRead_ = stored;
         for (auto* other = nextSharer_; other != nullptr && other != this;
              other = other->nextSharer_) {
-            if (other->name_ == other->nameAsRead_)
+            if (other->name_ == other->nameAsRead_) {
                 other->name_ = stored;
+            }
             other->nameAsRead_ = stored;
         }
     }
@@ -59,18 +63,21 @@ int CPlayerView::WriteName() {
 }
 
 savedata::ConstBytes CPlayerView::NameFieldBytes() const {
-    if (nameRecord_.empty() || nameBorrowed_)
+    if (nameRecord_.empty() || nameBorrowed_) {
         return {};
+    }
     return NameField(nameRecord_, nameSlot_);
 }
 
 void CPlayerView::Reload() {
     const savedata::Bytes training = trainingRecord_;
     Decode(record_);
-    if (!training.empty())
+    if (!training.empty()) {
         DecodeTraining(training);
-    if (nameRecord_.empty())
+    }
+    if (nameRecord_.empty()) {
         return;
+    }
     const std::u16string stored =
         savedata::DecodeNameField(NameField(nameRecord_, nameSlot_), edit::kPlayerNameSize);
     name_ = stored;
@@ -82,10 +89,12 @@ void CPlayerView::Reload() {
 }
 
 void CPlayerView::ShareNameRecordAfter(CPlayerView& previous) {
-    if (&previous == this)
+    if (&previous == this) {
         return;
-    if (previous.nextSharer_ == nullptr)
+    }
+    if (previous.nextSharer_ == nullptr) {
         previous.nextSharer_ = &previous;
+    }
     nextSharer_ = previous.nextSharer_;
     previous.nextSharer_ = this;
 }

@@ -3,9 +3,9 @@
 // back when the load then refuses the file: a save dialog must never start on
 // a file that was refused, one Enter from writing the loaded bytes over it.
 //
-// Paths are kept exactly as chosen. File names here are case-sensitive, so
-// folding a path's letters (as a case-blind file system would allow) could
-// name another file or none.
+// Paths are kept exactly as chosen: a file is opened and saved by the name
+// the user gave it. Only where it is shown is it folded, where file names
+// ignore case (chosen_path.h).
 
 #include "platform/documents_folder.h"
 #include "platform/files.h"
@@ -34,21 +34,24 @@ std::u16string SaveDialogStart(const std::u16string& path, const std::u16string&
 }  // namespace
 
 int CSaveData::ChooseEditFile(int open) {
-    if (!editStore_)
+    if (!editStore_) {
         return 0;
+    }
     const std::u16string initial =
         open ? InFolder(defaultFolder_, u"EDIT.bin") : SaveDialogStart(edit_.path, defaultFolder_);
     const std::u16string_view title =
         open ? u"Open PES2011 Edit Bin File" : u"Save PES2011 Edit Bin File";
-    if (editStore_->BrowseForFile(edit_.path, open, kExtension, initial, kFilter, title) == 0)
+    if (editStore_->BrowseForFile(edit_.path, open, kExtension, initial, kFilter, title) == 0) {
         return 0;
+    }
     SetDefaultFolder(edit_.path);
     return 1;
 }
 
 int CSaveData::ChooseMLFile(int open) {
-    if (!mlStore_)
+    if (!mlStore_) {
         return 0;
+    }
     // A pattern for a name: the dialog lists only the saves in the folder.
     const std::u16string initial =
         open ? InFolder(defaultFolder_, u"ML*.bin") : SaveDialogStart(ml_.path, defaultFolder_);
@@ -60,8 +63,9 @@ int CSaveData::ChooseMLFile(int open) {
 CSaveData::OpenOutcome CSaveData::OpenFile(std::u16string& path, int (CSaveData::*choose)(int),
                                            int (CSaveData::*load)()) {
     std::u16string previous = path;
-    if ((this->*choose)(1) == 0)
+    if ((this->*choose)(1) == 0) {
         return OpenOutcome::kCancelled;
+    }
     if ((this->*load)() == 0) {
         path = std::move(previous);
         return OpenOutcome::kRefused;

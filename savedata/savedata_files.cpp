@@ -41,18 +41,21 @@ int CSaveData::Init() {
         return 0;
     }
     const auto documents = platform::DocumentsFolder();
-    if (!documents)
+    if (!documents) {
         return 0;
+    }
     defaultFolder_ = *documents + platform::kPathSeparator + u"KONAMI";
     return 1;
 }
 
 int CSaveData::SetDefaultFolder(const std::u16string& path) {
-    if (path.empty())
+    if (path.empty()) {
         return 1;
+    }
     const auto separator = path.find_last_of(platform::kPathSeparators);
-    if (separator == std::u16string::npos)
+    if (separator == std::u16string::npos) {
         return 0;
+    }
     defaultFolder_ = path.substr(0, separator);
     return 1;
 }
@@ -115,15 +118,17 @@ savedata::Bytes CSaveData::MLBuffer() const {
 }
 
 std::optional<std::u16string> CSaveData::GetMLTitle() const {
-    if (!ml_.IsLoaded())
+    if (!ml_.IsLoaded()) {
         return std::nullopt;
+    }
     // UTF-16LE up to the first zero unit, never past the checksum range.
     const savedata::ConstBytes bytes(ml_.buffer, ml_.size);
     std::u16string title;
     for (std::size_t i = 0; i < savedata::ml::kTitleMaxUnits; ++i) {
         const char16_t unit = savedata::LoadU16(bytes, savedata::ml::kTitleOffset + 2 * i);
-        if (unit == 0)
+        if (unit == 0) {
             break;
+        }
         title.push_back(unit);
     }
     return title;
@@ -131,8 +136,9 @@ std::optional<std::u16string> CSaveData::GetMLTitle() const {
 
 int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedSize) {
     lastCheck_.reset();
-    if (!StartLoad(file, store, expectedSize))
+    if (!StartLoad(file, store, expectedSize)) {
         return 0;
+    }
     std::uint8_t* fresh = nullptr;
     std::uint32_t freshSize = 0;
     // The same identity before and after the read: what was read is that
@@ -145,16 +151,18 @@ int CSaveData::Load(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
         lastRefusal_ = store->GetLoadRefusal();
         return 0;
     }
-    if (const auto after = platform::IdentityOf(file.path); before && after == before)
+    if (const auto after = platform::IdentityOf(file.path); before && after == before) {
         savedata::RememberRead(file.path, *before, {fresh, freshSize});
+    }
     return Adopt(file, *store, {fresh, freshSize}, true);
 }
 
 int CSaveData::LoadFrom(LoadedFile& file, CFileStore* store, savedata::ConstBytes image,
                         std::uint32_t expectedSize) {
     lastCheck_.reset();
-    if (!StartLoad(file, store, expectedSize) || file.path.empty())
+    if (!StartLoad(file, store, expectedSize) || file.path.empty()) {
         return 0;
+    }
     std::uint8_t* fresh = nullptr;
     std::uint32_t freshSize = 0;
     if (store->LoadFromMemory(image, fresh, freshSize, expectedSize) == 0) {
@@ -168,8 +176,9 @@ int CSaveData::LoadFrom(LoadedFile& file, CFileStore* store, savedata::ConstByte
 int CSaveData::LoadInPlace(LoadedFile& file, CFileStore* store, savedata::Bytes image,
                            std::uint32_t expectedSize) {
     lastCheck_.reset();
-    if (!StartLoad(file, store, expectedSize) || file.path.empty())
+    if (!StartLoad(file, store, expectedSize) || file.path.empty()) {
         return 0;
+    }
     if (!store->AcceptsLength(image.size(), expectedSize)) {
         lastRefusal_.reason = savedata::LoadRefusal::Reason::kWrongSize;
         lastRefusal_.foundSize = image.size();
@@ -184,10 +193,11 @@ bool CSaveData::StartLoad(const LoadedFile& file, const CFileStore* store,
     lastRefusal_ = savedata::LoadRefusal{};
     lastRefusal_.path = file.path;
     lastRefusal_.expectedSize = expectedSize;
-    if (store == nullptr)
+    if (store == nullptr) {
         lastRefusal_.reason = savedata::LoadRefusal::Reason::kNotReady;
-    else if (file.path.empty())
+    } else if (file.path.empty()) {
         lastRefusal_.reason = savedata::LoadRefusal::Reason::kNoPath;
+    }
     return store != nullptr;
 }
 
@@ -203,28 +213,32 @@ int CSaveData::Adopt(LoadedFile& file, CFileStore& store, savedata::Bytes fresh,
         lastRefusal_.stored = stored;
         lastRefusal_.computed = computed;
         // The previous buffer and everything built from it stay.
-        if (storeOwnsIt)
+        if (storeOwnsIt) {
             store.FreeBuffer(fresh.data());
+        }
         return 0;
     }
     savedata::StoreU32(fresh, savedata::kChecksumOffset, 0);
     // A buffer the store does not own (an image lent in place) is left alone.
-    if (file.buffer != nullptr)
+    if (file.buffer != nullptr) {
         store.FreeBuffer(file.buffer);
+    }
     file.buffer = fresh.data();
     file.size = static_cast<std::uint32_t>(fresh.size());
     file.checksum = computed;
     // The name maps read from the other file stay good.
-    if (&file == &edit_)
+    if (&file == &edit_) {
         names_.ForgetEdit();
-    else
+    } else {
         names_.ForgetML();
+    }
     return 1;
 }
 
 bool CSaveData::StampChecksum(LoadedFile& file, std::uint32_t expectedSize) {
-    if (!file.IsLoaded() || file.size != expectedSize)
+    if (!file.IsLoaded() || file.size != expectedSize) {
         return false;
+    }
     const savedata::Bytes bytes(file.buffer, file.size);
     savedata::FixChecksum(bytes);
     file.checksum = savedata::StoredChecksum(bytes);
@@ -235,11 +249,13 @@ int CSaveData::Save(LoadedFile& file, CFileStore* store, std::uint32_t expectedS
     saveMessage_.clear();
     backupsMade_.clear();
     outsideChanges_.clear();
-    if (store == nullptr || !StampChecksum(file, expectedSize))
+    if (store == nullptr || !StampChecksum(file, expectedSize)) {
         return 0;
+    }
     std::unique_lock<std::mutex> lock;
-    if (store->Mutex() != nullptr)
+    if (store->Mutex() != nullptr) {
         lock = std::unique_lock(*store->Mutex());
+    }
     const platform::ReplaceTarget target{file.path, {file.buffer, file.size}};
     return SaveTargets(std::span(&target, 1));
 }
@@ -249,13 +265,16 @@ int CSaveData::SaveBoth() {
     backupsMade_.clear();
     outsideChanges_.clear();
     if (!mlStore_ || !editStore_ || !StampChecksum(ml_, kMLSize) ||
-        !StampChecksum(edit_, kEditSize))
+        !StampChecksum(edit_, kEditSize)) {
         return 0;
+    }
     std::unique_lock<std::mutex> mlLock, editLock;
-    if (mlStore_->Mutex() != nullptr)
+    if (mlStore_->Mutex() != nullptr) {
         mlLock = std::unique_lock(*mlStore_->Mutex());
-    if (editStore_->Mutex() != nullptr)
+    }
+    if (editStore_->Mutex() != nullptr) {
         editLock = std::unique_lock(*editStore_->Mutex());
+    }
     // The save first: when EDIT.bin then fails, the save is the one put back.
     const platform::ReplaceTarget targets[] = {{ml_.path, {ml_.buffer, ml_.size}},
                                                {edit_.path, {edit_.buffer, edit_.size}}};

@@ -25,8 +25,9 @@ std::vector<std::uint8_t> ReadGroupSizes(savedata::ConstBytes image) {
     std::vector<std::uint8_t> sizes;
     for (std::size_t g = 0; g < ml::kGroupSizeMaxEntries; ++g) {
         const auto size = image[ml::kGroupSizeTableOffset + ml::kGroupSizeEntrySize * g];
-        if (size == 0)
+        if (size == 0) {
             break;
+        }
         sizes.push_back(size);
     }
     return sizes;
@@ -36,8 +37,9 @@ std::vector<std::uint8_t> ReadGroupOrder(savedata::ConstBytes image) {
     std::vector<std::uint8_t> ids;
     for (std::size_t k = 0; k < ml::kGroupOrderMaxEntries; ++k) {
         const auto id = image[ml::kGroupOrderTableOffset + ml::kGroupOrderEntrySize * k];
-        if (id == ml::kGroupOrderEndMark)
+        if (id == ml::kGroupOrderEndMark) {
             break;
+        }
         ids.push_back(id);
     }
     return ids;
@@ -46,10 +48,13 @@ std::vector<std::uint8_t> ReadGroupOrder(savedata::ConstBytes image) {
 // The exchange sort the game's own tools use; kept as it is so that equal
 // ids keep the positions they are known to take.
 void SortGroupIds(std::vector<std::uint8_t>& ids) {
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        for (std::size_t j = i + 1; j < ids.size(); ++j)
-            if (ids[j] < ids[i])
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        for (std::size_t j = i + 1; j < ids.size(); ++j) {
+            if (ids[j] < ids[i]) {
                 std::swap(ids[i], ids[j]);
+            }
+        }
+    }
 }
 
 std::size_t SizeOf(const std::vector<std::uint8_t>& sizes, std::size_t groupId) {
@@ -73,8 +78,9 @@ int CSaveData::RebuildIndex() {
 }
 
 int CSaveData::BuildGroups() {
-    if (!ml_.IsLoaded() || !edit_.IsLoaded())
+    if (!ml_.IsLoaded() || !edit_.IsLoaded()) {
         return 0;
+    }
     const savedata::ConstBytes image = MLBuffer();
     const auto sizes = ReadGroupSizes(image);
     auto ids = ReadGroupOrder(image);
@@ -121,12 +127,15 @@ int CSaveData::BuildGroups() {
         ++groupId;
     }
 
-    if (!names_.IsBuilt())
+    if (!names_.IsBuilt()) {
         names_.Build(EditBuffer(), MLBuffer());
+    }
     FillTeamNames();
-    for (auto& group : groups_)
-        for (std::size_t t = 0; t < group.teamCount; ++t)
+    for (auto& group : groups_) {
+        for (std::size_t t = 0; t < group.teamCount; ++t) {
             firstEntryByTeamId_.try_emplace(group.teams[t].teamId, &group.teams[t]);
+        }
+    }
     myClubTeamId_ = savedata::LoadU16(image, ml::kClubIdOffset);
     return 1;
 }
@@ -137,8 +146,9 @@ void CSaveData::FillTeamNames() {
         for (std::size_t t = 0; t < group.teamCount; ++t) {
             auto& entry = group.teams[t];
             const auto record = names_.FindTeam(entry.editTeamId);
-            if (!record)
+            if (!record) {
                 continue;
+            }
             const auto field =
                 image.subspan(*record + edit::kTeamNameOffset + edit::kTeamNameSize * teamNameSlot_,
                               edit::kTeamNameSize);
@@ -149,13 +159,16 @@ void CSaveData::FillTeamNames() {
 }
 
 int CSaveData::BuildPlayerViews() {
-    if (!ml_.IsLoaded() || !edit_.IsLoaded())
+    if (!ml_.IsLoaded() || !edit_.IsLoaded()) {
         return 0;
+    }
     viewsBuilt_ = true;
-    if (views_.empty())
+    if (views_.empty()) {
         views_.resize(ml::kPlayerRecordCount);
-    if (!names_.IsBuilt())
+    }
+    if (!names_.IsBuilt()) {
         names_.Build(EditBuffer(), MLBuffer());
+    }
 
     const auto image = MLBuffer();
     const auto editImage = EditBuffer();
@@ -170,8 +183,9 @@ int CSaveData::BuildPlayerViews() {
         const auto record = image.subspan(ml::kPlayerTableOffset + ml::kPlayerRecordSize * i,
                                           ml::kPlayerRecordSize);
         const auto playerId = savedata::LoadU32(record, savedata::player::kPlayerIdOffset);
-        if (playerId == 0)
+        if (playerId == 0) {
             break;
+        }
         auto& view = views_[i];
         view.Decode(record);
         const auto match = names_.FindPlayer(playerId);
@@ -181,16 +195,18 @@ int CSaveData::BuildPlayerViews() {
             (match.offset - edit::kPlayerTableOffset) / edit::kPlayerRecordSize;
         if (match.offset >= edit::kPlayerTableOffset && nameRecord < kNameRecords) {
             auto& last = lastViewOfRecord[nameRecord];
-            if (last != kNoView)
+            if (last != kNoView) {
                 view.ShareNameRecordAfter(views_[last]);
+            }
             last = static_cast<std::uint16_t>(i);
         }
         ++viewCount_;
     }
     // Views past the new count are never handed out, but they would still
     // point into buffers that a reload may have freed.
-    for (std::size_t i = viewCount_; i < previousCount; ++i)
+    for (std::size_t i = viewCount_; i < previousCount; ++i) {
         views_[i] = CPlayerView();
+    }
     LinkTraining();
     FileViewsUnderTeams();
     return 1;
@@ -198,15 +214,18 @@ int CSaveData::BuildPlayerViews() {
 
 int CSaveData::LinkTraining() {
     const auto image = MLBuffer();
-    if (image.empty())
+    if (image.empty()) {
         return 1;
+    }
     for (auto at = ml::kTrainingTableOffset;
          at + ml::kTrainingRecordSize <= ml::kTrainingTableLimit; at += ml::kTrainingRecordSize) {
         const auto index = savedata::LoadU16(image, at + savedata::player::kTrainingIndexOffset);
-        if (index == savedata::player::kTrainingTableEndMark)
+        if (index == savedata::player::kTrainingTableEndMark) {
             break;
-        if (index < viewCount_)
+        }
+        if (index < viewCount_) {
             views_[index].DecodeTraining(image.subspan(at, ml::kTrainingRecordSize));
+        }
     }
     return 1;
 }
@@ -214,8 +233,9 @@ int CSaveData::LinkTraining() {
 void CSaveData::FileViewsUnderTeams() {
     for (std::uint16_t i = 0; i < viewCount_; ++i) {
         auto* entry = FindTeamEntryToFill(views_[i].GetTeamId());
-        if (entry != nullptr && entry->playerCount < entry->players.size())
+        if (entry != nullptr && entry->playerCount < entry->players.size()) {
             entry->players[entry->playerCount++] = i;
+        }
     }
 }
 
@@ -254,9 +274,11 @@ CPlayerView* CSaveData::GetPlayerViews() {
 }
 
 savedata::Bytes CSaveData::FindEditPlayer(std::uint32_t playerId) {
-    if (!ml_.IsLoaded() || !edit_.IsLoaded())
+    if (!ml_.IsLoaded() || !edit_.IsLoaded()) {
         return {};
-    if (!names_.IsBuilt())
+    }
+    if (!names_.IsBuilt()) {
         names_.Build(EditBuffer(), MLBuffer());
+    }
     return EditBuffer().subspan(names_.FindPlayer(playerId).offset, edit::kPlayerRecordSize);
 }

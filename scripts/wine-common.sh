@@ -1,6 +1,7 @@
 # What scripts/build-windows and scripts/wine-run share (sourced, POSIX sh):
-# the Wine prefix the cross-built programs run in, and an X display of the
-# run's own for their windows when none is given.
+# the Wine prefix the cross-built programs run in, its server kept booted
+# across calls, and an X display of the run's own for their windows when
+# none is given.
 
 # gaffer_wine_prefix PREFIX: makes the prefix once, by one caller at a time.
 # Its windows are left to Wine rather than to a window manager: an X server
@@ -52,6 +53,29 @@ gaffer_wine_prefix() {
       echo "$gaffer_wine_prefix_version" >"$_ready"
     fi
   ) 9>"$_prefix.lock"
+}
+
+# gaffer_wine_boot [SECONDS]: a Wine server for WINEPREFIX with Wine's
+# services started, unless one is running already: the calls of a test run
+# share one booted prefix instead of booting it each time. The server stays
+# SECONDS after the last program has ended (for ever without; whoever asks
+# for that stops it, as scripts/build-windows does). wineserver -p exits 0
+# when it started the server and 2 when one was running; callers take turns,
+# so a program never finds a server whose services are not started yet and
+# starts them itself, holding the caller's pipes open.
+gaffer_wine_boot() {
+  (
+    flock 8
+    _status=0
+    # The server and the services must not inherit the lock: they would
+    # hold it for as long as they run.
+    wineserver "-p${1:-}" </dev/null >/dev/null 2>&1 8>&- || _status=$?
+    case "$_status" in
+      0) wineboot </dev/null >/dev/null 2>&1 8>&- ;;
+      2) ;;
+      *) echo "wineserver did not start (status $_status)" >&2; exit 1 ;;
+    esac
+  ) 8>"$WINEPREFIX.boot.lock"
 }
 
 # gaffer_start_xvfb: an Xvfb on a display number no other server holds (the

@@ -21,8 +21,9 @@ int RunApply(const ApplyOptions& options, std::ostream& out, std::ostream& err) 
             errors << inputName << ": " << edits.error << "\nNothing was written.\n";
             return std::nullopt;
         }
-        for (const auto& warning : edits.warnings)
+        for (const auto& warning : edits.warnings) {
             errors << inputName << ": warning: " << warning << '\n';
+        }
         return std::move(edits.commits);
     };
     const auto done = [](std::size_t commits) {
@@ -36,7 +37,8 @@ void SetupApply(CLI::App& app, CommandRun& run) {
     auto* command =
         AddPairCommand(app, "apply", "Apply commits from a JSON file and save both files",
                        options->editPath, options->mlPath);
-    command->add_option("EDITS", options->editsPath, "JSON list of commits; - reads standard input")
+    AddPathOption(*command, "EDITS", options->editsPath,
+                  "JSON list of commits; - reads standard input")
         ->required();
     AddSaveOptions(*command, options->outEdit, options->outML, options->noBackup, options->dryRun);
     command->footer(EditsFormatHelp());

@@ -33,8 +33,9 @@ void WriteTeam(JsonWriter& json, const TeamEntry& team) {
     json.String(team.Name());
     json.Key("players");
     json.BeginArray();
-    for (std::size_t i = 0; i < team.playerCount; ++i)
+    for (std::size_t i = 0; i < team.playerCount; ++i) {
         json.Number(team.players[i]);
+    }
     json.EndArray();
     json.Key("teamId");
     json.Number(team.teamId);
@@ -54,8 +55,9 @@ void WriteGroups(JsonWriter& json, const CSaveData& data) {
         json.Number(k);
         json.Key("teams");
         json.BeginArray();
-        for (std::size_t t = 0; t < group.teamCount; ++t)
+        for (std::size_t t = 0; t < group.teamCount; ++t) {
             WriteTeam(json, group.teams[t]);
+        }
         json.EndArray();
         json.EndObject();
     }
@@ -84,20 +86,22 @@ void WritePlayer(JsonWriter& json, std::uint16_t index, const CPlayerView& view)
     json.Key("teamId");
     json.Number(view.GetTeamId());
     json.Key("training");
-    if (view.HasTrainingRecord())
+    if (view.HasTrainingRecord()) {
         json.Numbers(v.training);
-    else
+    } else {
         json.Null();
+    }
     json.EndObject();
 }
 
 }  // namespace
 
-int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+int RunDump(const std::u16string& editPath, const std::u16string& mlPath, std::ostream& out,
             std::ostream& err) {
     CSaveData data;
-    if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))
+    if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly)) {
         return kExitFailed;
+    }
     // Names from the file may hold malformed UTF-8 turned into U+FFFD; the
     // text is valid UTF-8 by then.
     JsonWriter json(out);
@@ -108,8 +112,9 @@ int RunDump(const std::string& editPath, const std::string& mlPath, std::ostream
     WriteGroups(json, data);
     json.Key("players");
     json.BeginArray();
-    for (std::uint16_t i = 0; i < data.GetViewCount(); ++i)
+    for (std::uint16_t i = 0; i < data.GetViewCount(); ++i) {
         WritePlayer(json, i, *data.GetPlayerView(i));
+    }
     json.EndArray();
     json.Key("title");
     json.String(platform::Utf16ToUtf8(data.GetMLTitle().value_or(u"")));

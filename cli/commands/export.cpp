@@ -24,16 +24,18 @@ std::string ExportRoster(const CSaveData& data, const std::vector<std::uint16_t>
     std::string cell;
     text.append(kUtf8ByteOrderMark);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (c > 0)
+        if (c > 0) {
             text.push_back(',');
+        }
         text.append(columns[c].name);
     }
     text.append(kCsvLineEnd);
     for (const auto index : players) {
         const RosterRow row = MakeRosterRow(data, index);
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            if (c > 0)
+            if (c > 0) {
                 text.push_back(',');
+            }
             cell.clear();
             AppendCellText(cell, columns[c], row);
             AppendCsvField(text, IsTextColumn(columns[c].kind) ? ProtectFromFormula(cell) : cell);
@@ -47,14 +49,16 @@ namespace {
 
 // A roster written over a league file would destroy the file with no
 // backup: an output of a save's or EDIT.bin's size is taken for one.
-std::string LeagueFileRefusal(const std::string& output) {
-    const auto probe = platform::ProbeFile(platform::PathFromNative(output));
-    if (!probe.exists || !probe.regular)
+std::string LeagueFileRefusal(const std::u16string& output) {
+    const auto probe = platform::ProbeFile(output);
+    if (!probe.exists || !probe.regular) {
         return {};
+    }
     const Kind kind = KindBySize(probe.size);
-    if (kind == Kind::kUnknown)
+    if (kind == Kind::kUnknown) {
         return {};
-    return std::string("-o ") + platform::ShownNativePath(output) + " is " +
+    }
+    return std::string("-o ") + platform::ShownPathUtf8(output) + " is " +
            (kind == Kind::kEdit ? "an " : "a ") + KindName(kind) + " by its size (" +
            std::to_string(probe.size) +
            " bytes), which writing the roster would destroy; give --force to replace it";
@@ -63,31 +67,34 @@ std::string LeagueFileRefusal(const std::string& output) {
 }  // namespace
 
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
-    // "-" is standard output, as it is standard input for apply and import
-    // ("./-" names a file of that name).
-    const std::optional<std::string> output = options.output == "-" ? std::nullopt : options.output;
+    // "-" is standard output, as it is standard input for apply and import.
+    const std::optional<std::u16string> output =
+        options.output && IsStandardStream(*options.output) ? std::nullopt : options.output;
     if (output) {
-        for (const auto* input : {&options.editPath, &options.mlPath})
-            if (platform::SameFile(platform::PathFromNative(*output),
-                                   platform::PathFromNative(*input))) {
-                err << "gaffer-cli export: -o " << platform::ShownNativePath(*output)
-                    << " is the same file as " << platform::ShownNativePath(*input)
+        for (const auto* input : {&options.editPath, &options.mlPath}) {
+            if (platform::SameFile(*output, *input)) {
+                err << "gaffer-cli export: -o " << platform::ShownPathUtf8(*output)
+                    << " is the same file as " << platform::ShownPathUtf8(*input)
                     << ", which writing the roster would destroy.\nNothing was written.\n";
                 return kExitFailed;
             }
+        }
     }
-    if (output && !options.force)
+    if (output && !options.force) {
         if (const auto refusal = LeagueFileRefusal(*output); !refusal.empty()) {
             err << "gaffer-cli export: " << refusal << ".\nNothing was written.\n";
             return kExitFailed;
         }
+    }
     CSaveData data;
-    if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly))
+    if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly)) {
         return kExitFailed;
+    }
     std::string error;
     RosterSelection selection = options.selection;
-    if (options.team)
+    if (options.team) {
         selection.teamId = ChooseTeam(data, *options.team, error);
+    }
     const auto players =
         error.empty() ? RosterOrder(data, selection, error) : std::vector<std::uint16_t>();
     if (!error.empty()) {
@@ -101,13 +108,14 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
     }
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     std::string message;
-    if (!platform::ReplaceFileAtomically(platform::PathFromNative(*output), bytes, &message)) {
+    if (!platform::ReplaceFileAtomically(*output, bytes, &message)) {
         err << message << '\n';
         return kExitFailed;
     }
-    if (!message.empty())
+    if (!message.empty()) {
         err << "warning: " << message << '\n';
-    out << "exported " << players.size() << " player(s) to " << platform::ShownNativePath(*output)
+    }
+    out << "exported " << players.size() << " player(s) to " << platform::ShownPathUtf8(*output)
         << '\n';
     return kExitOk;
 }
@@ -125,8 +133,8 @@ void SetupExport(CLI::App& app, CommandRun& run) {
                      "gaffer-cli teams lists them)")
         ->type_name("TEAM")
         ->excludes(clubFlag);
-    command->add_option("-o,--output", options->output,
-                        "write here instead of standard output (- is standard output)");
+    AddPathOption(*command, "-o,--output", options->output,
+                  "write here instead of standard output (- is standard output)");
     command->add_flag("--force", options->force,
                       "let -o replace a file that is an EDIT.bin or a Master League save");
     RunWhenChosen(*command, run, options, RunExport);

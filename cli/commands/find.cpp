@@ -39,8 +39,9 @@ that does not load or an output that cannot be written.)";
 std::string Joined(const std::vector<std::string>& words) {
     std::string text;
     for (const auto& word : words) {
-        if (!text.empty())
+        if (!text.empty()) {
             text += ' ';
+        }
         text += word;
     }
     return text;
@@ -74,38 +75,45 @@ std::optional<savedata::PlayerQuery> QueryOf(const FindOptions& options, std::st
 }
 
 std::string TeamText(const TeamEntry* team) {
-    if (team == nullptr)
+    if (team == nullptr) {
         return "(in no team)";
-    if (team->Name().empty())
+    }
+    if (team->Name().empty()) {
         return "(no name in EDIT.bin)";
+    }
     return TerminalText(platform::Utf16ToUtf8(team->Name()));
 }
 
 void PrintLines(const CSaveData& data, const std::vector<savedata::LeaguePlace>& found,
                 std::ostream& out) {
-    for (const auto& place : found)
+    for (const auto& place : found) {
         out << place.view << " ("
             << TerminalText(platform::Utf16ToUtf8(data.GetPlayerView(place.view)->GetName()))
             << "): " << TeamText(place.team) << '\n';
+    }
 }
 
 // As diff and dump write values: numbers where the window shows one, the
 // text of letters and words, null for a training level the player has not.
 void WriteValue(JsonWriter& json, const savedata::ValueRow& row, const CPlayerView& view) {
-    if (row.group == savedata::AttributeGroup::kTraining && !view.HasTrainingRecord())
+    if (row.group == savedata::AttributeGroup::kTraining && !view.HasTrainingRecord()) {
         return json.Null();
+    }
     const std::uint8_t stored = savedata::GroupValues(view.Values(), row.group)[row.index];
-    if (const auto number = savedata::ShownNumber(row, stored))
+    if (const auto number = savedata::ShownNumber(row, stored)) {
         return json.Number(*number);
+    }
     json.String(savedata::ShownText(row, stored));
 }
 
 // Each value a condition names, once, in the order first named.
 std::vector<const savedata::ValueRow*> NamedValues(const savedata::PlayerQuery& query) {
     std::vector<const savedata::ValueRow*> rows;
-    for (const auto& condition : query.conditions)
-        if (std::find(rows.begin(), rows.end(), condition.row) == rows.end())
+    for (const auto& condition : query.conditions) {
+        if (std::find(rows.begin(), rows.end(), condition.row) == rows.end()) {
             rows.push_back(condition.row);
+        }
+    }
     return rows;
 }
 
@@ -126,10 +134,11 @@ bool PrintJson(const CSaveData& data, const std::vector<savedata::LeaguePlace>& 
         json.Key("teamId");
         json.Number(view.GetTeamId());
         json.Key("team");
-        if (place.team != nullptr)
+        if (place.team != nullptr) {
             json.String(place.team->Name());
-        else
+        } else {
             json.Null();
+        }
         for (const auto* row : values) {
             json.Key(row->key);
             WriteValue(json, *row, view);
@@ -137,8 +146,9 @@ bool PrintJson(const CSaveData& data, const std::vector<savedata::LeaguePlace>& 
         json.EndObject();
     }
     json.EndArray();
-    if (!json.Finish())
+    if (!json.Finish()) {
         return false;
+    }
     out << '\n';
     return true;
 }
@@ -153,16 +163,18 @@ int RunFind(const FindOptions& options, std::ostream& out, std::ostream& err) {
         return kFindTrouble;
     }
     CSaveData data;
-    if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly))
+    if (!LoadLeague(data, options.editPath, options.mlPath, err, Access::kReadOnly)) {
         return kFindTrouble;
+    }
     const TeamEntry* team = nullptr;
     if (options.team) {
         const auto id = ChooseTeam(data, *options.team, error);
         team = id ? data.FindTeamEntry(*id) : nullptr;
         if (team == nullptr) {
             err << "gaffer-cli find: ";
-            if (error.empty())
+            if (error.empty()) {
                 err << "no team of the league has team id " << *options.team;
+            }
             err << error << ".\n";
             return kFindTrouble;
         }
@@ -170,9 +182,10 @@ int RunFind(const FindOptions& options, std::ostream& out, std::ostream& err) {
     savedata::CPlayerFinder finder;
     finder.Build(data);
     auto found = finder.Find(*query);
-    if (team != nullptr)
+    if (team != nullptr) {
         std::erase_if(found,
                       [team](const savedata::LeaguePlace& place) { return place.team != team; });
+    }
     if (options.json) {
         if (!PrintJson(data, found, *query, out)) {
             err << "gaffer-cli find: cannot write the output\n";
@@ -180,8 +193,9 @@ int RunFind(const FindOptions& options, std::ostream& out, std::ostream& err) {
         }
     } else {
         PrintLines(data, found, out);
-        if (!FlushOutput(out, "find", err))
+        if (!FlushOutput(out, "find", err)) {
             return kFindTrouble;
+        }
     }
     return found.empty() ? kFindNone : kFindFound;
 }
@@ -210,8 +224,9 @@ void SetupFind(CLI::App& app, CommandRun& run) {
         // A query that cannot be read is a mistake in the command line: it is
         // answered as one, before any file is read.
         std::string error;
-        if (!QueryOf(*options, error))
+        if (!QueryOf(*options, error)) {
             throw CLI::ValidationError(TerminalText(error));
+        }
         run = [options](std::ostream& out, std::ostream& err) {
             return RunFind(*options, out, err);
         };

@@ -16,8 +16,9 @@ int RunHelp(const CLI::App& app, const std::string& topic, std::ostream& out, st
         out << formatter->make_help(&app, kProgram, CLI::AppFormatMode::Normal);
         return kExitOk;
     }
-    if (ReportUnknownSubcommand(app, topic, err))
+    if (ReportUnknownSubcommand(app, topic, err)) {
         return kExitUsage;
+    }
     out << formatter->make_help(app.get_subcommand(topic), kProgram + (" " + topic),
                                 CLI::AppFormatMode::Normal);
     return kExitOk;

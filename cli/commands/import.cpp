@@ -39,11 +39,13 @@ struct Fault {
     std::string what;
 
     std::string Message(const std::string& file) const {
-        if (line == 0)
+        if (line == 0) {
             return file + ": " + what;
+        }
         std::string where = file + ": line " + std::to_string(line);
-        if (column != 0)
+        if (column != 0) {
             where += ", column " + std::to_string(column) + " (" + EchoText(columnName) + ")";
+        }
         return where + ": " + what;
     }
 };
@@ -55,8 +57,9 @@ class Faults {
     bool Wanted() const { return shown_.size() < kFaultsShown; }
     void Add(Fault fault) {
         ++count_;
-        if (Wanted())
+        if (Wanted()) {
             shown_.push_back(std::move(fault));
+        }
     }
     void AddUnshown(std::size_t count) { count_ += count; }
     bool Empty() const { return count_ == 0; }
@@ -77,8 +80,9 @@ bool IsWellFormedUtf8(std::string_view text) {
             continue;
         }
         const platform::Utf8Step step = platform::DecodeUtf8Step(text.substr(i));
-        if (!step.valid)
+        if (!step.valid) {
             return false;
+        }
         i += step.length;
     }
     return true;
@@ -94,20 +98,24 @@ constexpr bool IsDigit(char d) {
 std::optional<long long> WholeNumber(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty())
+    if (digits.empty()) {
         return std::nullopt;
+    }
     constexpr long long kLimit = LLONG_MAX / 10;
     long long value = 0;
     bool tooLarge = false;
     for (const char d : digits) {
-        if (!IsDigit(d))
+        if (!IsDigit(d)) {
             return std::nullopt;
+        }
         tooLarge = tooLarge || value > kLimit || (value == kLimit && d > '7');
-        if (!tooLarge)
+        if (!tooLarge) {
             value = value * 10 + (d - '0');
+        }
     }
-    if (tooLarge)
+    if (tooLarge) {
         return negative ? LLONG_MIN : LLONG_MAX;
+    }
     return negative ? -value : value;
 }
 
@@ -115,19 +123,23 @@ std::optional<long long> WholeNumber(std::string_view text) {
 // spelling of the same shown value ("050", "b"). A stored value the window
 // has no name for (an injury of 3) shows as its number.
 bool ShowsStored(const savedata::ValueRow& row, std::uint8_t stored, std::string_view cell) {
-    if (row.form == savedata::ShownForm::kNumber || row.form == savedata::ShownForm::kFlag)
+    if (row.form == savedata::ShownForm::kNumber || row.form == savedata::ShownForm::kFlag) {
         return WholeNumber(cell) == savedata::ShownNumber(row, stored);
-    if (cell.empty())
+    }
+    if (cell.empty()) {
         return row.domain.allowsNone && stored == savedata::player::kAttackLevelNone;
+    }
     const savedata::ParsedValue parsed = savedata::ParseShown(row, cell);
     return parsed.stored ? *parsed.stored == stored : cell == savedata::ShownText(row, stored);
 }
 
 // ReadUnchangedLine reads a shown number of at most three digits.
 constexpr bool ShownBelowAThousand() {
-    for (const savedata::ValueRow& row : savedata::kValueCatalogue)
-        if (row.domain.high + row.offset >= 1000)
+    for (const savedata::ValueRow& row : savedata::kValueCatalogue) {
+        if (row.domain.high + row.offset >= 1000) {
             return false;
+        }
+    }
     return true;
 }
 static_assert(ShownBelowAThousand());
@@ -150,14 +162,16 @@ class Importer {
         CsvRow record;
         std::size_t fieldCount = 0;
         if (!reader.Next(record, fieldCount)) {
-            if (reader.Error().empty())
+            if (reader.Error().empty()) {
                 faults_.Add({1, 0, "", "no header row: the file is empty"});
+            }
             syntaxError_ = reader.Error();
             return;
         }
         faults_.AddUnshown(fieldCount - record.fields.size());
-        if (!ReadHeader(record))
+        if (!ReadHeader(record)) {
             return;
+        }
         // One field more than the header is enough to tell a long row.
         reader = CsvReader(text, columns_.size() + 1);
         reader.Next(record, fieldCount);
@@ -167,8 +181,9 @@ class Importer {
                 reader.SkipLine();
                 continue;
             }
-            if (!reader.Next(record, fieldCount))
+            if (!reader.Next(record, fieldCount)) {
                 break;
+            }
             ReadRow(record, fieldCount);
         }
         syntaxError_ = reader.Error();
@@ -184,30 +199,35 @@ class Importer {
         for (std::size_t c = 0; c < header.fields.size(); ++c) {
             const std::string_view name = header.fields[c];
             const RosterColumn* column = FindRosterColumn(name);
-            if (column == nullptr)
+            if (column == nullptr) {
                 Fail(header, c, name,
                      "unknown column (gaffer-cli export writes every column there is)");
-            else if (const auto [at, fresh] = seen.emplace(column->name, c); !fresh)
+            } else if (const auto [at, fresh] = seen.emplace(column->name, c); !fresh) {
                 Fail(header, c, name,
                      "the column is given twice (also column " + std::to_string(at->second + 1) +
                          ")");
+            }
             columns_.push_back(column);
             forms_.push_back(FormOf(column));
         }
-        for (const auto* needed : {"index", "player_id"})
-            if (seen.count(needed) == 0)
+        for (const auto* needed : {"index", "player_id"}) {
+            if (seen.count(needed) == 0) {
                 faults_.Add({header.line, 0, "",
                              std::string("no \"") + needed +
                                  "\" column: each row names its player by index and "
                                  "player_id"});
-        if (seen.count("save_checksum") == 0 && !force_)
+            }
+        }
+        if (seen.count("save_checksum") == 0 && !force_) {
             faults_.Add({header.line, 0, "",
                          "no \"save_checksum\" column, so nothing shows which state of the save "
                          "the roster was exported from, and importing a roster older than the "
                          "files would undo what changed since; export again, or give --force to "
                          "import it as it stands"});
-        if (!faults_.Empty())
+        }
+        if (!faults_.Empty()) {
             return false;
+        }
         indexColumn_ = seen["index"];
         idColumn_ = seen["player_id"];
         lineOfPlayer_.assign(data_.GetViewCount(), 0);
@@ -256,8 +276,9 @@ class Importer {
     // again by Next and ReadRow, which say what it is. Nearly every row of a
     // roster is such a row.
     bool ReadUnchangedLine(std::string_view line, std::size_t lineNumber) {
-        if (indexColumn_ != 0 || idColumn_ != 1)
+        if (indexColumn_ != 0 || idColumn_ != 1) {
             return false;
+        }
         std::size_t pos = 0;
         // The next field, up to the comma that ends it (pos stays on it).
         const auto next = [&] {
@@ -270,71 +291,85 @@ class Importer {
         std::uint16_t index = 0;
         const std::uint8_t* values = nullptr;
         for (std::size_t c = 0; c < columns_.size(); ++c) {
-            if (c > 0 && (pos >= line.size() || line[pos++] != ','))
+            if (c > 0 && (pos >= line.size() || line[pos++] != ',')) {
                 return false;
+            }
             if (const CellForm& form = forms_[c]; form.number) {
                 int shown = 0;
                 std::size_t digits = 0;
                 // At most three digits: every shown value is below 1000.
                 for (; pos < line.size() && IsDigit(line[pos]); ++pos, ++digits) {
-                    if (digits == 3)
+                    if (digits == 3) {
                         return false;
+                    }
                     shown = shown * 10 + (line[pos] - '0');
                 }
-                if (pos < line.size() && line[pos] != ',')
+                if (pos < line.size() && line[pos] != ',') {
                     return false;
+                }
                 if (form.training && !view->HasTrainingRecord()) {
-                    if (digits != 0)
+                    if (digits != 0) {
                         return false;
+                    }
                     continue;
                 }
                 const std::uint8_t stored = values[form.at];
-                if (digits == 0 || shown != (form.flag ? int{stored != 0} : stored + form.offset))
+                if (digits == 0 || shown != (form.flag ? int{stored != 0} : stored + form.offset)) {
                     return false;
+                }
                 continue;
             }
             const std::string_view cell = next();
             switch (columns_[c]->kind) {
                 case ColumnKind::kIndex: {
                     const auto number = SmallNumber(cell);
-                    if (!number || *number >= data_.GetViewCount())
+                    if (!number || *number >= data_.GetViewCount()) {
                         return false;
+                    }
                     index = static_cast<std::uint16_t>(*number);
                     view = data_.GetPlayerView(index);
                     values = ValueBytes(*view);
-                    if (lineOfPlayer_[index] != 0)
+                    if (lineOfPlayer_[index] != 0) {
                         return false;
+                    }
                     break;
                 }
                 case ColumnKind::kPlayerId:
-                    if (SmallNumber(cell) != view->GetPlayerId())
+                    if (SmallNumber(cell) != view->GetPlayerId()) {
                         return false;
+                    }
                     break;
                 case ColumnKind::kTeamId:
-                    if (SmallNumber(cell) != view->GetTeamId())
+                    if (SmallNumber(cell) != view->GetTeamId()) {
                         return false;
+                    }
                     break;
                 case ColumnKind::kTeamName:
                     if (UnprotectFromFormula(cell) !=
-                        TeamName(data_.FindTeamEntry(view->GetTeamId())))
+                        TeamName(data_.FindTeamEntry(view->GetTeamId()))) {
                         return false;
+                    }
                     break;
                 case ColumnKind::kName:
-                    if (!SameText(UnprotectFromFormula(cell), view->GetName()))
+                    if (!SameText(UnprotectFromFormula(cell), view->GetName())) {
                         return false;
+                    }
                     break;
                 case ColumnKind::kSaveState:
-                    if (!force_ && cell != saveState_)
+                    if (!force_ && cell != saveState_) {
                         return false;
+                    }
                     break;
                 case ColumnKind::kValue:
-                    if (!ShowsStored(*columns_[c]->value, StoredValue(*columns_[c], *view), cell))
+                    if (!ShowsStored(*columns_[c]->value, StoredValue(*columns_[c], *view), cell)) {
                         return false;
+                    }
                     break;
             }
         }
-        if (pos != line.size())
+        if (pos != line.size()) {
             return false;
+        }
         lineOfPlayer_[index] = lineNumber;
         return true;
     }
@@ -345,10 +380,12 @@ class Importer {
         if (utf8.size() == utf16.size()) {
             std::size_t i = 0;
             while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80 &&
-                   utf16[i] == static_cast<char16_t>(utf8[i]))
+                   utf16[i] == static_cast<char16_t>(utf8[i])) {
                 ++i;
-            if (i == utf8.size())
+            }
+            if (i == utf8.size()) {
                 return true;
+            }
         }
         return std::any_of(utf8.begin(), utf8.end(),
                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
@@ -358,24 +395,28 @@ class Importer {
     // Digits only, as export writes a number: its value, or none. Ten
     // digits hold every player id (up to 4294967295).
     static std::optional<std::uint32_t> SmallNumber(std::string_view text) {
-        if (text.empty() || text.size() > 10)
+        if (text.empty() || text.size() > 10) {
             return std::nullopt;
+        }
         std::uint64_t value = 0;
         for (const char d : text) {
-            if (!IsDigit(d))
+            if (!IsDigit(d)) {
                 return std::nullopt;
+            }
             value = value * 10 + static_cast<std::uint64_t>(d - '0');
         }
-        if (value > UINT32_MAX)
+        if (value > UINT32_MAX) {
             return std::nullopt;
+        }
         return static_cast<std::uint32_t>(value);
     }
 
     // A roster made from other bytes than the files hold now would put back
     // the values it was made with: refused at its first row, once.
     bool FromThisState(const CsvRow& record, std::size_t c, std::string_view cell) {
-        if (force_ || cell == saveState_)
+        if (force_ || cell == saveState_) {
             return true;
+        }
         Fail(record, c, "save_checksum",
              "the roster was exported from another state of the save (\"" + EchoText(cell) +
                  "\"; the files now hold \"" + saveState_ +
@@ -393,16 +434,20 @@ class Importer {
             return;
         }
         const auto index = Player(record);
-        if (!index)
+        if (!index) {
             return;
+        }
         const RosterRow row = MakeRosterRow(data_, *index);
         Commit commit;
         commit.players = {*index};
-        for (std::size_t c = 0; c < columns_.size(); ++c)
-            if (!ReadCell(record, c, *columns_[c], row, commit))
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
+            if (!ReadCell(record, c, *columns_[c], row, commit)) {
                 return;
-        if (!commit.settings.empty() || commit.name)
+            }
+        }
+        if (!commit.settings.empty() || commit.name) {
             commits_.push_back(std::move(commit));
+        }
     }
 
     // Puts a changed value on the commit. A cell left as it is changes
@@ -423,30 +468,36 @@ class Importer {
             case ColumnKind::kSaveState:
                 return FromThisState(record, c, cell);
             case ColumnKind::kTeamId:
-                if (WholeNumber(cell) == static_cast<long long>(row.view->GetTeamId()))
+                if (WholeNumber(cell) == static_cast<long long>(row.view->GetTeamId())) {
                     return true;
+                }
                 return fail(ReadOnly(column, row));
             case ColumnKind::kTeamName:
-                if (UnprotectFromFormula(cell) == TeamName(row.team))
+                if (UnprotectFromFormula(cell) == TeamName(row.team)) {
                     return true;
+                }
                 return fail(ReadOnly(column, row));
             case ColumnKind::kName: {
                 const std::string_view name = UnprotectFromFormula(cell);
-                if (name != row.name)
+                if (name != row.name) {
                     ReadName(row, name, commit, fail);
+                }
                 return true;
             }
             case ColumnKind::kValue:
                 break;
         }
         const savedata::ValueRow& value = *column.value;
-        if (IsTrainingColumn(column) && !row.view->HasTrainingRecord())
+        if (IsTrainingColumn(column) && !row.view->HasTrainingRecord()) {
             return cell.empty() || fail(CheckTrainedPlayer(data_, row.index));
-        if (ShowsStored(value, StoredValue(column, *row.view), cell))
+        }
+        if (ShowsStored(value, StoredValue(column, *row.view), cell)) {
             return true;
+        }
         const savedata::ParsedValue parsed = ParseShownText(value, cell);
-        if (!parsed.stored)
+        if (!parsed.stored) {
             return fail(parsed.error);
+        }
         commit.settings.push_back({value.group, value.index, *parsed.stored});
         return true;
     }
@@ -462,8 +513,9 @@ class Importer {
         std::size_t at = 0;
     };
     static CellForm FormOf(const RosterColumn* column) {
-        if (column == nullptr || column->kind != ColumnKind::kValue)
+        if (column == nullptr || column->kind != ColumnKind::kValue) {
             return {};
+        }
         const savedata::ValueRow& row = *column->value;
         savedata::PlayerValues values;
         const auto at = static_cast<std::size_t>(
@@ -482,13 +534,15 @@ class Importer {
     // Each team's name as a cell holds it, made once per team, not per row.
     const std::string& TeamName(const TeamEntry* team) {
         // Rows come in team order: most ask for the team of the row before.
-        if (lastTeamName_ != nullptr && team == lastTeam_)
+        if (lastTeamName_ != nullptr && team == lastTeam_) {
             return *lastTeamName_;
+        }
         auto [at, fresh] = teamNames_.try_emplace(team);
         lastTeam_ = team;
         lastTeamName_ = &at->second;
-        if (fresh && team != nullptr)
+        if (fresh && team != nullptr) {
             at->second = platform::Utf16ToUtf8(team->Name());
+        }
         return at->second;
     }
 
@@ -516,16 +570,19 @@ class Importer {
             return;
         }
         auto name = NameFromUtf8(cell);
-        if (savedata::StoredName(name, savedata::edit::kPlayerNameSize) == row.view->GetName())
+        if (savedata::StoredName(name, savedata::edit::kPlayerNameSize) == row.view->GetName()) {
             return;
+        }
         for (const auto& fault : {CheckRenamedPlayer(data_, row.index),
-                                  CheckCharacterSetAccident(row.view->GetName(), name)})
+                                  CheckCharacterSetAccident(row.view->GetName(), name)}) {
             if (!fault.empty()) {
                 fail(fault);
                 return;
             }
-        if (const auto cut = NameCutWarning(name, cell); !cut.empty())
+        }
+        if (const auto cut = NameCutWarning(name, cell); !cut.empty()) {
             warnings_.push_back("player " + std::to_string(row.index) + ": name: " + cut);
+        }
         commit.name = std::move(name);
     }
 
@@ -548,14 +605,18 @@ class Importer {
 
 bool ReportFaults(const Importer& importer, const std::string& file, std::ostream& err) {
     const Faults& faults = importer.GetFaults();
-    if (faults.Empty() && importer.SyntaxError().empty())
+    if (faults.Empty() && importer.SyntaxError().empty()) {
         return false;
-    for (const auto& fault : faults.Shown())
+    }
+    for (const auto& fault : faults.Shown()) {
         err << fault.Message(file) << '\n';
-    if (faults.Count() > faults.Shown().size())
+    }
+    if (faults.Count() > faults.Shown().size()) {
         err << "... and " << faults.Count() - faults.Shown().size() << " more\n";
-    if (!importer.SyntaxError().empty())
+    }
+    if (!importer.SyntaxError().empty()) {
         err << file << ": " << importer.SyntaxError() << '\n';
+    }
     err << "Nothing was written.\n";
     return true;
 }
@@ -571,10 +632,12 @@ int RunImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         std::vector<std::string> warnings;
         Importer importer(data, warnings, options.force);
         importer.Read(input);
-        if (ReportFaults(importer, inputName, errors))
+        if (ReportFaults(importer, inputName, errors)) {
             return std::nullopt;
-        for (const auto& warning : warnings)
+        }
+        for (const auto& warning : warnings) {
             errors << inputName << ": warning: " << warning << '\n';
+        }
         return importer.Commits();
     };
     return RunWriteCommand({"import", files, readCommits, nullptr}, out, err);
@@ -585,7 +648,7 @@ void SetupImport(CLI::App& app, CommandRun& run) {
     auto* command =
         AddPairCommand(app, "import", "Commit the values changed in a CSV roster made by export",
                        options->editPath, options->mlPath);
-    command->add_option("CSV", options->csvPath, "the edited roster; - reads standard input")
+    AddPathOption(*command, "CSV", options->csvPath, "the edited roster; - reads standard input")
         ->required();
     AddSaveOptions(*command, options->outEdit, options->outML, options->noBackup, options->dryRun);
     command->add_flag("--force", options->force,

@@ -13,8 +13,9 @@ namespace {
 
 std::string TeamLabel(const TeamEntry* team, std::uint16_t teamId) {
     std::string label = "team id " + std::to_string(teamId);
-    if (team == nullptr)
+    if (team == nullptr) {
         return label + " (in no group)";
+    }
     return TerminalText(platform::Utf16ToUtf8(team->Name())) + " (" + label + ", group " +
            std::to_string(team->groupIndex + 1) + ")";
 }
@@ -23,8 +24,9 @@ void PrintGroups(const CSaveData& data, std::ostream& out) {
     for (std::uint16_t k = 0; k < data.GetGroupCount(); ++k) {
         const TeamGroup& group = *data.GetGroup(k);
         std::size_t players = 0;
-        for (std::size_t t = 0; t < group.teamCount; ++t)
+        for (std::size_t t = 0; t < group.teamCount; ++t) {
             players += group.teams[t].playerCount;
+        }
         out << "  Group " << (k + 1) << ": " << group.teamCount << " teams, " << players
             << " players\n";
     }
@@ -39,17 +41,19 @@ void PrintPlayerList(const char* heading, const std::vector<std::uint16_t>& inde
         out << "  " << indexes[i] << "  id " << view.GetPlayerId() << "  "
             << TerminalText(platform::Utf16ToUtf8(view.GetName())) << '\n';
     }
-    if (indexes.size() > kShown)
+    if (indexes.size() > kShown) {
         out << "  ... and " << (indexes.size() - kShown) << " more\n";
+    }
 }
 
 }  // namespace
 
-int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+int RunInfo(const std::u16string& editPath, const std::u16string& mlPath, std::ostream& out,
             std::ostream& err) {
     CSaveData data;
-    if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))
+    if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly)) {
         return kExitFailed;
+    }
     const auto club = data.GetMyClubTeamId();
     out << "Title: " << TerminalText(platform::Utf16ToUtf8(data.GetMLTitle().value_or(u"")))
         << '\n';
@@ -60,10 +64,12 @@ int RunInfo(const std::string& editPath, const std::string& mlPath, std::ostream
 
     std::vector<std::uint16_t> untrained, borrowed;
     for (std::uint16_t i = 0; i < data.GetViewCount(); ++i) {
-        if (!data.GetPlayerView(i)->HasTrainingRecord())
+        if (!data.GetPlayerView(i)->HasTrainingRecord()) {
             untrained.push_back(i);
-        if (data.GetPlayerView(i)->IsNameBorrowed())
+        }
+        if (data.GetPlayerView(i)->IsNameBorrowed()) {
             borrowed.push_back(i);
+        }
     }
     out << "Players without a training record: " << untrained.size() << '\n';
     PrintPlayerList("Players named through the fallback record", borrowed, data, out);

@@ -23,17 +23,19 @@ void PrintTeam(const TeamEntry& team, std::uint16_t club, std::ostream& out) {
 
 }  // namespace
 
-int RunTeams(const std::string& editPath, const std::string& mlPath, std::ostream& out,
+int RunTeams(const std::u16string& editPath, const std::u16string& mlPath, std::ostream& out,
              std::ostream& err) {
     CSaveData data;
-    if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly))
+    if (!LoadLeague(data, editPath, mlPath, err, Access::kReadOnly)) {
         return kExitFailed;
+    }
     const auto club = data.GetMyClubTeamId();
     for (std::uint16_t k = 0; k < data.GetGroupCount(); ++k) {
         const TeamGroup& group = *data.GetGroup(k);
         out << "Group " << (k + 1) << ": " << group.teamCount << " teams (team id, name)\n";
-        for (std::size_t t = 0; t < group.teamCount; ++t)
+        for (std::size_t t = 0; t < group.teamCount; ++t) {
             PrintTeam(group.teams[t], club, out);
+        }
     }
     return FlushOutput(out, "teams", err) ? kExitOk : kExitFailed;
 }

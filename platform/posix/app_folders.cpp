@@ -14,17 +14,20 @@ namespace {
 constexpr const char* kProgramFolder = "gaffer";
 
 std::string Home() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
-    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr)
+    }
+    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
         return pw->pw_dir;
+    }
     return {};
 }
 
 std::optional<std::string> Executable() {
     auto path = posix::RealPath("/proc/self/exe");
-    if (!path || path->empty() || path->front() != '/')
+    if (!path || path->empty() || path->front() != '/') {
         return std::nullopt;
+    }
     return path;
 }
 
@@ -36,8 +39,9 @@ std::optional<std::u16string> ConfigFolder() {
         base = env;
     } else {
         const std::string home = Home();
-        if (home.empty())
+        if (home.empty()) {
             return std::nullopt;
+        }
         base = home + "/.config";
     }
     return PathFromNative(base + "/" + kProgramFolder);
@@ -45,15 +49,17 @@ std::optional<std::u16string> ConfigFolder() {
 
 std::optional<std::u16string> ExecutableFolder() {
     const auto exe = Executable();
-    if (!exe)
+    if (!exe) {
         return std::nullopt;
+    }
     return PathFromNative(posix::ParentOf(*exe));
 }
 
 std::optional<std::u16string> InstalledDataFolder() {
     const auto exe = Executable();
-    if (!exe)
+    if (!exe) {
         return std::nullopt;
+    }
     const std::string prefix = posix::ParentOf(posix::ParentOf(*exe));
     return PathFromNative((prefix == "/" ? "" : prefix) + "/share/" + kProgramFolder);
 }

@@ -29,8 +29,9 @@ bool IsFolder(const fs::path& p) {
 }
 
 std::string Home() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
+    }
     if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
         return pw->pw_dir;
     }
@@ -49,8 +50,9 @@ std::vector<fs::path> WineUserFolders(const fs::path& users) {
     std::vector<fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(users, ec), end; !ec && it != end; it.increment(ec)) {
-        if (IsFolder(it->path()))
+        if (IsFolder(it->path())) {
             found.push_back(it->path());
+        }
     }
     std::sort(found.begin(), found.end());
     const std::string me = UserName();
@@ -71,8 +73,9 @@ std::optional<std::string> WineDocuments(const std::string& home) {
     for (const fs::path& user : WineUserFolders(fs::path(prefix) / "drive_c" / "users")) {
         for (const char* name : {"Documents", "My Documents"}) {
             const fs::path docs = user / name;
-            if (IsFolder(docs / "KONAMI"))
+            if (IsFolder(docs / "KONAMI")) {
                 return docs.string();
+            }
         }
     }
     return std::nullopt;
@@ -92,16 +95,19 @@ std::optional<std::string> XdgDocuments(const std::string& home) {
     std::string line;
     const std::string key = "XDG_DOCUMENTS_DIR=";
     while (std::getline(in, line)) {
-        if (line.rfind(key, 0) != 0)
+        if (line.rfind(key, 0) != 0) {
             continue;
+        }
         std::string value = line.substr(key.size());
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
             value = value.substr(1, value.size() - 2);
         }
-        if (value.rfind("$HOME", 0) == 0)
+        if (value.rfind("$HOME", 0) == 0) {
             value = home + value.substr(5);
-        if (!value.empty() && value.front() == '/')
+        }
+        if (!value.empty() && value.front() == '/') {
             return value;
+        }
     }
     return std::nullopt;
 }
@@ -110,18 +116,22 @@ std::optional<std::string> XdgDocuments(const std::string& home) {
 
 std::optional<std::u16string> DocumentsFolder() {
     const std::string home = Home();
-    if (auto wine = WineDocuments(home))
+    if (auto wine = WineDocuments(home)) {
         return PathFromNative(*wine);
-    if (auto xdg = XdgDocuments(home))
+    }
+    if (auto xdg = XdgDocuments(home)) {
         return PathFromNative(*xdg);
-    if (home.empty())
+    }
+    if (home.empty()) {
         return std::nullopt;
+    }
     return PathFromNative(home + "/Documents");
 }
 
 std::optional<std::u16string> DialogStartFolder(const std::u16string& preferred) {
-    if (!preferred.empty() && IsFolder(fs::path(NativePath(preferred))))
+    if (!preferred.empty() && IsFolder(fs::path(NativePath(preferred)))) {
         return preferred;
+    }
     std::vector<std::string> candidates;
     if (const auto documents = DocumentsFolder()) {
         const std::string folder = NativePath(*documents);
@@ -129,18 +139,21 @@ std::optional<std::u16string> DialogStartFolder(const std::u16string& preferred)
     }
     candidates.push_back(Home());
     for (const std::string& folder : candidates) {
-        if (!folder.empty() && IsFolder(folder))
+        if (!folder.empty() && IsFolder(folder)) {
             return PathFromNative(folder);
+        }
     }
     return std::nullopt;
 }
 
 std::optional<std::u16string> DataHomeFolder() {
-    if (const char* env = std::getenv("XDG_DATA_HOME"); env != nullptr && env[0] == '/')
+    if (const char* env = std::getenv("XDG_DATA_HOME"); env != nullptr && env[0] == '/') {
         return PathFromNative(env);
+    }
     const std::string home = Home();
-    if (home.empty())
+    if (home.empty()) {
         return std::nullopt;
+    }
     return PathFromNative(home + "/.local/share");
 }
 

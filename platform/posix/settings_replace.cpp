@@ -15,18 +15,21 @@ namespace platform {
 namespace {
 
 PathKind KindOf(const std::string& path, struct stat& st) {
-    if (lstat(path.c_str(), &st) == 0)
+    if (lstat(path.c_str(), &st) == 0) {
         return S_ISREG(st.st_mode) ? PathKind::kRegular : PathKind::kOther;
+    }
     return errno == ENOENT ? PathKind::kMissing : PathKind::kOther;
 }
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
-        if (n <= 0)
+        }
+        if (n <= 0) {
             return false;
+        }
         data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -54,8 +57,9 @@ PathKind KindOf(const std::string& path) {
 bool ReplaceWithoutFollowing(const std::string& path, std::string_view data) {
     struct stat old {};
     const PathKind kind = KindOf(path, old);
-    if (kind == PathKind::kOther)
+    if (kind == PathKind::kOther) {
         return false;
+    }
     const std::string temp = TemporaryNameFor(path, "tmp");
     RemovedOnSignal guard(temp);
     const int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -71,11 +75,13 @@ bool ReplaceWithoutFollowing(const std::string& path, std::string_view data) {
     ok = fsync(fd) == 0 && ok;
     ok = close(fd) == 0 && ok;
     ok = ok && rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
+    if (!ok) {
         unlink(temp.c_str());
+    }
     guard.Forget();
-    if (ok)
+    if (ok) {
         SyncFolder(posix::ParentOf(path));
+    }
     return ok;
 }
 

@@ -22,10 +22,12 @@ constexpr mode_t kPrivateFolder = 0700;
 constexpr mode_t kPrivateFile = 0600;
 
 std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
-    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr)
+    }
+    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
         return pw->pw_dir;
+    }
     return {};
 }
 
@@ -38,8 +40,9 @@ class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
-        if (fd_ >= 0)
+        if (fd_ >= 0) {
             close(fd_);
+        }
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -90,10 +93,12 @@ NewFileResult CreateUnnamed(int folder, const std::string& name, std::span<const
         return NewFileResult::kFailed;
     }
     const std::string self = "/proc/self/fd/" + std::to_string(file.Get());
-    if (linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         return NewFileResult::kCreated;
-    if (errno == EEXIST)
+    }
+    if (errno == EEXIST) {
         return NewFileResult::kExists;
+    }
     unsupported = errno == ENOENT || errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV;
     error = "cannot name the new file: " + Reason(errno);
     return NewFileResult::kFailed;
@@ -107,8 +112,9 @@ NewFileResult CreateNamed(int folder, const std::string& name, std::span<const s
     const Descriptor file(openat(
         folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile));
     if (file.Get() < 0) {
-        if (errno == EEXIST)
+        if (errno == EEXIST) {
             return NewFileResult::kExists;
+        }
         error = "cannot create: " + Reason(errno);
         return NewFileResult::kFailed;
     }
@@ -123,11 +129,13 @@ NewFileResult CreateNamed(int folder, const std::string& name, std::span<const s
 }  // namespace
 
 std::optional<std::u16string> StateHomeFolder() {
-    if (const char* env = std::getenv("XDG_STATE_HOME"); env != nullptr && env[0] == '/')
+    if (const char* env = std::getenv("XDG_STATE_HOME"); env != nullptr && env[0] == '/') {
         return PathFromNative(env);
+    }
     const std::string home = HomeFolder();
-    if (home.empty())
+    if (home.empty()) {
         return std::nullopt;
+    }
     return PathFromNative(home + "/.local/state");
 }
 
@@ -139,8 +147,9 @@ bool MakePrivateFolders(const std::u16string& folder, std::string& error) {
             error = ShownNativePath(part) + ": cannot make the folder: " + Reason(errno);
             return false;
         }
-        if (end == std::string::npos)
+        if (end == std::string::npos) {
             break;
+        }
     }
     return CheckPrivateFolder(folder, error);
 }
@@ -160,19 +169,22 @@ NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16s
         return NewFileResult::kFailed;
     }
     const Descriptor dir(OpenPrivateFolder(folderPath, error));
-    if (dir.Get() < 0)
+    if (dir.Get() < 0) {
         return NewFileResult::kFailed;
+    }
     bool unsupported = false;
     std::string why;
     NewFileResult result = CreateUnnamed(dir.Get(), fileName, data, why, unsupported);
-    if (result == NewFileResult::kFailed && unsupported)
+    if (result == NewFileResult::kFailed && unsupported) {
         result = CreateNamed(dir.Get(), fileName, data, why);
+    }
     if (result == NewFileResult::kFailed) {
         error = shown + ": " + why;
         return result;
     }
-    if (result == NewFileResult::kCreated)
+    if (result == NewFileResult::kCreated) {
         (void)fsync(dir.Get());  // some systems cannot sync a folder; the file is synced
+    }
     return result;
 }
 
@@ -181,8 +193,9 @@ std::optional<std::vector<std::uint8_t>> ReadPrivateFile(const std::u16string& f
                                                          std::size_t maxBytes, std::string& error) {
     const std::string shown = ShownNativePath(NativePath(folder) + "/" + NativePath(name));
     const Descriptor dir(OpenPrivateFolder(NativePath(folder), error));
-    if (dir.Get() < 0)
+    if (dir.Get() < 0) {
         return std::nullopt;
+    }
     const Descriptor file(openat(dir.Get(), NativePath(name).c_str(),
                                  O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
@@ -199,8 +212,9 @@ std::optional<std::vector<std::uint8_t>> ReadPrivateFile(const std::u16string& f
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = read(file.Get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
+        }
         if (n <= 0) {
             error = shown + ": cannot read: " + Reason(n < 0 ? errno : EIO);
             return std::nullopt;
@@ -214,13 +228,15 @@ std::vector<DatedFile> ListDatedFiles(const std::u16string& folder) {
     std::vector<DatedFile> files;
     const std::string path = NativePath(folder);
     DIR* dir = opendir(path.c_str());
-    if (dir == nullptr)
+    if (dir == nullptr) {
         return files;
+    }
     while (const dirent* entry = readdir(dir)) {
         struct stat info {};
         if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || !IsPrivate(info))
+            !S_ISREG(info.st_mode) || !IsPrivate(info)) {
             continue;
+        }
         const auto written = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec) +
                              std::chrono::duration_cast<std::chrono::system_clock::duration>(
                                  std::chrono::nanoseconds(info.st_mtim.tv_nsec));

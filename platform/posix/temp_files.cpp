@@ -71,44 +71,6 @@ void InstallHandlers() {
     });
 }
 
-// The largest process id Linux hands out (PID_MAX_LIMIT).
-constexpr long kMaxPid = 4'194'304;
-
-// A number as this program writes one: digits without a leading zero.
-bool IsNumber(std::string_view text) {
-    return !text.empty() && text.size() <= 10 && (text == "0" || text.front() != '0') &&
-           text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-}  // namespace
-
-std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
-    constexpr std::string_view kMark = ".gaffer-";
-    if (name.size() < 2 || name.front() != '.' ||
-        !(name.ends_with(".tmp") || name.ends_with(".old"))) {
-        return std::nullopt;
-    }
-    name.remove_prefix(1);
-    name.remove_suffix(4);
-    const auto mark = name.rfind(kMark);
-    if (mark == std::string_view::npos || mark == 0) {
-        return std::nullopt;
-    }
-    const std::string_view numbers = name.substr(mark + kMark.size());
-    const auto dash = numbers.find('-');
-    if (dash == std::string_view::npos || !IsNumber(numbers.substr(0, dash)) ||
-        !IsNumber(numbers.substr(dash + 1))) {
-        return std::nullopt;
-    }
-    const long pid = std::stol(std::string(numbers.substr(0, dash)));
-    if (pid <= 0 || pid > kMaxPid) {
-        return std::nullopt;
-    }
-    return TemporaryName{std::string(name.substr(0, mark)), pid};
-}
-
-namespace {
-
 bool Running(long pid) {
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
@@ -162,23 +124,6 @@ RemovedOnSignal::RemovedOnSignal(const std::string& path) {
         slot_ = i;
         return;
     }
-}
-
-RemovedOnSignal::~RemovedOnSignal() {
-    Forget();
-}
-
-RemovedOnSignal::RemovedOnSignal(RemovedOnSignal&& other) noexcept : slot_(other.slot_) {
-    other.slot_ = -1;
-}
-
-RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
-    if (this != &other) {
-        Forget();
-        slot_ = other.slot_;
-        other.slot_ = -1;
-    }
-    return *this;
 }
 
 void RemovedOnSignal::Forget() {

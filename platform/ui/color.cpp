@@ -1,6 +1,11 @@
 #include "platform/ui/color.h"
 
+#include "platform/ui/color_native.h"
+
 COLORREF GetSysColor(int index) {
+    if (const std::optional<COLORREF> system = platform::ui::native::SystemColor(index)) {
+        return *system;
+    }
     switch (index) {
         case COLOR_WINDOW:
         case COLOR_BTNHIGHLIGHT:
@@ -18,7 +23,8 @@ COLORREF GetSysColor(int index) {
             return RGB(64, 64, 64);
         case COLOR_INACTIVECAPTIONTEXT:
             // The classic scheme's light grey would vanish on a light button;
-            // a mid grey keeps disabled captions readable above their emboss.
+            // a mid grey keeps disabled captions readable above their emboss
+            // (where the system's scheme stands, its own value does).
             return RGB(128, 128, 128);
         default:
             return 0;

@@ -1,14 +1,13 @@
 #pragma once
 // Colours as 0x00BBGGRR values (red in the lowest byte) and the handful of
-// system colours the controls read. There is no desktop colour scheme to
-// follow here, so the system colours are fixed values.
+// system colours the controls read: the system's scheme where the platform
+// has one (Windows), else the classic scheme's fixed values.
 
 #include "platform/ui/types.h"
 
 using COLORREF = DWORD;
 
-// The Win32 backend's own files have the platform's (types.h says why);
-// GetSysColor stays the layer's fixed scheme on both backends.
+// The Win32 backend's own files have the platform's (types.h says why).
 #if !defined(GAFFER_WIN32_HEADERS)
 
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
@@ -39,7 +38,7 @@ inline constexpr int COLOR_3DFACE = COLOR_BTNFACE;
 inline constexpr int COLOR_3DSHADOW = COLOR_BTNSHADOW;
 inline constexpr int COLOR_3DHIGHLIGHT = COLOR_BTNHIGHLIGHT;
 
-// The classic scheme's values; an unknown index gives 0 (black), as the
-// platform does.
+// The system's scheme; without one the classic scheme's values. An unknown
+// index gives 0 (black), as the platform does.
 COLORREF GetSysColor(int index);
 #endif

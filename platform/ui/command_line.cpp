@@ -113,8 +113,9 @@ class Parser {
                 }
                 break;
             }
-            if (at + 1 < argument.size() && argument[at + 1] == u'=')
+            if (at + 1 < argument.size() && argument[at + 1] == u'=') {
                 break;
+            }
         }
         return (!last || TakeValue(*last, argument)) && ok;
     }
@@ -124,8 +125,9 @@ class Parser {
     bool TakeValue(std::size_t option, const std::u16string& argument) {
         const std::size_t assign = argument.find(u'=');
         if (!TakesValue(option)) {
-            if (assign == std::u16string::npos)
+            if (assign == std::u16string::npos) {
                 return true;
+            }
             fault_ = "Unexpected value after '" + Utf8(argument.substr(0, assign)) + "'.";
             return false;
         }
@@ -142,13 +144,16 @@ class Parser {
     }
 
     std::string ErrorText() const {
-        if (!fault_.empty())
+        if (!fault_.empty()) {
             return fault_;
-        if (unknown_.size() == 1)
+        }
+        if (unknown_.size() == 1) {
             return "Unknown option '" + unknown_.front() + "'.";
+        }
         std::string names;
-        for (std::size_t i = 0; i < unknown_.size(); ++i)
+        for (std::size_t i = 0; i < unknown_.size(); ++i) {
             names += (i == 0 ? "" : ", ") + unknown_[i];
+        }
         return "Unknown options: " + names + ".";
     }
 
@@ -179,8 +184,9 @@ ParsedCommandLine ParseCommandLine(std::span<const CommandLineOption> options,
     // reaches the open as the system spelled it.
     std::vector<std::u16string> line;
     line.reserve(arguments.size());
-    for (const char* argument : arguments)
+    for (const char* argument : arguments) {
         line.push_back(platform::PathFromNative(argument));
+    }
     return Parser(options, std::move(line)).Parse();
 }
 

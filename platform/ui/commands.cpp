@@ -6,20 +6,24 @@ namespace platform::ui {
 
 std::u16string ChordText(const KeyChord& chord) {
     std::u16string text;
-    if (chord.modifiers & kChordControl)
+    if (chord.modifiers & kChordControl) {
         text += u"Ctrl+";
-    if (chord.modifiers & kChordAlt)
+    }
+    if (chord.modifiers & kChordAlt) {
         text += u"Alt+";
-    if (chord.modifiers & kChordShift)
+    }
+    if (chord.modifiers & kChordShift) {
         text += u"Shift+";
+    }
     text += static_cast<char16_t>(chord.key);
     return text;
 }
 
 std::u16string MenuEntryText(const MenuCommand& command) {
     std::u16string text(command.label);
-    if (!command.chords.empty())
+    if (!command.chords.empty()) {
         text += u"\t" + ChordText(command.chords.front());
+    }
     return text;
 }
 

@@ -57,6 +57,11 @@ class CDialog : public CWnd {
     // template is larger, the window takes what room there is and its
     // controls scroll. At the template's size nothing changes.
     void FitToScreen();
+    // Where the window is drawn at its monitor's DPI (Win32), its move to a
+    // monitor of another: the dialog font, dialog units and controls'
+    // places made again at the new DPI, in the suggested window rectangle
+    // (screen coordinates; none keeps the window's place).
+    void FollowDpi(UINT dpi, const CRect* suggested);
 
     const platform::ui::DialogTemplate& GetTemplate() const { return template_; }
 

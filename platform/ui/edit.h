@@ -1,6 +1,7 @@
 #pragma once
 // Single-line edit fields. ES_NUMBER and the text limit restrict what the
-// user types; the program may set any text.
+// user types; the program may set any text. Every change of the text after
+// the dialog made the field, the user's or the program's, sends EN_CHANGE.
 
 #include "platform/ui/wnd.h"
 

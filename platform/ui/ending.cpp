@@ -21,12 +21,14 @@ Ending CurrentEnding() {
 }
 
 void EndThroughClose() {
-    if (g_ending != Ending::kNone)
+    if (g_ending != Ending::kNone) {
         return;
+    }
     g_ending = Ending::kSignal;
     CloseModalWindows();
-    if (CWnd* main = MainWindow())
+    if (CWnd* main = MainWindow()) {
         main->OnCommand(IDCANCEL, BN_CLICKED);
+    }
 }
 
 bool AskEndSession() {
@@ -36,8 +38,9 @@ bool AskEndSession() {
 
 void EndNow(Ending why) {
     g_ending = why;
-    if (CWnd* main = MainWindow())
+    if (CWnd* main = MainWindow()) {
         main->OnEndSession(1);
+    }
 }
 
 void ForgetEnding() {

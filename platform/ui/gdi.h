@@ -13,6 +13,9 @@
 // Pen styles.
 inline constexpr int PS_SOLID = 0;
 inline constexpr int PS_NULL = 5;
+// A pen wider than one pixel drawn inside the shape's bounds, as a one-pixel
+// pen is.
+inline constexpr int PS_INSIDEFRAME = 6;
 
 // Stock objects.
 inline constexpr int WHITE_BRUSH = 0;

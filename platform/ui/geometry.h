@@ -76,3 +76,17 @@ struct CRect {
 #if !defined(GAFFER_WIN32_HEADERS)  // where the platform's own stands
 using LPRECT = CRect*;
 #endif
+
+namespace platform::ui {
+// Where a view of `view` pixels, now starting at `from`, starts so that the
+// span [low, high) of what it scrolls over shows: where it is when the span
+// shows already, else moved just enough; the span's start when the span is
+// larger than the view. How a scrolled dialog brings a focused control into
+// view on every backend.
+constexpr LONG RevealSpan(LONG from, LONG view, LONG low, LONG high) {
+    if (low < from || high - low > view) {
+        return low;
+    }
+    return high > from + view ? high - view : from;
+}
+}  // namespace platform::ui

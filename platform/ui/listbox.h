@@ -1,7 +1,8 @@
 #pragma once
 // List boxes, single selection or extended multi-selection (LBS_EXTENDEDSEL),
 // each item with a data value. With LBS_NOTIFY only the user's changes send
-// LBN_SELCHANGE. The caret item is the one with the focus rectangle.
+// LBN_SELCHANGE, and a double click on an item sends LBN_DBLCLK. The caret
+// item is the one with the focus rectangle.
 
 #include <string>
 #include <string_view>

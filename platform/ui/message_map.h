@@ -51,6 +51,17 @@ constexpr CommandEntry<T> LbnSelChange(UINT id, void (T::*handler)()) {
 }
 
 template <class T>
+constexpr CommandEntry<T> LbnDblClk(UINT id, void (T::*handler)()) {
+    return {id, id, LBN_DBLCLK, handler, nullptr};
+}
+
+// The text of an edit field changed, by the user or the program.
+template <class T>
+constexpr CommandEntry<T> EnChange(UINT id, void (T::*handler)()) {
+    return {id, id, EN_CHANGE, handler, nullptr};
+}
+
+template <class T>
 constexpr CommandEntry<T> CbnSelChange(UINT id, void (T::*handler)()) {
     return {id, id, CBN_SELCHANGE, handler, nullptr};
 }

@@ -41,6 +41,9 @@ void ProcessEvents();
 // Runs work from the event loop as soon as it next turns, e.g. inside a
 // modal dialog's loop.
 void RunSoon(std::function<void()> work);
+// The window of the layer the user works in now (a modal dialog while it
+// runs), or null.
+CWnd* ActiveWindow();
 
 // A dialog's whole client area, also where it is scrolled out of view.
 Image Grab(CWnd& wnd);
@@ -68,6 +71,12 @@ CRect ViewArea(const CWnd& dialog);
 CSize ScrollRange(const CWnd& dialog);
 void ScrollDialog(CWnd& dialog, CPoint to);
 
+// The dialog moved to a monitor of this DPI, as the platform tells a window
+// drawn at its monitor's scale (WM_DPICHANGED, the window's rectangle in
+// proportion). False where the toolkit scales the drawing itself (Qt):
+// there the window's pixels never change with the DPI.
+bool SetDpi(CWnd& dialog, UINT dpi);
+
 // The room a control's own text needs as the toolkit draws it, and the room
 // the control gives it (pixels; a label's height counts its wrapped lines).
 struct TextFit {
@@ -93,6 +102,9 @@ void MouseLeave(CWnd& wnd);
 
 // Sent to the window, which passes on what it does not handle.
 void KeyClick(CWnd& wnd, Key key, unsigned modifiers = kNoModifier);
+// Alt with the letter a control's text marks (its '&' mnemonic), sent where
+// the window's keys go.
+void PressMnemonic(CWnd& wnd, char letter);
 // ASCII only; set other text with SetWindowText.
 void TypeText(CWnd& wnd, std::string_view ascii);
 // The close box of a top-level window.
@@ -100,6 +112,8 @@ void CloseWindow(CWnd& wnd);
 
 // The user clicking a list box item (with shift or control for extended selection).
 void ClickItem(CListBox& list, int index, unsigned modifiers = kNoModifier);
+// The whole double-click sequence on a list box item.
+void DoubleClickItem(CListBox& list, int index);
 // The user choosing an item of a drop-down list.
 void ChooseItem(CComboBox& combo, int index);
 

@@ -1,12 +1,17 @@
 // What the tests' helpers do the same on every backend: cutting a control's
-// part out of a grabbed window and counting its colours.
+// part out of a grabbed window, counting its colours, the active window.
 
 #include <algorithm>
 
+#include "platform/ui/app_native.h"
 #include "platform/ui/testing.h"
 #include "platform/ui/wnd.h"
 
 namespace platform::ui::testing {
+
+CWnd* ActiveWindow() {
+    return native::ActiveWindow();
+}
 
 Image Crop(const Image& image, const CRect& rect) {
     const int left = std::max<int>(rect.left, 0);

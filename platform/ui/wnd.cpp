@@ -99,9 +99,8 @@ std::u16string CWnd::GetDlgItemText(int id) const {
 }
 
 void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) {
-    const std::string digits =
-        isSigned ? std::to_string(static_cast<int>(value)) : std::to_string(value);
-    SetDlgItemText(id, std::u16string(digits.begin(), digits.end()));
+    SetDlgItemText(id, isSigned ? platform::DecimalText(static_cast<int>(value))
+                                : platform::DecimalText(value));
 }
 
 UINT CWnd::GetDlgItemInt(int id, BOOL* translated, BOOL isSigned) const {

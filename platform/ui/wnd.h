@@ -56,6 +56,11 @@ using TRACKMOUSEEVENT = platform::ui::MouseTrackRequest;
 using HICON = const platform::ui::IconImage*;
 #endif
 
+#if !defined(GAFFER_WIN32_HEADERS)
+// The pixels per inch a window is drawn at when nothing scales it.
+inline constexpr UINT USER_DEFAULT_SCREEN_DPI = 96;
+#endif
+
 // IDC_ARROW or IDC_HAND; null for any other id.
 const platform::ui::CursorShape* LoadStandardCursor(int id);
 BOOL TrackMouseEvent(platform::ui::MouseTrackRequest* request);
@@ -136,6 +141,12 @@ class CWnd {
 
     void SetIcon(const platform::ui::IconImage* icon, BOOL bigIcon);
 
+    // The pixels per inch the window is drawn at, in the coordinates the
+    // layer hands out: the monitor's where they are the screen's own pixels
+    // (Win32), USER_DEFAULT_SCREEN_DPI where the toolkit scales the drawing
+    // itself (Qt) or no window is bound.
+    UINT GetDpiForWindow() const;
+
     // Hands out a measuring context with the system font selected, as the
     // platform does for a window's context; give it back with ReleaseDC.
     CDC* GetDC();
@@ -173,12 +184,15 @@ class CWnd {
     // The control's own click, reflected back to it (BN_CLICKED, STN_CLICKED).
     // True keeps it from the parent.
     virtual bool OnClicked();
+    // The window's scale has changed (it moved to a monitor of another
+    // DPI): the dialog has given the control its new place and font, and
+    // what the control measured or made at the old scale is due again. The
+    // base does nothing.
+    virtual void OnDpiChangedAfterParent() {}
     // A main window asked whether the session may end (WM_QUERYENDSESSION,
     // a session manager's request to save its data): it keeps now what must
     // not be lost. Nonzero lets the session end; the base allows it.
-    virtual BOOL OnQueryEndSession() {
-        return 1;
-    }
+    virtual BOOL OnQueryEndSession() { return 1; }
     // With ending nonzero, the program ends once this returns and its event
     // loop never turns again (WM_ENDSESSION, the display's loss: see
     // platform/ui/ending.h); the base does nothing.

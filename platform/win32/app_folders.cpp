@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 #include "platform/win32/app_folders.h"
 #include "platform/win32/win32_paths.h"
@@ -19,10 +20,10 @@ namespace win32 {
 // mapping onto the host's permissions): making one says it. The file is
 // hidden, temporary and deleted on close, so nothing stays behind.
 bool FolderTakesNewFiles(const std::u16string& folder) {
-    const std::u16string base = folder + kPathSeparator + u".gaffer-probe-" +
-                                Utf8ToUtf16(std::to_string(GetCurrentProcessId())) + u"-";
+    const std::u16string base =
+        folder + kPathSeparator + u".gaffer-probe-" + DecimalText(GetCurrentProcessId()) + u"-";
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::u16string name = base + Utf8ToUtf16(std::to_string(attempt)) + u".tmp";
+        const std::u16string name = base + DecimalText(attempt) + u".tmp";
         HANDLE probe = CreateFileW(
             Wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -30,19 +31,22 @@ bool FolderTakesNewFiles(const std::u16string& folder) {
             CloseHandle(probe);
             return true;
         }
-        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) {
             return false;
+        }
     }
     return false;
 }
 
 std::optional<std::u16string> SettingsFolderFor(const std::u16string& programFolder) {
-    if (!programFolder.empty() && FolderTakesNewFiles(programFolder))
+    if (!programFolder.empty() && FolderTakesNewFiles(programFolder)) {
         return programFolder;
+    }
     // %APPDATA%\gaffer: settings roam with the user.
     const auto roaming = KnownFolder(FOLDERID_RoamingAppData);
-    if (!roaming)
+    if (!roaming) {
         return std::nullopt;
+    }
     return *roaming + kPathSeparator + u"gaffer";
 }
 
@@ -56,8 +60,9 @@ std::optional<std::u16string> ExecutableFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD got = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (got == 0)
+        if (got == 0) {
             return std::nullopt;
+        }
         if (got < path.size()) {
             path.resize(got);
             break;

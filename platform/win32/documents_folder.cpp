@@ -26,16 +26,21 @@ std::optional<std::u16string> DocumentsFolder() {
 }
 
 std::optional<std::u16string> DialogStartFolder(const std::u16string& preferred) {
-    if (!preferred.empty() && IsFolder(preferred))
+    if (!preferred.empty() && IsFolder(preferred)) {
         return preferred;
+    }
     std::vector<std::u16string> candidates;
-    if (const auto documents = DocumentsFolder())
+    if (const auto documents = DocumentsFolder()) {
         candidates = {*documents + kPathSeparator + u"KONAMI", *documents};
-    if (const auto home = win32::KnownFolder(FOLDERID_Profile))
+    }
+    if (const auto home = win32::KnownFolder(FOLDERID_Profile)) {
         candidates.push_back(*home);
-    for (const auto& folder : candidates)
-        if (!folder.empty() && IsFolder(folder))
+    }
+    for (const auto& folder : candidates) {
+        if (!folder.empty() && IsFolder(folder)) {
             return folder;
+        }
+    }
     return std::nullopt;
 }
 

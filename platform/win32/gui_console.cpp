@@ -21,12 +21,15 @@ bool Valid(DWORD stream) {
 bool JoinParentConsole() {
     const bool output = Valid(STD_OUTPUT_HANDLE);
     const bool error = Valid(STD_ERROR_HANDLE);
-    if ((output && error) || AttachConsole(ATTACH_PARENT_PROCESS) == 0)
+    if ((output && error) || AttachConsole(ATTACH_PARENT_PROCESS) == 0) {
         return false;
-    if (!output)
+    }
+    if (!output) {
         (void)std::freopen("CONOUT$", "w", stdout);
-    if (!error)
+    }
+    if (!error) {
         (void)std::freopen("CONOUT$", "w", stderr);
+    }
     return true;
 }
 

@@ -1,8 +1,10 @@
 // The Windows half of native_path.h: the system's calls take UTF-16, which
 // is what every path already is, so the wide API is handed the path as it
 // is. The narrow form is what argv, the environment and the tools'
-// std::string paths hold under the program's UTF-8 code page, where no
-// byte sequence needs escaping: what is not UTF-8 cannot arrive there.
+// std::string paths hold: WTF-8, which is UTF-8 for every name that is
+// valid UTF-16 and keeps an unpaired surrogate (a name the file system
+// allows and no code page can write) as its own three bytes, so a name
+// taken from the wide command line comes back exactly.
 #include "platform/native_path.h"
 
 #include "platform/text.h"
@@ -10,11 +12,11 @@
 namespace platform {
 
 std::u16string PathFromNative(std::string_view native) {
-    return Utf8ToUtf16(native);
+    return Wtf8ToUtf16(native);
 }
 
 std::string NativePath(std::u16string_view path) {
-    return Utf16ToUtf8(path);
+    return Utf16ToWtf8(path);
 }
 
 // A name the system holds may carry a lone surrogate; it is shown as

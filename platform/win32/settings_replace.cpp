@@ -23,15 +23,17 @@ PathKind KindOf(const std::string& path) {
 // A new file beside the old one, then a rename over it; a rename replaces
 // a link standing at the name rather than writing through it.
 bool ReplaceWithoutFollowing(const std::string& path, std::string_view data) {
-    if (KindOf(path) == PathKind::kOther)
+    if (KindOf(path) == PathKind::kOther) {
         return false;
+    }
     const std::string temp = TemporaryNameFor(path, "tmp");
     RemovedOnSignal guard(temp);
     const std::wstring wideTemp = win32::Wide(temp);
     win32::Handle file(CreateFileW(wideTemp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid())
+    if (!file.Valid()) {
         return false;
+    }
     bool ok = true;
     while (ok && !data.empty()) {
         DWORD n = 0;
@@ -43,8 +45,9 @@ bool ReplaceWithoutFollowing(const std::string& path, std::string_view data) {
     file.Close();
     ok = ok && MoveFileExW(wideTemp.c_str(), win32::Wide(path).c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok)
+    if (!ok) {
         DeleteFileW(wideTemp.c_str());
+    }
     return ok;
 }
 

@@ -18,8 +18,9 @@ bool WriteAll(HANDLE file, std::span<const std::uint8_t> data) {
     while (!data.empty()) {
         DWORD n = 0;
         const auto want = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 24));
-        if (!WriteFile(file, data.data(), want, &n, nullptr) || n == 0)
+        if (!WriteFile(file, data.data(), want, &n, nullptr) || n == 0) {
             return false;
+        }
         data = data.subspan(n);
     }
     return true;
@@ -61,8 +62,9 @@ bool CheckPrivateFolder(const std::u16string& folder, std::string& error) {
 std::optional<std::vector<std::uint8_t>> ReadPrivateFile(const std::u16string& folder,
                                                          const std::u16string& name,
                                                          std::size_t maxBytes, std::string& error) {
-    if (!CheckPrivateFolder(folder, error))
+    if (!CheckPrivateFolder(folder, error)) {
         return std::nullopt;
+    }
     const std::u16string path = folder + u"\\" + name;
     const DWORD attributes = GetFileAttributesW(Wide(Utf16ToUtf8(path)).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES ||
@@ -84,10 +86,12 @@ NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16s
         error = shown + ": not a file name";
         return NewFileResult::kFailed;
     }
-    if (!CheckPrivateFolder(folder, error))
+    if (!CheckPrivateFolder(folder, error)) {
         return NewFileResult::kFailed;
-    if (NameTaken(Utf8ToUtf16(shown)))
+    }
+    if (NameTaken(Utf8ToUtf16(shown))) {
         return NewFileResult::kExists;
+    }
     const std::string temp = TemporaryNameFor(shown, "tmp");
     RemovedOnSignal guard(temp);
     win32::Handle file(CreateFileW(Wide(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -103,12 +107,14 @@ NewFileResult CreateNewPrivateFile(const std::u16string& folder, const std::u16s
         return NewFileResult::kFailed;
     }
     file.Close();
-    if (MoveFileExW(Wide(temp).c_str(), Wide(shown).c_str(), MOVEFILE_WRITE_THROUGH))
+    if (MoveFileExW(Wide(temp).c_str(), Wide(shown).c_str(), MOVEFILE_WRITE_THROUGH)) {
         return NewFileResult::kCreated;
+    }
     const int e = win32::LastErrno();
     DeleteFileW(Wide(temp).c_str());
-    if (e == EEXIST)
+    if (e == EEXIST) {
         return NewFileResult::kExists;
+    }
     error = shown + ": cannot name the new file: " + Reason(e);
     return NewFileResult::kFailed;
 }
@@ -118,12 +124,14 @@ std::vector<DatedFile> ListDatedFiles(const std::u16string& folder) {
     WIN32_FIND_DATAW found{};
     const HANDLE search =
         FindFirstFileW(Wide(win32::Join(Utf16ToUtf8(folder), "*")).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    if (search == INVALID_HANDLE_VALUE) {
         return files;
+    }
     do {
         constexpr DWORD kNotRegular = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
-        if ((found.dwFileAttributes & kNotRegular) != 0)
+        if ((found.dwFileAttributes & kNotRegular) != 0) {
             continue;
+        }
         const auto ticks = static_cast<std::int64_t>(
             (static_cast<std::uint64_t>(found.ftLastWriteTime.dwHighDateTime) << 32) |
             found.ftLastWriteTime.dwLowDateTime);

@@ -65,10 +65,20 @@ struct Facts {
     std::int64_t writtenNs = 0;
     std::int64_t changedNs = 0;
 };
-std::optional<Facts> FactsOf(HANDLE file);
+// How much FactsOf asks. A file's kind, size, attributes and times cost
+// little; its volume's serial number and its index, which tell it from
+// every other file, cost a query of the volume (under Wine a round trip to
+// its mount manager, dearer than all the rest together). Only the lookups
+// that compare files ask for them; volume and index stay 0 without.
+enum class Detail { kKind, kIdentity };
+std::optional<Facts> FactsOf(HANDLE file, Detail detail = Detail::kIdentity);
+// The file's index alone, which costs no query of the volume: two
+// different indexes are two different files, whatever their volumes.
+std::optional<std::uint64_t> IndexOf(HANDLE file);
 // errno set (ENOENT, EACCES, …) when none. A DOS device's name is a device
 // without being opened.
-std::optional<Facts> FactsOf(const std::string& path, bool followLinks = true);
+std::optional<Facts> FactsOf(const std::string& path, bool followLinks = true,
+                             Detail detail = Detail::kIdentity);
 
 // A name the system takes for a DOS device in any folder and with any
 // extension ("C:\saves\con.bin"): CON, PRN, AUX, NUL, COM1 to COM9, LPT1
@@ -82,6 +92,8 @@ std::int64_t UnixNs(std::int64_t fileTime);
 // The full path of a path as the system resolves it (links followed) when
 // the file exists, else as GetFullPathName spells it; without "\\?\".
 std::string FinalPath(const std::string& path);
+// The same for a file that exists; none when nothing can be opened there.
+std::optional<std::string> FinalPathOfExisting(const std::string& path);
 
 // A shell known folder (FOLDERID_…), none when the system has none.
 std::optional<std::u16string> KnownFolder(const GUID& id);

@@ -1,128 +1,146 @@
 // gaffer-cli's saves never lose a file: refused outputs, the pair saved as
-// one unit, two runs at once, read-only files, bounded edits, the command
-// line's own messages, names cut to their field and shared name records.
+// one unit, bounded edits, the command line's own messages, names cut to
+// their field and shared name records. Two runs at once, read-only files
+// tried by an unprivileged child, a descriptor held open across a save and
+// runs killed midway are tested in apply_safety_posix_test.cpp.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "platform/files_fault.h"
 #include "platform/text.h"
-#include "savedata/backups.h"
-#include "savedata/league_builder.h"
-#include "tests/support/backup_folder.h"
-#include "tests/support/blocked_child.h"
+#include "tests/cli/apply_safety_fixture.h"
 #include "tests/support/league_files.h"
-#include "tests/support/unprivileged.h"
+#include "tests/support/system.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::ReplaceStep;
-using savedata::LeagueBuilder;
+using testsupport::ApplySafety;
 using testsupport::kEditFileName;
 using testsupport::kMLFileName;
 using testsupport::ReadBytes;
+using testsupport::RunLine;
+using testsupport::Wide;
 
-// Players 0 and 2 share the name record of id 12.
-const LeagueBuilder& SmallLeague() {
-    static const LeagueBuilder league = [] {
-        LeagueBuilder l;
-        l.SetTitle(u"Small").SetClubId(10).SetGroupSizes({1}).SetGroupOrder({0});
-        l.PutSlot(0, 10, 1).PutTeamRecord(0, 1, "Caskerry Town");
-        l.PutEditPlayer(0, 900, "Fallback").PutEditPlayer(1, 12, "D. Pefiork");
-        l.PutEditPlayer(2, 13, "Aled Ashdown");
-        savedata::PlayerValues v;
-        v.stats.fill(50);
-        v.basics = {25, 1, 3, 4, 5, 1, 0};
-        l.PutPlayer(0, 12, 10, v).PutPlayer(1, 13, 10, v).PutPlayer(2, 12, 10, v);
-        return l;
-    }();
-    return league;
+void MakeFifo([[maybe_unused]] const fs::path& path) {
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+#endif
 }
 
-class ApplySafety : public ::testing::Test, protected testsupport::LeagueOnDisk {
-  protected:
-    void SetUp() override {
-        fs::permissions(dir.Path(), fs::perms(0755));
-        Write(SmallLeague());
-        editsPath = dir.File("edits.json").string();
-        WriteEdits(R"([{"players": [0], "set": {"stats": {"0": 80}}}])");
-    }
-    void TearDown() override { platform::SetReplaceSeam({}); }
-
-    void WriteEdits(const std::string& text) const { std::ofstream(editsPath) << text; }
-    int Apply(std::optional<std::string> outEdit = {}, std::optional<std::string> outML = {}) {
-        out.str("");
-        err.str("");
-        return cli::RunApply({edit, ml, editsPath, outEdit, outML}, out, err);
-    }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    std::unique_ptr<CSaveData> Reload() const { return testsupport::LoadWrittenLeague(dir); }
-
-    std::string editsPath;
-    std::ostringstream out, err;
+// The paths a row of a table names, from the test's folder.
+struct Given {
+    const fs::path& dir;
+    const std::string &edit, &ml, &edits;
+    std::string At(const char* name) const { return (dir / name).string(); }
 };
 
-TEST_F(ApplySafety, OutputsOverItsOtherFilesOrOverNoRegularFileAreRefusedBeforeAnything) {
-    fs::create_hard_link(edit, dir.File("hard-EDIT.bin"));
-    fs::create_symlink(kMLFileName, dir.File("link-ML.bin"));
-    ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
-    fs::create_directory(dir.File("folder"));
-    const auto at = [&](const char* name) { return dir.File(name).string(); };
-    const struct {
-        const char* name;
-        std::optional<std::string> outEdit, outML;
-        std::string message;
-    } cases[] = {
-        {"EDIT over the save",
-         ml,
-         {},
-         "--out-edit " + ml + " is the same file as the Master League save being read"},
-        {"both outputs one file", at("X.bin"), at("X.bin"),
-         "--out-edit " + at("X.bin") + " is the same file as --out-ml " + at("X.bin")},
-        {"save over EDIT",
-         {},
-         edit,
-         "--out-ml " + edit + " is the same file as the EDIT.bin being read"},
-        {"over the edits", editsPath, {}, "is the same file as the edits file (" + editsPath + ")"},
-        {"crossed", ml, edit, "--out-ml " + edit + " is the same file as the EDIT.bin being read"},
-        {"hard link to EDIT", {}, at("hard-EDIT.bin"), "the same file as the EDIT.bin being read"},
-        {"link to the save", at("link-ML.bin"), {}, "the same file as the Master League save"},
-        {"FIFO", at("fifo"), {}, "--out-edit " + at("fifo") + " is a FIFO, not a regular file"},
-        {"folder", {}, at("folder"), "is a folder, not a regular file"},
-        {"device", "/dev/null", {}, "--out-edit /dev/null is a device, not a regular file"},
-    };
-    const auto entries = Entries();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(Apply(c.outEdit, c.outML), cli::kExitFailed);
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find("Nothing was written."), std::string::npos);
-        ExpectFilesUntouched();
-        EXPECT_EQ(Entries(), entries);
-    }
-    struct stat st {};
-    ASSERT_EQ(stat("/dev/null", &st), 0);
-    EXPECT_TRUE(S_ISCHR(st.st_mode));
+// An output that is one of the run's other files, or no regular file, is
+// refused before anything is read or written.
+struct RefusedOutput {
+    const char* what;
+    bool posixOnly;  // FIFOs, devices and symbolic links
+    std::function<void(const Given&)> make;
+    std::function<std::optional<std::string>(const Given&)> outEdit, outML;
+    std::function<std::string(const Given&)> message;
+};
+
+void PrintTo(const RefusedOutput& row, std::ostream* os) {
+    *os << row.what;
 }
+
+using Path = std::function<std::optional<std::string>(const Given&)>;
+const Path kNone = [](const Given&) { return std::nullopt; };
+const auto kNothing = [](const Given&) {};
+Path At(const char* name) {
+    return [name](const Given& g) { return g.At(name); };
+}
+const Path kEdit = [](const Given& g) { return g.edit; };
+const Path kML = [](const Given& g) { return g.ml; };
+
+const RefusedOutput kRefusedOutputs[] = {
+    {"EDIT over the save", false, kNothing, kML, kNone,
+     [](const Given& g) {
+         return "--out-edit " + g.ml + " is the same file as the Master League save being read";
+     }},
+    {"both outputs one file", false, kNothing, At("X.bin"), At("X.bin"),
+     [](const Given& g) {
+         return "--out-edit " + g.At("X.bin") + " is the same file as --out-ml " + g.At("X.bin");
+     }},
+    {"save over EDIT", false, kNothing, kNone, kEdit,
+     [](const Given& g) {
+         return "--out-ml " + g.edit + " is the same file as the EDIT.bin being read";
+     }},
+    {"over the edits", false, kNothing, [](const Given& g) { return g.edits; }, kNone,
+     [](const Given& g) { return "is the same file as the edits file (" + g.edits + ")"; }},
+    {"crossed", false, kNothing, kML, kEdit,
+     [](const Given& g) {
+         return "--out-ml " + g.edit + " is the same file as the EDIT.bin being read";
+     }},
+    {"hard link to EDIT", false,
+     [](const Given& g) { fs::create_hard_link(g.edit, g.At("hard-EDIT.bin")); }, kNone,
+     At("hard-EDIT.bin"),
+     [](const Given&) { return std::string("the same file as the EDIT.bin being read"); }},
+    {"link to the save", true,
+     [](const Given& g) { fs::create_symlink(kMLFileName, g.At("link-ML.bin")); },
+     At("link-ML.bin"), kNone,
+     [](const Given&) { return std::string("the same file as the Master League save"); }},
+    {"FIFO", true, [](const Given& g) { MakeFifo(g.At("fifo")); }, At("fifo"), kNone,
+     [](const Given& g) {
+         return "--out-edit " + g.At("fifo") + " is a FIFO, not a regular file";
+     }},
+    {"folder", false, [](const Given& g) { fs::create_directory(g.At("folder")); }, kNone,
+     At("folder"), [](const Given&) { return std::string("is a folder, not a regular file"); }},
+    {"device", true,
+     [](const Given&) {
+#ifndef _WIN32
+         struct stat st {};
+         ASSERT_EQ(stat("/dev/null", &st), 0);
+         ASSERT_TRUE(S_ISCHR(st.st_mode));
+#endif
+     },
+     [](const Given&) { return std::string("/dev/null"); }, kNone,
+     [](const Given&) {
+         return std::string("--out-edit /dev/null is a device, not a regular file");
+     }},
+};
+
+class RefusedOutputTest : public ApplySafety,
+                          public ::testing::WithParamInterface<RefusedOutput> {};
+
+TEST_P(RefusedOutputTest, IsRefusedBeforeAnything) {
+    const RefusedOutput& c = GetParam();
+    if (c.posixOnly) {
+        GAFFER_SKIP_ON_WINDOWS("FIFOs, devices and symbolic links");
+    }
+    const Given given{dir.Path(), edit, ml, editsPath};
+    c.make(given);
+    const auto entries = Entries();
+    EXPECT_EQ(Apply(c.outEdit(given), c.outML(given)), cli::kExitFailed);
+    EXPECT_NE(err.str().find(c.message(given)), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Nothing was written."), std::string::npos);
+    ExpectFilesUntouched();
+    EXPECT_EQ(Entries(), entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RefusedOutputTest, ::testing::ValuesIn(kRefusedOutputs),
+                         [](const auto& row) { return testsupport::RowName(row.param.what); });
 
 TEST_F(ApplySafety, AFailedSaveLeavesBothFilesAndSaysSo) {
     const struct {
@@ -152,37 +170,11 @@ TEST_F(ApplySafety, AFailedSaveLeavesBothFilesAndSaysSo) {
     }
 }
 
-TEST_F(ApplySafety, ASecondRunIsRefusedAtOnceWhileTheFirstCompletes) {
-    // The first run stops while it writes the new save.
-    testsupport::BlockedChild first(ReplaceStep::kSync, kMLFileName, [&] {
-        std::ostringstream o, e;
-        return cli::RunApply({edit, ml, editsPath, {}, {}}, o, e);
-    });
-    ASSERT_TRUE(first.WaitUntilBlocked());
-    WriteEdits(R"([{"players": [0], "set": {"stats": {"0": 10}}}])");
-    EXPECT_EQ(Apply(), cli::kExitFailed);
-    EXPECT_NE(err.str().find(edit + " and " + ml +
-                             ": in use: another gaffer-cli run or the "
-                             "editor is working on the files in " +
-                             dir.Path().string()),
-              std::string::npos)
-        << err.str();
-    ExpectFilesUntouched();
-    first.Release();
-    const int status = first.Wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), cli::kExitOk);
-    auto data = Reload();
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->GetPlayerView(0)->GetStat(0), 80) << "the first run's edit is saved whole";
-}
-
 // apply, import and restore run one course: their outputs are checked before
-// their input is read (here the inputs do not even exist), and none of them
-// goes on while another run holds the files.
-int RunLine(std::vector<const char*> args, std::string& out, std::string& err);
-
-TEST_F(ApplySafety, EveryWriteCommandChecksItsOutputsFirstAndWaitsItsTurn) {
+// their input is read (here the inputs do not even exist). That none of them
+// goes on while another run holds the files is tested in
+// apply_safety_posix_test.cpp.
+TEST_F(ApplySafety, EveryWriteCommandChecksItsOutputsFirst) {
     const std::string missing = dir.File("missing.input").string();
     const struct {
         std::vector<const char*> args;
@@ -202,98 +194,57 @@ TEST_F(ApplySafety, EveryWriteCommandChecksItsOutputsFirstAndWaitsItsTurn) {
         EXPECT_EQ(e.find(c.message), 0u) << e;
         EXPECT_NE(e.find(".\nNothing was written.\n"), std::string::npos) << e;
     }
-
-    testsupport::TempDir elsewhere;
-    const std::string backup = elsewhere.File("ML-backup.bin").string();
-    fs::copy_file(ml, backup);
-    std::ofstream(dir.File("roster.csv")) << "index,player_id,save_checksum\r\n";
-    const std::string roster = dir.File("roster.csv").string();
-    testsupport::BlockedChild first(ReplaceStep::kSync, kMLFileName, [&] {
-        std::ostringstream o, e;
-        return cli::RunApply({edit, ml, editsPath, {}, {}}, o, e);
-    });
-    ASSERT_TRUE(first.WaitUntilBlocked());
-    const std::vector<const char*> waiting[] = {
-        {"import", edit.c_str(), ml.c_str(), roster.c_str(), "--force"},
-        {"restore", backup.c_str(), ml.c_str()},
-    };
-    for (const auto& args : waiting) {
-        SCOPED_TRACE(args.front());
-        std::string o, e;
-        EXPECT_EQ(RunLine(args, o, e), cli::kExitFailed);
-        EXPECT_NE(e.find("another"), std::string::npos) << e;  // "… is working on …"
-        EXPECT_NE(e.find("Nothing was written."), std::string::npos) << e;
-        ExpectFilesUntouched();
-    }
-    first.Release();
-    const int status = first.Wait();
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), cli::kExitOk);
 }
 
-TEST_F(ApplySafety, ReadOnlyFilesAreReadByTheReadingCommandsAndAnApplyToOtherOutputsOnly) {
-    fs::permissions(ml, fs::perms(0444));
-    if (geteuid() == 0) {
-        // The child runs as nobody: the folder and EDIT.bin are his, the save is not.
-        constexpr uid_t kNobody = 65534;
-        ASSERT_EQ(chown(dir.Path().c_str(), kNobody, kNobody), 0);
-        ASSERT_EQ(chown(edit.c_str(), kNobody, kNobody), 0);
+// The edits file must be a regular file of at most 64 MiB.
+struct BadEditsFile {
+    const char* name;
+    bool posixOnly;  // FIFOs
+    std::function<void(const fs::path&)> make;
+    const char* message;
+};
+
+void PrintTo(const BadEditsFile& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const BadEditsFile kBadEditsFiles[] = {
+    {"fifo.json", true, MakeFifo, "fifo.json: is a FIFO, not a regular file"},
+    {"folder.json", false, [](const fs::path& p) { fs::create_directory(p); },
+     "folder.json: is a folder, not a regular file"},
+    {"huge.json", false,
+     [](const fs::path& p) {
+         std::ofstream(p).close();
+         fs::resize_file(p, 64 * 1024 * 1024 + 1);
+     },
+     "huge.json: is larger than 64 MiB"},
+    {"missing.json", false, [](const fs::path&) {},
+     "missing.json: cannot open: No such file or directory"},
+};
+
+class BadEditsFileTest : public ApplySafety, public ::testing::WithParamInterface<BadEditsFile> {};
+
+TEST_P(BadEditsFileTest, IsRefusedWithTheFilesUntouched) {
+    const BadEditsFile& c = GetParam();
+    if (c.posixOnly) {
+        GAFFER_SKIP_ON_WINDOWS("FIFOs");
     }
-    // Each failed expectation sets a bit of the child's exit status.
-    const int failures = testsupport::RunUnprivileged([&] {
-        std::ostringstream o, e;
-        int bits = 0;
-        if (cli::RunVerify({ml}, o, e) != cli::kExitOk ||
-            o.str().find(", read-only: cannot be saved in place)\n") == std::string::npos)
-            bits |= 1;
-        o.str("");
-        e.str("");
-        if (cli::RunInfo(edit, ml, o, e) != cli::kExitOk ||
-            e.str() != ml + ": read-only: cannot be saved in place\n")
-            bits |= 2;
-        e.str("");
-        if (cli::RunApply({edit, ml, editsPath, {}, {}}, o, e) != cli::kExitFailed ||
-            e.str().find(ml + ": cannot open for writing: Permission denied") == std::string::npos)
-            bits |= 4;
-        // With both outputs elsewhere the inputs are only read.
-        e.str("");
-        const auto outEdit = dir.File("out-EDIT.bin").string();
-        const auto outML = dir.File("out-ML.bin").string();
-        if (cli::RunApply({edit, ml, editsPath, outEdit, outML}, o, e) != cli::kExitOk ||
-            !fs::exists(outML))
-            bits |= 8;
-        return bits;
-    });
-    EXPECT_EQ(failures, 0);
+    c.make(dir.File(c.name));
+    editsPath = dir.File(c.name).string();
+    EXPECT_EQ(Apply(), cli::kExitFailed);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     ExpectFilesUntouched();
 }
 
-TEST_F(ApplySafety, TheEditsFileMustBeARegularFileOfAtMost64MiB) {
-    ASSERT_EQ(mkfifo(dir.File("fifo.json").c_str(), 0600), 0);
-    fs::create_directory(dir.File("folder.json"));
-    std::ofstream(dir.File("huge.json")).close();
-    fs::resize_file(dir.File("huge.json"), 64 * 1024 * 1024 + 1);
-    const struct {
-        const char* name;
-        const char* message;
-    } cases[] = {{"fifo.json", "fifo.json: is a FIFO, not a regular file"},
-                 {"folder.json", "folder.json: is a folder, not a regular file"},
-                 {"huge.json", "huge.json: is larger than 64 MiB"},
-                 {"missing.json", "missing.json: cannot open: No such file or directory"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        editsPath = dir.File(c.name).string();
-        EXPECT_EQ(Apply(), cli::kExitFailed);
-        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        ExpectFilesUntouched();
-    }
-}
+INSTANTIATE_TEST_SUITE_P(EditsFiles, BadEditsFileTest, ::testing::ValuesIn(kBadEditsFiles),
+                         [](const auto& row) { return testsupport::RowName(row.param.name); });
 
 TEST_F(ApplySafety, ALongNameIsStoredCutWithAWarning) {
     const std::string accented = "\xC3\xA9";  // é, two bytes
     std::string given;
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < 24; ++i) {
         given += accented;  // 48 bytes: the last whole character that fits is the 23rd
+    }
     WriteEdits(
         R"([{"players": [1], "set": {"stats": {"1": 60}}}, {"players": [1], "set": {"name": ")" +
         given + R"("}}])");
@@ -324,149 +275,6 @@ TEST_F(ApplySafety, TwoRenamesThroughASharedNameRecordBothTakeEffect) {
     ASSERT_TRUE(data);
     EXPECT_EQ(data->GetPlayerView(0)->GetName(), u"Xavier")
         << "a later commit of the other view writes no stale name back";
-}
-
-// The game holds its save open and writes it in place (under Wine too): a
-// write through a descriptor opened on the save before the apply reaches
-// the replaced file, never the backup of it.
-TEST_F(ApplySafety, AWriteThroughADescriptorOpenedBeforeTheApplyReachesNoBackup) {
-    testsupport::BackupFolder backups;
-    const int held = open(ml.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(Apply(), cli::kExitOk) << err.str();
-    const std::string noise(4096, 'Z');
-    EXPECT_EQ(pwrite(held, noise.data(), noise.size(), 1000), static_cast<ssize_t>(noise.size()));
-    close(held);
-    std::ostringstream listed, errors;
-    ASSERT_EQ(cli::RunBackups(std::string(kMLFileName), listed, errors), cli::kExitOk)
-        << errors.str();
-    EXPECT_EQ(listed.str().find("checksum mismatch"), std::string::npos) << listed.str();
-    EXPECT_NE(listed.str().find("bytes  ok"), std::string::npos) << listed.str();
-    const auto names = backups.Names();
-    const auto made = std::find_if(names.begin(), names.end(), [](const std::string& name) {
-        return name.rfind("ML_TEST-", 0) == 0;
-    });
-    ASSERT_NE(made, names.end());
-    EXPECT_EQ(ReadBytes(backups.Path() / *made), mlBefore);
-}
-
-// A run killed after it replaced the save and before EDIT.bin (here without
-// backups, so the replaced save is left nowhere else) leaves that save as
-// a kept old file beside it. The next run that saves in the folder, an
-// apply or a restore, keeps it as a backup and says so on standard error;
-// it never removes it unkept. A restore killed before its rename leaves
-// its target and the backup of it.
-TEST_F(ApplySafety, WhatARunKilledMidwayLeftIsKeptByTheNextRun) {
-    testsupport::BackupFolder backups;
-    const auto kept = [&] {
-        std::vector<std::string> found;
-        for (const auto& name : Entries())
-            if (name.ends_with(".old"))
-                found.push_back(name);
-        return found;
-    };
-    // Runs body in a process killed at the rename of the file named so.
-    const auto killedAt = [&](const char* file, const std::function<int()>& body) {
-        const pid_t run = fork();
-        if (run == 0) {
-            platform::SetReplaceSeam([file](ReplaceStep step, const std::string& target) {
-                if (step == ReplaceStep::kRename && target.ends_with(file))
-                    raise(SIGKILL);
-                return 0;
-            });
-            _exit(body());
-        }
-        int status = 0;
-        EXPECT_EQ(waitpid(run, &status, 0), run);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        return run;
-    };
-    const auto oldEdit = backups.Path() / "EDIT-20200101T000000Z.bin";
-    const struct {
-        const char* name;
-        std::function<int()> next;
-    } cases[] = {
-        {"an apply",
-         [&] {
-             WriteEdits(R"([{"players": [1], "set": {"stats": {"0": 10}}}])");
-             return Apply();
-         }},
-        {"a restore",
-         [&] {
-             out.str("");
-             err.str("");
-             return cli::RunRestore(oldEdit.string(), edit, out, err);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Write(SmallLeague());
-        WriteEdits(R"([{"players": [0], "set": {"stats": {"0": 80}}}])");
-        fs::remove_all(backups.Path());
-        fs::create_directories(backups.Path());
-        fs::copy_file(edit, oldEdit);
-        const pid_t run = killedAt(kEditFileName, [&] {
-            std::ostringstream o, e;
-            return cli::RunApply({edit, ml, editsPath, {}, {}, true}, o, e);
-        });
-        ASSERT_EQ(kept().size(), 1u);
-        EXPECT_EQ(ReadBytes(edit), editBefore);
-        EXPECT_NE(ReadBytes(ml), mlBefore) << "the save was replaced";
-        EXPECT_EQ(ReadBytes(dir.File(kept()[0])), mlBefore);
-
-        ASSERT_EQ(c.next(), cli::kExitOk) << err.str();
-        EXPECT_NE(err.str().find("warning: " + dir.Path().string() + "/.ML_TEST.bin.gaffer-" +
-                                 std::to_string(run) + "-"),
-                  std::string::npos)
-            << err.str();
-        EXPECT_NE(err.str().find(": the previous version of " + ml +
-                                 ", left by a save that did not finish, is kept in the backup " +
-                                 backups.Path().string() + "/ML_TEST-"),
-                  std::string::npos)
-            << err.str();
-        EXPECT_TRUE(kept().empty());
-        std::vector<std::vector<std::uint8_t>> mlBackups;
-        for (const auto& name : backups.Names())
-            if (name.rfind("ML_TEST-", 0) == 0)
-                mlBackups.push_back(ReadBytes(backups.Path() / name));
-        EXPECT_NE(std::find(mlBackups.begin(), mlBackups.end(), mlBefore), mlBackups.end())
-            << "the save the killed run replaced is a backup";
-    }
-
-    // A restore killed at its one rename: the target as it was, its backup made.
-    Write(SmallLeague());
-    fs::remove_all(backups.Path());
-    fs::create_directories(backups.Path());
-    fs::copy_file(edit, oldEdit);
-    std::vector<std::uint8_t> other = editBefore;
-    {
-        auto data = Reload();
-        ASSERT_TRUE(data);
-        data->EditBuffer()[5000] ^= 0x01;
-        data->SetBackups(false);
-        ASSERT_EQ(data->SaveEdit(), 1) << data->GetSaveMessage();
-        other = ReadBytes(edit);
-    }
-    savedata::ForgetBackupsOfThisRun();  // that save was another run's
-    killedAt(kEditFileName, [&] {
-        std::ostringstream o, e;
-        return cli::RunRestore(oldEdit.string(), edit, o, e);
-    });
-    EXPECT_EQ(ReadBytes(edit), other);
-    EXPECT_TRUE(kept().empty()) << "a file saved alone keeps no old file";
-    std::size_t holdingIt = 0;
-    for (const auto& name : backups.Names())
-        holdingIt += ReadBytes(backups.Path() / name) == other ? 1u : 0u;
-    EXPECT_EQ(holdingIt, 1u) << "the state the restore would have replaced is kept";
-}
-
-int RunLine(std::vector<const char*> args, std::string& out, std::string& err) {
-    args.insert(args.begin(), "gaffer-cli");
-    std::ostringstream o, e;
-    const int status = cli::RunCommandLine(static_cast<int>(args.size()), args.data(), o, e);
-    out = o.str();
-    err = e.str();
-    return status;
 }
 
 TEST(CommandLine, ExplainsItself) {
@@ -509,16 +317,16 @@ TEST(DemoCommand, MakesItsFolderAndReplacesFilesOnlyWhenForced) {
     testsupport::TempDir dir;
     const auto folder = dir.File("new/demo");
     std::ostringstream out, err;
-    ASSERT_EQ(cli::RunDemo(folder.string(), false, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(Wide(folder.string()), false, out, err), cli::kExitOk) << err.str();
     const auto demo = ReadBytes(folder / "ML_DEMO.bin");
     testsupport::WriteBytes(folder / "EDIT.bin", {1, 2, 3});
-    EXPECT_EQ(cli::RunDemo(folder.string(), false, out, err), cli::kExitFailed);
+    EXPECT_EQ(cli::RunDemo(Wide(folder.string()), false, out, err), cli::kExitFailed);
     EXPECT_NE(err.str().find((folder / "EDIT.bin").string() +
                              ": already exists; nothing was written (--force replaces it)"),
               std::string::npos)
         << err.str();
     EXPECT_EQ(ReadBytes(folder / "EDIT.bin"), (std::vector<std::uint8_t>{1, 2, 3}));
-    ASSERT_EQ(cli::RunDemo(folder.string(), true, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(Wide(folder.string()), true, out, err), cli::kExitOk) << err.str();
     EXPECT_EQ(ReadBytes(folder / "EDIT.bin").size(), 6'902'664u);
     EXPECT_EQ(ReadBytes(folder / "ML_DEMO.bin"), demo);
 }

@@ -45,22 +45,26 @@ class BackupCommands : public ::testing::Test, protected testsupport::LeagueOnDi
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), "gaffer-cli");
         std::vector<const char*> argv;
-        for (const auto& a : args)
+        for (const auto& a : args) {
             argv.push_back(a.c_str());
+        }
         out.str("");
         err.str("");
         return cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
     }
     int Apply(bool noBackup) {
         std::vector<std::string> args{"apply", edit, ml, dir.File("edits.json").string()};
-        if (noBackup)
+        if (noBackup) {
             args.push_back("--no-backup");
+        }
         return Run(args);
     }
     std::string Backup(const std::string& stem) const {
-        for (const auto& name : backups.Names())
-            if (name.rfind(stem + "-", 0) == 0)
+        for (const auto& name : backups.Names()) {
+            if (name.rfind(stem + "-", 0) == 0) {
                 return (backups.Path() / name).string();
+            }
+        }
         return {};
     }
 
@@ -109,9 +113,11 @@ TEST_F(BackupCommands, RestorePutsABackupInPlaceAfterBackingUpTheTarget) {
     EXPECT_EQ(ReadBytes(ml), mlBefore);
     ASSERT_EQ(backups.Names().size(), 3u) << "the replaced save was backed up in turn";
     std::string newest;
-    for (const auto& name : backups.Names())
-        if (name.rfind("ML_TEST-", 0) == 0 && (backups.Path() / name).string() != mlBackup)
+    for (const auto& name : backups.Names()) {
+        if (name.rfind("ML_TEST-", 0) == 0 && (backups.Path() / name).string() != mlBackup) {
             newest = (backups.Path() / name).string();
+        }
+    }
     EXPECT_EQ(ReadBytes(newest), mlApplied);
     EXPECT_EQ(out.str(),
               "backup made: " + newest + "\nrestored " + ml + " from " + mlBackup + "\n");

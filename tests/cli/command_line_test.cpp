@@ -23,8 +23,9 @@ struct Outcome {
 Outcome RunLine(std::vector<std::string> args) {
     args.insert(args.begin(), "gaffer-cli");
     std::vector<const char*> argv;
-    for (const auto& arg : args)
+    for (const auto& arg : args) {
         argv.push_back(arg.c_str());
+    }
     std::ostringstream out, err;
     const int status = cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
     return {status, out.str(), err.str()};
@@ -133,10 +134,11 @@ const savedata::LeagueBuilder& Teams() {
         v.stats.fill(50);
         v.basics = {25, 1, 3, 4, 5, 1, 0};
         const std::uint16_t teams[] = {10, 11, 11, 12, 13};
-        for (std::size_t i = 0; i < std::size(teams); ++i)
+        for (std::size_t i = 0; i < std::size(teams); ++i) {
             l.PutPlayer(i, static_cast<std::uint32_t>(100 + i), teams[i], v)
                 .PutEditPlayer(i, static_cast<std::uint32_t>(100 + i),
                                "Player " + std::to_string(i));
+        }
         return l;
     }();
     return league;

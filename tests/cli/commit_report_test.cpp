@@ -36,12 +36,14 @@ const LeagueBuilder& League() {
             v.basics = {25, 1, 3, 4, 5, 1, 0};
             if (i == 0) {
                 v.basics[player::kBasicAge] = 14;
-                for (std::size_t c = 0; c < 12; ++c)
+                for (std::size_t c = 0; c < 12; ++c) {
                     v.styleCards[c] = 1;
+                }
                 v.skillCards[0] = 1;
             }
-            if (i == 2)
+            if (i == 2) {
                 v.positions[player::kPositionGK] = 1;
+            }
             const auto id = static_cast<std::uint32_t>(20 + i);
             l.PutPlayer(i, id, 10, v).PutEditPlayer(i + 1, id, names[i]);
             l.AddTraining(static_cast<std::uint16_t>(i), {1, 1, 1, 1, 1, 1, 1, 5});
@@ -77,7 +79,11 @@ class CommitReport : public ::testing::Test, protected testsupport::LeagueOnDisk
         std::ofstream(path) << edits;
         out.str("");
         err.str("");
-        cli::ApplyOptions options{edit, ml, path.string(), {}, {}};
+        cli::ApplyOptions options{testsupport::Wide(edit),
+                                  testsupport::Wide(ml),
+                                  testsupport::Wide(path.string()),
+                                  {},
+                                  {}};
         options.dryRun = dryRun;
         return cli::RunApply(options, out, err);
     }
@@ -88,11 +94,13 @@ class CommitReport : public ::testing::Test, protected testsupport::LeagueOnDisk
 
 TEST_F(CommitReport, ApplyPrintsWhatTheSaveModelStoresAndADryRunWritesNothing) {
     std::string allCards = R"({"styleCards": {)";
-    for (int c = 0; c < 19; ++c)
+    for (int c = 0; c < 19; ++c) {
         allCards += (c ? "," : "") + std::string("\"") + std::to_string(c) + "\": 1";
+    }
     allCards += R"(}, "skillCards": {)";
-    for (int c = 0; c < 23; ++c)
+    for (int c = 0; c < 23; ++c) {
         allCards += (c ? "," : "") + std::string("\"") + std::to_string(c) + "\": 1";
+    }
     allCards += "}}";
     const std::string name60(60, 'n');
     const struct {
@@ -130,8 +138,9 @@ TEST_F(CommitReport, ApplyPrintsWhatTheSaveModelStoresAndADryRunWritesNothing) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(Apply(c.edits, true), cli::kExitOk) << err.str();
         const std::string dryRun = out.str();
-        for (const auto& line : c.lines)
+        for (const auto& line : c.lines) {
             EXPECT_NE(dryRun.find(line), std::string::npos) << dryRun;
+        }
         EXPECT_NE(dryRun.find(c.counts + "dry run: nothing was written\n"), std::string::npos)
             << dryRun;
         ExpectFilesUntouched();

@@ -11,8 +11,9 @@ using Fields = std::vector<std::vector<std::string>>;
 
 Fields FieldsOf(const cli::CsvDocument& document) {
     Fields fields;
-    for (const auto& record : document.records)
+    for (const auto& record : document.records) {
         fields.push_back(record.fields);
+    }
     return fields;
 }
 
@@ -42,8 +43,9 @@ TEST(CsvReader, ReadsWhatSpreadsheetsWrite) {
         EXPECT_EQ(document.error, "") << c.name;
         EXPECT_EQ(FieldsOf(document), c.fields) << c.name;
         std::vector<std::size_t> lines;
-        for (const auto& record : document.records)
+        for (const auto& record : document.records) {
             lines.push_back(record.line);
+        }
         EXPECT_EQ(lines, c.lines) << c.name;
     }
 }

@@ -30,8 +30,9 @@ LeagueBuilder MakeLeague(bool extraPlayer) {
     for (std::size_t i = 0; i < count; ++i) {
         const auto id = static_cast<std::uint32_t>(100 + i);
         l.PutPlayer(i, id, i == 1 ? 11 : 10, v).PutEditPlayer(i + 1, id, names[i]);
-        if (i != 1)
+        if (i != 1) {
             l.AddTraining(static_cast<std::uint16_t>(i), {1, 2, 3, 4, 5, 6, 0, 0});
+        }
     }
     return l;
 }
@@ -47,9 +48,9 @@ class Diff : public ::testing::Test {
     int Run(const std::string& editB, const std::string& mlB, bool json = false) {
         out.str("");
         err.str("");
-        return cli::RunDiff(
-            {A(testsupport::kEditFileName), A(testsupport::kMLFileName), editB, mlB, json}, out,
-            err);
+        return cli::RunDiff({a.Wide(testsupport::kEditFileName), a.Wide(testsupport::kMLFileName),
+                             testsupport::Wide(editB), testsupport::Wide(mlB), json},
+                            out, err);
     }
 
     testsupport::TempDir a, b;
@@ -64,10 +65,11 @@ TEST_F(Diff, TwoSavesOneApplyApartListExactlyTheAppliedChanges) {
         {"players": [2], "set": {"training": {"3": 7}, "skillCards": {"22": 1}}}])";
     const auto editOut = a.File("EDIT_B.bin").string(), mlOut = a.File("ML_B.bin").string();
     std::ostringstream o, e;
-    ASSERT_EQ(cli::RunApply({A(testsupport::kEditFileName), A(testsupport::kMLFileName),
-                             a.File("edits.json").string(), editOut, mlOut},
-                            o, e),
-              cli::kExitOk)
+    ASSERT_EQ(
+        cli::RunApply({a.Wide(testsupport::kEditFileName), a.Wide(testsupport::kMLFileName),
+                       a.Wide("edits.json"), testsupport::Wide(editOut), testsupport::Wide(mlOut)},
+                      o, e),
+        cli::kExitOk)
         << e.str();
 
     EXPECT_EQ(Run(editOut, mlOut), 1) << err.str();

@@ -19,8 +19,9 @@ std::string Repeat(std::string_view piece, std::size_t times, std::string_view s
     std::string text;
     text.reserve(times * (piece.size() + separator.size()));
     for (std::size_t i = 0; i < times; ++i) {
-        if (i > 0)
+        if (i > 0) {
             text += separator;
+        }
         text += piece;
     }
     return text;

@@ -57,8 +57,9 @@ class FindCommand : public ::testing::Test {
     Outcome Find(std::vector<std::string> args) {
         args.insert(args.begin(), {"gaffer-cli", "find", files.edit, files.ml});
         std::vector<const char*> argv;
-        for (const auto& arg : args)
+        for (const auto& arg : args) {
             argv.push_back(arg.c_str());
+        }
         std::ostringstream out, err;
         const int status =
             cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);

@@ -20,6 +20,7 @@ using nlohmann::json;
 using savedata::LeagueBuilder;
 using testsupport::kEditFileName;
 using testsupport::kMLFileName;
+using testsupport::Wide;
 
 // Values no normalisation touches, so an encode changes only what is set.
 savedata::PlayerValues Plain(std::uint8_t attack) {
@@ -72,7 +73,8 @@ class ModelCommands : public ::testing::Test {
         std::ofstream(path) << edits;
         out.str("");
         err.str("");
-        return cli::RunApply({edit, ml, path.string(), std::nullopt, std::nullopt}, out, err);
+        return cli::RunApply(
+            {Wide(edit), Wide(ml), Wide(path.string()), std::nullopt, std::nullopt}, out, err);
     }
 
     testsupport::TempDir dir;
@@ -82,7 +84,7 @@ class ModelCommands : public ::testing::Test {
 };
 
 TEST_F(ModelCommands, DumpFollowsTheSchema) {
-    ASSERT_EQ(cli::RunDump(edit, ml, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDump(Wide(edit), Wide(ml), out, err), cli::kExitOk) << err.str();
     const json model = json::parse(out.str());
     EXPECT_EQ(model["title"], "Test Season");
     EXPECT_EQ(model["clubTeamId"], 10);
@@ -120,8 +122,9 @@ TEST_F(ModelCommands, DumpFollowsTheSchema) {
 json Document(const CSaveData& data) {
     const auto list = [](std::span<const std::uint8_t> values, bool flags) {
         json l = json::array();
-        for (const auto v : values)
+        for (const auto v : values) {
             l.push_back(flags ? (v != 0 ? 1 : 0) : int{v});
+        }
         return l;
     };
     json groups = json::array();
@@ -131,8 +134,9 @@ json Document(const CSaveData& data) {
         for (std::size_t t = 0; t < group.teamCount; ++t) {
             const TeamEntry& team = group.teams[t];
             json players = json::array();
-            for (std::size_t i = 0; i < team.playerCount; ++i)
+            for (std::size_t i = 0; i < team.playerCount; ++i) {
                 players.push_back(team.players[i]);
+            }
             teams.push_back({{"teamIndex", team.teamIndex},
                              {"teamId", team.teamId},
                              {"editTeamId", team.editTeamId},
@@ -184,8 +188,7 @@ TEST_F(ModelCommands, DumpIsTheDocumentsTextByteForByte) {
     testsupport::WriteLeague(league, other);
     const auto data = testsupport::LoadWrittenLeague(other);
     ASSERT_TRUE(data);
-    ASSERT_EQ(cli::RunDump(other.File(kEditFileName).string(), other.File(kMLFileName).string(),
-                           out, err),
+    ASSERT_EQ(cli::RunDump(other.Wide(kEditFileName), other.Wide(kMLFileName), out, err),
               cli::kExitOk)
         << err.str();
     EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
@@ -220,8 +223,9 @@ TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
     savedata::PlayerValues values;
     for (std::size_t i = 0; i < kPlayers; ++i) {
         const auto id = static_cast<std::uint32_t>(1'000 + i);
-        for (std::size_t s = 0; s < values.stats.size(); ++s)
+        for (std::size_t s = 0; s < values.stats.size(); ++s) {
             values.stats[s] = static_cast<std::uint8_t>((i * 7 + s) % 100);
+        }
         values.basics = {static_cast<std::uint8_t>(15 + i % 32),
                          1,
                          3,
@@ -233,18 +237,18 @@ TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
         values.positions[i % values.positions.size()] = 1;
         league.PutPlayer(i, id, static_cast<std::uint16_t>(10 + i % kTeams), values);
         league.PutEditPlayer(i, id, names[i % std::size(names)] + std::to_string(i % 1'000));
-        if (i % 5 != 0)
+        if (i % 5 != 0) {
             league.AddTraining(static_cast<std::uint16_t>(i),
                                {static_cast<std::uint8_t>(i % 8), 1, 2, 3, 4, 5, 6, 7});
+        }
     }
     testsupport::TempDir full;
     testsupport::WriteLeague(league, full);
     const auto data = testsupport::LoadWrittenLeague(full);
     ASSERT_TRUE(data);
     ASSERT_EQ(data->GetViewCount(), kPlayers);
-    ASSERT_EQ(
-        cli::RunDump(full.File(kEditFileName).string(), full.File(kMLFileName).string(), out, err),
-        cli::kExitOk)
+    ASSERT_EQ(cli::RunDump(full.Wide(kEditFileName), full.Wide(kMLFileName), out, err),
+              cli::kExitOk)
         << err.str();
     EXPECT_EQ(out.str(), Document(*data).dump(2) + "\n");
 }
@@ -254,9 +258,11 @@ TEST_F(ModelCommands, DumpOfAFullSizeLeagueIsTheDocumentsText) {
 std::vector<std::size_t> Differences(const std::vector<std::uint8_t>& a,
                                      const std::vector<std::uint8_t>& b) {
     std::vector<std::size_t> at;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && (i < 392 || i >= 396))
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && (i < 392 || i >= 396)) {
             at.push_back(i);
+        }
+    }
     return at;
 }
 
@@ -402,7 +408,10 @@ TEST_F(ModelCommands, ValuesByNameInTheShownFormWriteWhatTheRawFormWrites) {
         const auto outML = dir.File("out-ML.bin").string();
         out.str("");
         err.str("");
-        ASSERT_EQ(cli::RunApply({edit, ml, path.string(), outEdit, outML}, out, err), cli::kExitOk)
+        ASSERT_EQ(
+            cli::RunApply({Wide(edit), Wide(ml), Wide(path.string()), Wide(outEdit), Wide(outML)},
+                          out, err),
+            cli::kExitOk)
             << err.str();
         written.push_back(testsupport::ReadBytes(outML));
         written.push_back(testsupport::ReadBytes(outEdit));
@@ -417,8 +426,9 @@ TEST_F(ModelCommands, ValuesByNameInTheShownFormWriteWhatTheRawFormWrites) {
     for (const char* line : {"0 (Aled Ashdown): injury B -> A\n", "0 (Aled Ashdown): form 6 -> 8\n",
                              "0 (Aled Ashdown): weak_foot_frequency 5 -> 1\n",
                              "0 (Aled Ashdown): attack_level Balance -> none\n",
-                             "1 (Aled Ashdown): attack_level Balance -> Defence\n"})
+                             "1 (Aled Ashdown): attack_level Balance -> Defence\n"}) {
         EXPECT_NE(reports[0].find(line), std::string::npos) << line << reports[0];
+    }
 }
 
 TEST_F(ModelCommands, ApplyWritesToTheOutPathsAndLeavesTheInputs) {
@@ -426,7 +436,9 @@ TEST_F(ModelCommands, ApplyWritesToTheOutPathsAndLeavesTheInputs) {
     std::ofstream(path) << R"([{"players": [0], "set": {"stats": {"1": 77}}}])";
     const auto outEdit = dir.File("out-EDIT.bin").string();
     const auto outML = dir.File("out-ML.bin").string();
-    ASSERT_EQ(cli::RunApply({edit, ml, path.string(), outEdit, outML}, out, err), cli::kExitOk)
+    ASSERT_EQ(cli::RunApply({Wide(edit), Wide(ml), Wide(path.string()), Wide(outEdit), Wide(outML)},
+                            out, err),
+              cli::kExitOk)
         << err.str();
     EXPECT_EQ(testsupport::ReadBytes(ml), mlBefore);
     EXPECT_EQ(testsupport::ReadBytes(outEdit), editBefore);
@@ -434,33 +446,37 @@ TEST_F(ModelCommands, ApplyWritesToTheOutPathsAndLeavesTheInputs) {
 }
 
 TEST_F(ModelCommands, AnUnusableFileGetsVerifysLine) {
-    EXPECT_EQ(cli::RunDump(ml, edit, out, err), cli::kExitFailed) << "the files swapped";
+    EXPECT_EQ(cli::RunDump(Wide(ml), Wide(edit), out, err), cli::kExitFailed)
+        << "the files swapped";
     EXPECT_EQ(err.str(), ml + ": is a Master League save, not EDIT.bin\n" + edit +
                              ": is EDIT.bin, not a Master League save\n");
     err.str("");
     auto shorter = mlBefore;
     shorter.pop_back();
     testsupport::WriteBytes(dir.File(kMLFileName), shorter);
-    EXPECT_EQ(cli::RunInfo(edit, ml, out, err), cli::kExitFailed);
+    EXPECT_EQ(cli::RunInfo(Wide(edit), Wide(ml), out, err), cli::kExitFailed);
     EXPECT_EQ(err.str(), ml + ": wrong size, 7415071 bytes (EDIT.bin has 6902664, a Master "
                               "League save 7415072)\n");
 }
 
 TEST_F(ModelCommands, InfoSummarisesTheLeague) {
-    ASSERT_EQ(cli::RunInfo(edit, ml, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunInfo(Wide(edit), Wide(ml), out, err), cli::kExitOk) << err.str();
     const auto text = out.str();
     for (const char* line :
          {"Title: Test Season\n", "Your club: Caskerry Town (team id 10, group 1)\n",
           "  Group 1: 2 teams, 4 players\n", "Players without a training record: 1\n",
-          "Players named through the fallback record: 1\n  3  id 103  Fallback Name\n"})
+          "Players named through the fallback record: 1\n  3  id 103  Fallback Name\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+    }
 }
 
 TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     testsupport::TempDir first, second;
     std::ostringstream out, err;
-    ASSERT_EQ(cli::RunDemo(first.Path().string(), false, out, err), cli::kExitOk) << err.str();
-    ASSERT_EQ(cli::RunDemo(second.Path().string(), false, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunDemo(Wide(first.Path().string()), false, out, err), cli::kExitOk)
+        << err.str();
+    ASSERT_EQ(cli::RunDemo(Wide(second.Path().string()), false, out, err), cli::kExitOk)
+        << err.str();
     EXPECT_EQ(testsupport::ReadBytes(first.File("ML_DEMO.bin")),
               testsupport::ReadBytes(second.File("ML_DEMO.bin")));
 
@@ -484,11 +500,11 @@ TEST(DemoCommand, WritesTheSameLoadableLeagueEveryTime) {
     }
     const auto* club = data.FindTeamEntry(data.GetMyClubTeamId());
     ASSERT_NE(club, nullptr);
-    for (std::size_t i = 0; i < club->playerCount; ++i)
+    for (std::size_t i = 0; i < club->playerCount; ++i) {
         EXPECT_TRUE(data.GetPlayerView(club->players[i])->HasTrainingRecord());
+    }
     testsupport::WriteBytes(first.File("plain-file"), {1});
-    EXPECT_EQ(cli::RunDemo(first.File("plain-file/demo").string(), false, out, err),
-              cli::kExitFailed)
+    EXPECT_EQ(cli::RunDemo(first.Wide("plain-file/demo"), false, out, err), cli::kExitFailed)
         << "a file stands where the folder would be made";
 }
 

@@ -15,7 +15,6 @@
 #include "cli/csv.h"
 #include "savedata/league_builder.h"
 #include "tests/support/backup_folder.h"
-#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -33,7 +32,6 @@ savedata::LeagueBuilder SmallLeague() {
 class NativeNames : public ::testing::Test {
   protected:
     void SetUp() override {
-        GAFFER_SKIP_ON_WINDOWS("names of bytes that are not UTF-8");
         const savedata::LeagueBuilder league = SmallLeague();
         testsupport::WriteBytes(File("EDIT.bin"), league.FinishEdit());
         testsupport::WriteBytes(File("ML.bin"), league.FinishML());
@@ -49,8 +47,9 @@ class NativeNames : public ::testing::Test {
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), "gaffer-cli");
         std::vector<const char*> argv;
-        for (const auto& a : args)
+        for (const auto& a : args) {
             argv.push_back(a.c_str());
+        }
         out.str("");
         err.str("");
         return cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
@@ -110,8 +109,9 @@ TEST_F(NativeNames, ApplyInPlaceReplacesThatFile) {
     EXPECT_NE(testsupport::ReadBytes(File(kML)), mlBefore);
     ASSERT_EQ(Run({"verify", File(kEdit), File(kML)}), 0) << out.str() << err.str();
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
         ++files;
+    }
     EXPECT_EQ(files, 5u);  // the two pairs and the edits
 }
 
@@ -200,11 +200,13 @@ class ShownNames : public ::testing::Test {
             auto fields = roster.records[r].fields;
             const auto& header = roster.records[0].fields;
             const auto age = std::find(header.begin(), header.end(), "age") - header.begin();
-            if (r == 1)
+            if (r == 1) {
                 fields[static_cast<std::size_t>(age)] = "26";
+            }
             for (std::size_t f = 0; f < fields.size(); ++f) {
-                if (f > 0)
+                if (f > 0) {
                     text += ',';
+                }
                 cli::AppendCsvField(text, fields[f]);
             }
             text += cli::kCsvLineEnd;
@@ -267,15 +269,17 @@ TEST_F(ShownNames, EveryCommandShowsThemEscaped) {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), "gaffer-cli");
         std::vector<const char*> argv;
-        for (const auto& a : args)
+        for (const auto& a : args) {
             argv.push_back(a.c_str());
+        }
         std::ostringstream out, err;
         EXPECT_EQ(cli::RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err),
                   c.status)
             << err.str();
         const std::string printed = out.str() + err.str();
-        for (const auto& shown : c.shown)
+        for (const auto& shown : c.shown) {
             EXPECT_NE(printed.find(shown), std::string::npos) << shown << " in:\n" << printed;
+        }
         EXPECT_EQ(printed.find('\x1B'), std::string::npos) << printed;
     }
 }

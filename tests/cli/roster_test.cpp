@@ -20,6 +20,7 @@ namespace {
 
 using savedata::LeagueBuilder;
 using testsupport::ReadBytes;
+using testsupport::Wide;
 
 savedata::PlayerValues Plain(std::uint8_t attack) {
     savedata::PlayerValues v;
@@ -44,13 +45,16 @@ const LeagueBuilder& League() {
         for (std::size_t i = 0; i < 5; ++i) {
             const auto id = static_cast<std::uint32_t>(100 + i);
             auto values = Plain(static_cast<std::uint8_t>(70 - i));
-            if (i == 4)
+            if (i == 4) {
                 values.stats[1] = 120;  // stored beyond what the editor offers
+            }
             l.PutPlayer(i, id, teams[i], values);
-            if (i != 3)
+            if (i != 3) {
                 l.PutEditPlayer(i + 1, id, names[i]);
-            if (teams[i] == 10 && i != 3)
+            }
+            if (teams[i] == 10 && i != 3) {
                 l.AddTraining(static_cast<std::uint16_t>(i), {1, 2, 3, 4, 5, 6, 0, 0});
+            }
         }
         return l;
     }();
@@ -63,8 +67,9 @@ std::string ToCsv(const Table& table, std::string_view lineEnd = cli::kCsvLineEn
     std::string text;
     for (const auto& row : table) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c > 0)
+            if (c > 0) {
                 text += ',';
+            }
             cli::AppendCsvField(text, row[c]);
         }
         text += lineEnd;
@@ -76,21 +81,25 @@ class Roster : public ::testing::Test, protected testsupport::LeagueOnDisk {
   protected:
     void SetUp() override {
         Write(League());
-        ASSERT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+        ASSERT_EQ(cli::RunExport({Wide(edit), Wide(ml), {}, {}}, out, err), cli::kExitOk)
+            << err.str();
         exported = out.str();
         const auto document = cli::ReadCsv(exported);
         ASSERT_EQ(document.error, "");
-        for (const auto& record : document.records)
+        for (const auto& record : document.records) {
             table.push_back(record.fields);
+        }
     }
 
     // The cell of view `index` in a table, its column by name.
     static std::string& Cell(Table& in, std::uint16_t index, std::string_view column) {
         const auto& header = in.front();
         const auto c = std::find(header.begin(), header.end(), column) - header.begin();
-        for (auto& row : in)
-            if (row[0] == std::to_string(index))
+        for (auto& row : in) {
+            if (row[0] == std::to_string(index)) {
                 return row[static_cast<std::size_t>(c)];
+            }
+        }
         ADD_FAILURE() << "no row for " << index;
         return in.front()[0];
     }
@@ -99,9 +108,11 @@ class Roster : public ::testing::Test, protected testsupport::LeagueOnDisk {
     }
     static std::size_t ColumnNumber(std::string_view column) {
         const auto columns = cli::RosterColumns();
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            if (columns[c].name == column)
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (columns[c].name == column) {
                 return c + 1;
+            }
+        }
         return 0;
     }
 
@@ -111,17 +122,19 @@ class Roster : public ::testing::Test, protected testsupport::LeagueOnDisk {
         std::ofstream(path, std::ios::binary) << text;
         out.str("");
         err.str("");
-        cli::ImportOptions options{edit, ml, path.string(), {}, {}};
+        cli::ImportOptions options{Wide(edit), Wide(ml), Wide(path.string()), {}, {}};
         options.dryRun = dryRun;
         options.force = force;
         return cli::RunImport(options, out, err);
     }
     Table ExportAgain() {
         out.str("");
-        EXPECT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+        EXPECT_EQ(cli::RunExport({Wide(edit), Wide(ml), {}, {}}, out, err), cli::kExitOk)
+            << err.str();
         Table again;
-        for (const auto& record : cli::ReadCsv(out.str()).records)
+        for (const auto& record : cli::ReadCsv(out.str()).records) {
             again.push_back(record.fields);
+        }
         return again;
     }
 
@@ -133,8 +146,9 @@ class Roster : public ::testing::Test, protected testsupport::LeagueOnDisk {
 
 TEST_F(Roster, ExportListsTeamsInOrderThenThePlayersOfNoTeam) {
     std::vector<std::string> order;
-    for (std::size_t r = 1; r < table.size(); ++r)
+    for (std::size_t r = 1; r < table.size(); ++r) {
         order.push_back(table[r][0]);
+    }
     EXPECT_EQ(order, (std::vector<std::string>{"0", "2", "3", "1", "4"}));
     EXPECT_EQ(table.front().size(), 101u);
     EXPECT_EQ(table.front().back(), "save_checksum");
@@ -163,11 +177,13 @@ TEST_F(Roster, ExportListsTeamsInOrderThenThePlayersOfNoTeam) {
     for (const auto& s : selections) {
         out.str("");
         err.str("");
-        EXPECT_EQ(cli::RunExport({edit, ml, s.selection, {}}, out, err), s.status);
+        EXPECT_EQ(cli::RunExport({Wide(edit), Wide(ml), s.selection, {}}, out, err), s.status);
         std::string rows;
-        for (const auto& record : cli::ReadCsv(out.str()).records)
-            if (record.line > 1)
+        for (const auto& record : cli::ReadCsv(out.str()).records) {
+            if (record.line > 1) {
                 rows += (rows.empty() ? "" : ",") + record.fields[0];
+            }
+        }
         EXPECT_EQ(rows, s.rows);
     }
     EXPECT_EQ(err.str(), "gaffer-cli export: no team of the league has team id 5.\n");
@@ -184,8 +200,9 @@ TEST_F(Roster, AnUnchangedRosterImportsAsNoChangeAndLeavesBothFilesAlone) {
 }
 
 TEST_F(Roster, OneCellChangedOnThreeRowsChangesExactlyThoseBits) {
-    for (const std::uint16_t index : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{4}})
+    for (const std::uint16_t index : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{4}}) {
         Cell(index, "attack") = "88";
+    }
     ASSERT_EQ(Import(ToCsv(table), true), cli::kExitOk) << err.str();
     const std::string listed =
         "0 (Aled Ashdown): attack 70 -> 88\n1 (Bryn Cole): attack 69 -> 88\n"
@@ -198,9 +215,11 @@ TEST_F(Roster, OneCellChangedOnThreeRowsChangesExactlyThoseBits) {
     EXPECT_EQ(ReadBytes(edit), editBefore) << "no name changed";
     const auto mlAfter = ReadBytes(ml);
     std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < mlAfter.size(); ++i)
-        if (mlAfter[i] != mlBefore[i] && (i < 392 || i >= 396))
+    for (std::size_t i = 0; i < mlAfter.size(); ++i) {
+        if (mlAfter[i] != mlBefore[i] && (i < 392 || i >= 396)) {
             changed.push_back(i);
+        }
+    }
     const auto stat0 = [](std::size_t player) {
         return LeagueBuilder::PlayerRecordOffset(player) + savedata::player::kStatsOffset;
     };
@@ -232,8 +251,9 @@ TEST_F(Roster, ASpreadsheetEditInTheShownFormImportsAsExactlyTheChangesMade) {
         {4, "attack_level", "BALANCE"},
     };
     Table edited = table;
-    for (const auto& e : edits)
+    for (const auto& e : edits) {
         Cell(edited, e.player, e.column) = e.cell;
+    }
     // Saved as a spreadsheet on Linux may: no byte-order mark, LF line ends.
     ASSERT_EQ(Import(ToCsv(edited, "\n"), true), cli::kExitOk) << err.str();
     EXPECT_EQ(out.str(),
@@ -284,8 +304,9 @@ TEST_F(Roster, ColumnsInAnotherOrderReadAsTheExportsOwn) {
     Cell(edited, 2, "form") = "8";
     Cell(edited, 1, "injury") = "c";
     Table reversed = edited;
-    for (auto& row : reversed)
+    for (auto& row : reversed) {
         std::reverse(row.begin(), row.end());
+    }
     std::string said[2];
     for (int pass = 0; pass < 2; ++pass) {
         ASSERT_EQ(Import(ToCsv(pass == 0 ? edited : reversed), true), cli::kExitOk) << err.str();
@@ -313,17 +334,20 @@ TEST_F(Roster, ARowReadInOnePassSaysWhatACellByCellReadSays) {
     const char* spellings[] = {"", "0", "007", "1000", "-0", "b", "none", "5 ", "6", "Nomad"};
     const std::uint16_t rows[] = {0, 2, 3, 1, 4};
     std::vector<std::pair<const char*, const char*>> cells;
-    for (const char* column : columns)
-        for (const char* spelling : spellings)
+    for (const char* column : columns) {
+        for (const char* spelling : spellings) {
             cells.push_back({column, spelling});
+        }
+    }
     // Fault lines without the column's number, which the order changes.
     const auto faults = [](const std::string& said) {
         std::vector<std::string> lines;
         std::istringstream in(said);
         for (std::string line; std::getline(in, line);) {
             const auto column = line.find(", column ");
-            if (column != std::string::npos)
+            if (column != std::string::npos) {
                 line.erase(column, line.find(' ', column + 9) - column);
+            }
             lines.push_back(line);
         }
         std::sort(lines.begin(), lines.end());
@@ -338,8 +362,9 @@ TEST_F(Roster, ARowReadInOnePassSaysWhatACellByCellReadSays) {
         }
         SCOPED_TRACE(what);
         Table reversed = edited;
-        for (auto& row : reversed)
+        for (auto& row : reversed) {
             std::reverse(row.begin(), row.end());
+        }
         const int status = Import(ToCsv(edited), true);
         const std::string said = out.str(), errors = err.str();
         EXPECT_EQ(Import(ToCsv(reversed), true), status);
@@ -350,8 +375,9 @@ TEST_F(Roster, ARowReadInOnePassSaysWhatACellByCellReadSays) {
 
 TEST_F(Roster, AnotherKindOfTableIsNamedWithWhatToDo) {
     std::string utf16;
-    for (const char c : exported.substr(3))
+    for (const char c : exported.substr(3)) {
         utf16 += std::string{c, '\0'};
+    }
     const auto separated = [&](char by) {
         std::string text = exported;
         std::replace(text.begin(), text.end(), ',', by);
@@ -439,8 +465,9 @@ TEST_F(Roster, EveryBadCellIsNamedByLineAndColumnAndNothingIsWritten) {
         SCOPED_TRACE(std::string(c.column) + " = " + c.value);
         Table bad = table;
         std::string value = c.value;
-        if (const auto nul = value.find("<NUL>"); nul != std::string::npos)
+        if (const auto nul = value.find("<NUL>"); nul != std::string::npos) {
             value.replace(nul, 5, std::string(1, '\0'));
+        }
         Cell(bad, c.player, c.column) = value;
         EXPECT_EQ(Import(ToCsv(bad)), cli::kExitFailed);
         EXPECT_EQ(err.str(), CsvPath() + ": line " + std::to_string(c.line) + ", column " +
@@ -492,8 +519,9 @@ TEST_F(Roster, ARosterWhoseCharacterSetWasChangedIsRefusedForThat) {
     // out): the old name with its character set changed is no rename.
     Table again = ExportAgain();
     Cell(again, 0, "name") = ReadAsLatin1(nunez);
-    for (auto& row : again)
+    for (auto& row : again) {
         row.erase(row.begin() + 3);  // team_name
+    }
     EXPECT_EQ(Import(ToCsv(again)), cli::kExitFailed);
     EXPECT_EQ(err.str(), CsvPath() + ": line 2, column 4 (name): is \"" + nunez +
                              "\" with its character set changed (its UTF-8 read as "
@@ -517,8 +545,9 @@ TEST_F(Roster, FaultsOfTheFileItselfAreNamedToo) {
     auto shortRow = table;
     shortRow[2].pop_back();
     auto noId = table;
-    for (auto& row : noId)
+    for (auto& row : noId) {
         row.erase(row.begin() + 1);
+    }
     auto unknown = table;
     unknown[0][6] = "injurry";
     auto again = table;
@@ -587,7 +616,7 @@ TEST_F(Roster, ANameThatASpreadsheetWouldRunIsExportedAsTextAndImportedBack) {
     EXPECT_EQ(data->GetPlayerView(1)->GetName(), u"=HYPERLINK(\"http://x\")");
 
     out.str("");
-    ASSERT_EQ(cli::RunExport({edit, ml, {}, {}}, out, err), cli::kExitOk) << err.str();
+    ASSERT_EQ(cli::RunExport({Wide(edit), Wide(ml), {}, {}}, out, err), cli::kExitOk) << err.str();
     const auto again = out.str();
     EXPECT_NE(again.find("\n1,101,11,S\xC3\xA3o Velmiro,\"'=HYPERLINK("), std::string::npos)
         << again;
@@ -603,11 +632,13 @@ TEST_F(Roster, ARosterOfAnotherStateOfTheFilesIsRefusedUnlessForced) {
     // export would put 70 back.
     const auto edits = dir.File("edits.json");
     std::ofstream(edits) << R"([{"players": [0], "set": {"stats": {"0": 99}}}])";
-    ASSERT_EQ(cli::RunApply({edit, ml, edits.string(), {}, {}}, out, err), cli::kExitOk)
+    ASSERT_EQ(cli::RunApply({Wide(edit), Wide(ml), Wide(edits.string()), {}, {}}, out, err),
+              cli::kExitOk)
         << err.str();
     Table old = table;  // as exports were before they carried their state
-    for (auto& row : old)
+    for (auto& row : old) {
         row.pop_back();
+    }
     const struct {
         std::string text;
         bool force;
@@ -657,8 +688,9 @@ TEST_F(Roster, ACutNameIsNoChangeWhenTheSameRosterComesAgain) {
 
 TEST_F(Roster, AHugeOrBrokenRosterIsAnsweredWithTwentyFaultsAndACount) {
     Table shortRows = table;
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 1000; ++i) {
         shortRows.push_back({"0", "100"});
+    }
     Table longCell = table;
     longCell[0].push_back(std::string(1 << 20, 'h'));
     const struct {
@@ -701,7 +733,9 @@ TEST_F(Roster, ControlCharactersOfNamesAreShownEscaped) {
     EXPECT_EQ(out.str().rfind("0 (Aled Ashdown): name Aled Ashdown -> Red\\x1B[31m\\x7F\n", 0), 0u)
         << out.str();
     out.str("");
-    EXPECT_EQ(cli::RunDiff({oldEdit.string(), oldML.string(), edit, ml}, out, err), 1);
+    EXPECT_EQ(cli::RunDiff({Wide(oldEdit.string()), Wide(oldML.string()), Wide(edit), Wide(ml)},
+                           out, err),
+              1);
     EXPECT_EQ(out.str().rfind("Aled Ashdown (100): name Aled Ashdown -> Red\\x1B[31m\\x7F\n", 0),
               0u)
         << out.str();
@@ -731,7 +765,7 @@ TEST_F(Roster, ExportWritesOverALeagueFileOnlyWhenForced) {
         const auto before = ReadBytes(c.target);
         out.str("");
         err.str("");
-        cli::ExportOptions options{edit, ml, {}, c.target};
+        cli::ExportOptions options{Wide(edit), Wide(ml), {}, Wide(c.target)};
         options.force = c.force;
         const int status = cli::RunExport(options, out, err);
         if (c.refusal.empty()) {

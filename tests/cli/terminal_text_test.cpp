@@ -20,8 +20,9 @@ TEST(TerminalText, EscapesControlCharactersAndKeepsTheRest) {
          "\\u009B31m"},                                    // CSI, a C1 control
         {"S\xC3\xA3o \xC2\xA0x", "S\xC3\xA3o \xC2\xA0x"},  // ã and a no-break space stay
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(cli::TerminalText(c.text), c.shown) << c.shown;
+    }
 }
 
 TEST(TerminalText, AnEchoIsCutAtACharacterWithItsSize) {

@@ -27,9 +27,10 @@ std::string Hex(std::uint32_t v) {
 class VerifyTest : public ::testing::Test {
   protected:
     int Run(const std::vector<std::string>& names) {
-        std::vector<std::string> paths;
-        for (const auto& n : names)
-            paths.push_back(dir.File(n).string());
+        std::vector<std::u16string> paths;
+        for (const auto& n : names) {
+            paths.push_back(dir.Wide(n));
+        }
         out.str("");
         return cli::RunVerify(paths, out, err);
     }

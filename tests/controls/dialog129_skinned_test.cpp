@@ -96,4 +96,50 @@ TEST(Dialog129SkinnedTest, EveryOwnerDrawnControlDrawsItselfInPlace) {
     }
 }
 
+// Moved to a monitor of another DPI, the window is laid out again at that
+// scale: its picture in proportion to the one at its first DPI, every
+// owner-drawn frame as many pixels wide as the scale, the link's address
+// whole.
+TEST(Dialog129SkinnedTest, AtAnotherMonitorsDpiTheWindowIsInProportion) {
+    SkinnedDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    uit::Show(dialog);
+    const UINT first = dialog.GetDpiForWindow();
+    const uit::Image before = uit::Grab(dialog);
+    CRect link;
+    dialog.link.GetClientRect(&link);
+    for (const UINT dpi : {144u, 192u, first}) {
+        SCOPED_TRACE(dpi);
+        if (!uit::SetDpi(dialog, dpi)) {
+            GTEST_SKIP() << "the toolkit scales the window's drawing itself";
+        }
+        EXPECT_EQ(dialog.GetDpiForWindow(), dpi);
+        const uit::Image shot = uit::Grab(dialog);
+        if (dpi == 192) {
+            EXPECT_TRUE(shot.SavePng(GAFFER_SCREENSHOT_DIR "/dialog129_skinned_192.png"));
+        }
+        const auto scaled = [&](int pixels) { return static_cast<double>(pixels) * dpi / first; };
+        EXPECT_NEAR(shot.width, scaled(before.width), 3);
+        EXPECT_NEAR(shot.height, scaled(before.height), 3);
+        const int line = (static_cast<int>(dpi) + 48) / 96;
+        for (const auto& button : dialog.buttons) {
+            SCOPED_TRACE(button->GetDlgCtrlID());
+            const uit::Image img = GrabInDialog(dialog, *button);
+            ASSERT_GT(img.height, 2 * line);
+            for (int y = 0; y < line; ++y) {
+                EXPECT_EQ(img.At(img.width / 2, y), kBorder) << y;
+            }
+            EXPECT_NE(img.At(img.width / 2, line), kBorder);
+        }
+        // The address whole: no white at either end of the label.
+        const uit::Image address = GrabInDialog(dialog, dialog.link);
+        ASSERT_GT(address.width, link.Width() / 2);
+        EXPECT_GT(CountColor(address, kWhite), 50);
+        for (int y = 0; y < address.height; ++y) {
+            EXPECT_NE(address.At(0, y), kWhite) << y;
+            EXPECT_NE(address.At(address.width - 1, y), kWhite) << y;
+        }
+    }
+}
+
 }  // namespace

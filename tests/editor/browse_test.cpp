@@ -45,7 +45,7 @@ TEST_F(BrowseTest, BothLoadsEndOnTheClubWithItsFirstPlayerShown) {
     testsupport::WriteLeague(editortest::KnownLeague(), dir);
     OpenEdit(EditFile());
     // EDIT.bin alone fills nothing but its status line.
-    EXPECT_EQ(Text(ids::kEditPath), EditFile());
+    EXPECT_EQ(Text(ids::kEditPath), editortest::EditLine(EditFile()));
     EXPECT_EQ(Groups().GetCount(), 0);
     EXPECT_FALSE(Item(ids::kEdit).IsWindowEnabled());
 

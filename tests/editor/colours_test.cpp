@@ -118,6 +118,33 @@ TEST_F(ColoursTest, RatingsAndInjuryTakeTheirBandBySelection) {
     EXPECT_EQ(dc.GetTextColor(), kWhite);
 }
 
+// While browsing, the ratings' lists and the check boxes are disabled, and
+// still show their colours: the band of the value, white card texts.
+TEST_F(ColoursTest, BrowsingTheBandsAndTextsShowInTheDisabledControls) {
+    OpenLeague(editortest::KnownLeague());
+    ASSERT_FALSE(Item(ids::kForm).IsWindowEnabled());
+    ASSERT_FALSE(Item(ids::kSkillCardFirst).IsWindowEnabled());
+    const struct {
+        int id;
+        int item;
+        COLORREF colour;
+    } cases[] = {
+        {ids::kForm, 6, kTop},  // "7"
+        {ids::kForm, 5, kHigh},  {ids::kWeakFootAccuracy, 4, kGood}, {ids::kInjury, 2, kTop},  // A
+        {ids::kForm, 3, kWhite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " item " << c.item);
+        ItemAs<CComboBox>(c.id).SetCurSel(c.item);
+        // The field the item shows in: within the edges, left of the arrow.
+        const uit::Image face = GrabControl(c.id);
+        ExpectTextIn(uit::Crop(face, CRect(3, 3, face.width * 3 / 5, face.height - 3)), c.colour);
+    }
+    for (int id : {ids::kSkillCardFirst, ids::kWillRetire}) {
+        EXPECT_GT(CountColor(GrabControl(id), kWhite), 10) << id;
+    }
+}
+
 TEST_F(ColoursTest, EveryAnswerButThePushButtonsIsTheOneDarkBrush) {
     CDC dc;
     CBrush* brush = dialog->ChooseControlColors(&dc, dialog.get(), CTLCOLOR_DLG);

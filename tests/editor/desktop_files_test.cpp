@@ -67,8 +67,8 @@ TEST_F(DesktopFilesTest, DroppedFilesLoadAsTheOpenButtonsWould) {
     const CRect list = uit::PlaceInDialog(*dialog, Item(ids::kPlayerList));
     ASSERT_TRUE(uit::DropFiles(*dialog, {MLFile(), EditFile()},
                                CPoint((list.left + list.right) / 2, (list.top + list.bottom) / 2)));
-    EXPECT_EQ(Text(ids::kEditPath), EditFile());
-    EXPECT_EQ(Text(ids::kMLPath), MLFile());
+    EXPECT_EQ(Text(ids::kEditPath), editortest::EditLine(EditFile()));
+    EXPECT_EQ(Text(ids::kMLPath), editortest::MLLine(MLFile()));
     EXPECT_EQ(Text(ids::kName), u"Eli East");
     EXPECT_TRUE(TakeMessages().empty());
 

@@ -96,8 +96,9 @@ TEST_F(EnterFocusTest, TheNameBoxTakesWhatANameFieldHolds) {
     Item(ids::kName).SetWindowText(u"");
     Item(ids::kName).SetFocus();
     const std::u16string twenty = u"张伟王芳李娜刘洋陈杰杨静赵磊黄敏周强吴丽";
-    for (const char16_t c : twenty)
+    for (const char16_t c : twenty) {
         uit::TypeComposed(*dialog, std::u16string(1, c));
+    }
     EXPECT_EQ(Text(ids::kName), twenty.substr(0, 15));
     uit::TypeText(Item(ids::kName), "ab");
     EXPECT_EQ(Text(ids::kName), twenty.substr(0, 15) + u"a");

@@ -212,7 +212,7 @@ TEST_F(FileCommandsTest, AFailedSecondLoadKeepsTheFirstFileAndItsPath) {
               std::vector<std::u16string>{Refused(kReadMLFailed, dir.Wide("ML_BAD.bin"),
                                                   "wrong size, 100 bytes (a Master League save "
                                                   "has 7415072)")});
-    EXPECT_EQ(Text(ids::kMLPath), MLFile());
+    EXPECT_EQ(Text(ids::kMLPath), editortest::MLLine(MLFile()));
     EXPECT_EQ(ItemAs<CListBox>(ids::kPlayerList).GetCount(), 4);
     EXPECT_EQ(Text(ids::kName), u"Eli East");
 
@@ -266,8 +266,8 @@ TEST_F(FileCommandsTest, ARefusedLoadSaysWhichFileAndWhy) {
         EXPECT_EQ(TakeMessages(),
                   std::vector<std::u16string>{
                       Refused(edit ? kReadEditFailed : kReadMLFailed, dir.Wide(c.file), c.reason)});
-        EXPECT_EQ(Text(ids::kEditPath), EditFile());
-        EXPECT_EQ(Text(ids::kMLPath), MLFile());
+        EXPECT_EQ(Text(ids::kEditPath), editortest::EditLine(EditFile()));
+        EXPECT_EQ(Text(ids::kMLPath), editortest::MLLine(MLFile()));
         Click(edit ? ids::kSaveEdit : ids::kSaveML);  // cancelled
         ASSERT_EQ(prompter.Calls().size(), 1u);
         EXPECT_EQ(prompter.Calls()[0].file.initialPath, edit ? EditFile() : MLFile());
@@ -309,10 +309,12 @@ TEST_F(FileCommandsTest, AMismatchedPairIsPointedOutOnce) {
         SCOPED_TRACE(c.what);
         testsupport::WriteLeague(known, dir);
         savedata::LeagueBuilder names;
-        for (std::size_t i = 0; i < c.namedPlayers; ++i)
+        for (std::size_t i = 0; i < c.namedPlayers; ++i) {
             names.PutEditPlayer(i, static_cast<std::uint32_t>(1000 + i), "Named Player");
-        for (std::size_t t = 0; t < c.namedTeams; ++t)
+        }
+        for (std::size_t t = 0; t < c.namedTeams; ++t) {
             names.PutTeamRecord(t, teams[t], "Named Team");
+        }
         testsupport::WriteBytes(dir.File("OTHER_EDIT.bin"), names.FinishEdit());
 
         ASSERT_TRUE(StartWindow());

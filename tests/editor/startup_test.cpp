@@ -191,8 +191,9 @@ TEST(CommandLineTest, OptionsFilesAndMistakes) {
     };
     for (const Case& c : cases) {
         std::string line;
-        for (const char* argument : c.arguments)
+        for (const char* argument : c.arguments) {
             line += std::string(argument) + " ";
+        }
         SCOPED_TRACE(line);
         const auto parsed = editor::ParseArguments(c.arguments);
         EXPECT_EQ(parsed.action, c.action);
@@ -261,8 +262,8 @@ TEST_F(StartupTest, FilesNamedAtStartUp) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(StartWindow());
         EXPECT_EQ(editor::OpenStartupFiles(*dialog, c.files), c.opened);
-        EXPECT_EQ(Text(ids::kEditPath), c.editLine);
-        EXPECT_EQ(Text(ids::kMLPath), c.mlLine);
+        EXPECT_EQ(Text(ids::kEditPath), editortest::EditLine(c.editLine));
+        EXPECT_EQ(Text(ids::kMLPath), editortest::MLLine(c.mlLine));
         EXPECT_EQ(TakeMessages(), c.messages);
         if (c.opened && !c.mlLine.empty()) {
             EXPECT_EQ(Text(ids::kName), u"Eli East");
@@ -289,8 +290,9 @@ TEST_F(EditorStartTest, TheFirstDialogsStartInTheGamesFolderOrTheNearestThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(home.Documents());
-        for (const auto& folder : c.folders)
+        for (const auto& folder : c.folders) {
             std::filesystem::create_directories(folder);
+        }
         ASSERT_TRUE(StartWindow());
         prompter.ClearCalls();
         Click(ids::kOpenEdit);  // cancelled

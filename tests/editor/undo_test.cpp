@@ -40,8 +40,9 @@ class UndoTest : public editortest::EditorWindowTest {
         CWnd& box = Item(id);
         box.SetFocus();
         uit::KeyClick(box, uit::Key::kEnd);
-        for (int n = box.GetWindowTextLength(); n > 0; --n)
+        for (int n = box.GetWindowTextLength(); n > 0; --n) {
             uit::KeyClick(box, uit::Key::kBackspace);
+        }
         uit::TypeText(box, text);
     }
 
@@ -86,8 +87,9 @@ class UndoTest : public editortest::EditorWindowTest {
     // How many commits the one kept file holds (0: none kept).
     std::size_t KeptCommits() const {
         const auto files = kept.EditsFiles();
-        if (files.empty())
+        if (files.empty()) {
             return 0;
+        }
         EXPECT_EQ(files.size(), 1u);
         const auto bytes = ReadBytes(files.back());
         return nlohmann::json::parse(bytes.begin(), bytes.end()).size();
@@ -215,11 +217,15 @@ TEST_F(UndoTest, TheContextMenuShowsAndRunsTheCommands) {
     // control) and over each list.
     const auto background = uit::OpenContextMenu(*dialog, -1, CPoint(2, 2));
     ASSERT_TRUE(background.has_value());
-    ASSERT_EQ(background->size(), 2u);
+    ASSERT_EQ(background->size(), 4u);
     EXPECT_EQ((*background)[0].text, u"&Undo\tCtrl+Z");
     EXPECT_EQ((*background)[1].text, u"&Redo\tCtrl+Y");
+    EXPECT_EQ((*background)[2].text, u"&Find a player...\tCtrl+F");
+    EXPECT_EQ((*background)[3].text, u"Re&view what a save writes...\tCtrl+D");
     EXPECT_FALSE((*background)[0].enabled);
     EXPECT_FALSE((*background)[1].enabled);
+    EXPECT_TRUE((*background)[2].enabled);
+    EXPECT_TRUE((*background)[3].enabled);
 
     CommitValues();
     for (const int list : {ids::kPlayerList, ids::kTeamList}) {
@@ -234,7 +240,7 @@ TEST_F(UndoTest, TheContextMenuShowsAndRunsTheCommands) {
 
     const auto system = uit::SystemMenuEntries(*dialog);
     if (testsupport::kOnWindows) {
-        ASSERT_EQ(system.size(), 2u);
+        ASSERT_EQ(system.size(), 4u);
         EXPECT_EQ(system[0].text, u"&Undo\tCtrl+Z");
         EXPECT_TRUE(system[0].enabled);
         EXPECT_FALSE(system[1].enabled);

@@ -65,10 +65,11 @@ class UnsavedEditsTest : public EditorWindowTest {
     }
     ~UnsavedEditsTest() override {
         dialog.reset();  // a window closed here keeps its commits here
-        if (previousState_)
+        if (previousState_) {
             setenv("XDG_STATE_HOME", previousState_->c_str(), 1);
-        else
+        } else {
             unsetenv("XDG_STATE_HOME");
+        }
         if (testsupport::kOnWindows) {
             std::error_code ec;
             fs::remove_all(Folder(), ec);
@@ -97,9 +98,11 @@ class UnsavedEditsTest : public EditorWindowTest {
     std::vector<fs::path> Kept() const {
         std::vector<fs::path> files;
         std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(Folder(), ec))
-            if (entry.path().extension() == ".json")
+        for (const auto& entry : fs::directory_iterator(Folder(), ec)) {
+            if (entry.path().extension() == ".json") {
                 files.push_back(entry.path());
+            }
+        }
         // By name without ".json": "…Z-ML_TEST" was made before "…Z-ML_TEST-1".
         std::sort(files.begin(), files.end(),
                   [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
@@ -110,8 +113,9 @@ class UnsavedEditsTest : public EditorWindowTest {
         CWnd& box = Item(id);
         box.SetFocus();
         uit::KeyClick(box, uit::Key::kEnd);
-        for (int n = box.GetWindowTextLength(); n > 0; --n)
+        for (int n = box.GetWindowTextLength(); n > 0; --n) {
             uit::KeyClick(box, uit::Key::kBackspace);
+        }
         uit::TypeText(box, text);
     }
 
@@ -149,11 +153,11 @@ class UnsavedEditsTest : public EditorWindowTest {
     // the window's save.
     void ExpectApplyGivesTheWindowSave(const fs::path& kept) {
         cli::ApplyOptions options;
-        options.editPath = dir.File("EDIT.bin").string();
-        options.mlPath = dir.File("ML_TEST.bin").string();
-        options.editsPath = kept.string();
-        options.outEdit = dir.File("applied-EDIT.bin").string();
-        options.outML = dir.File("applied-ML.bin").string();
+        options.editPath = dir.Wide("EDIT.bin");
+        options.mlPath = dir.Wide("ML_TEST.bin");
+        options.editsPath = testsupport::Wide(kept.string());
+        options.outEdit = dir.Wide("applied-EDIT.bin");
+        options.outML = dir.Wide("applied-ML.bin");
         options.noBackup = true;
         std::ostringstream out, err;
         ASSERT_EQ(cli::RunApply(options, out, err), 0) << err.str();
@@ -169,9 +173,7 @@ class UnsavedEditsTest : public EditorWindowTest {
         ASSERT_EQ(dialog->GetEndResult(), IDCANCEL);
         dialog.reset();
     }
-    void LoadTheSaveAgain() {
-        OpenML(MLFile());
-    }
+    void LoadTheSaveAgain() { OpenML(MLFile()); }
     void SaveTheSave() {
         prompter.QueueFile(MLFile());
         Click(ids::kSaveML);
@@ -218,8 +220,9 @@ TEST_P(UnsavedEditsRoadTest, KeptFileAppliedGivesTheWindowsSave) {
     const Road& road = GetParam();
     OpenLeague(LeagueWithAnUntrainedClubPlayer());
     ASSERT_NO_FATAL_FAILURE(Commit());
-    if (road.before)
+    if (road.before) {
         (this->*road.before)();
+    }
     WriteWindowSave();
     testing::internal::CaptureStderr();
     (this->*road.end)();
@@ -278,11 +281,11 @@ TEST_F(UnsavedEditsTest, ALoadKeepsWhatItDropsAndLaterSavesStillCount) {
     // What the load dropped, on the pair as it is now: the rename, and the
     // saved values as they were saved.
     cli::ApplyOptions options;
-    options.editPath = dir.File("EDIT.bin").string();
-    options.mlPath = dir.File("ML_TEST.bin").string();
-    options.editsPath = renameOnly.string();
-    options.outEdit = dir.File("applied-EDIT.bin").string();
-    options.outML = dir.File("applied-ML.bin").string();
+    options.editPath = dir.Wide("EDIT.bin");
+    options.mlPath = dir.Wide("ML_TEST.bin");
+    options.editsPath = testsupport::Wide(renameOnly.string());
+    options.outEdit = dir.Wide("applied-EDIT.bin");
+    options.outML = dir.Wide("applied-ML.bin");
     options.noBackup = true;
     std::ostringstream out, err;
     ASSERT_EQ(cli::RunApply(options, out, err), 0) << err.str();
@@ -322,8 +325,9 @@ TEST_F(UnsavedEditsTest, TheNextStartTellsOnceWhereTheyAreAndHowToStoreThem) {
     const std::string text = platform::Utf16ToUtf8(box.text);
     for (const std::string& part :
          {Folder().string(), Kept()[0].filename().string(), dir.File("EDIT.bin").string(),
-          dir.File("ML_TEST.bin").string(), std::string("gaffer-cli apply EDIT ML FILE")})
+          dir.File("ML_TEST.bin").string(), std::string("gaffer-cli apply EDIT ML FILE")}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << " not in:\n" << text;
+    }
 
     prompter.ClearCalls();
     editor::TellOfUnsavedEdits(*dialog);
@@ -359,8 +363,9 @@ TEST_F(UnsavedEditsTest, PairsNamedInBytesThatAreNotUtf8AreNamedSoTheyCanBeFound
     const std::string shown = platform::Utf16ToUtf8(prompter.Calls()[0].text);
     for (const std::string& part :
          {dir.File("ED").string() + "\\xFFIT.bin", dir.File("ML").string() + "\\xC0.bin",
-          "'" + dir.File("ED").string() + "'$'\\xFF''IT.bin'"})
+          "'" + dir.File("ED").string() + "'$'\\xFF''IT.bin'"}) {
         EXPECT_NE(shown.find(part), std::string::npos) << part << " not in:\n" << shown;
+    }
     EXPECT_EQ(shown.find("\uFFFD"), std::string::npos) << shown;
 }
 
@@ -398,8 +403,9 @@ TEST_F(UnsavedEditsTest, OnlyFilesToldOfMoreThanThirtyDaysAgoAreRemovedAndOnlyOu
                             fs::file_time_type::clock::now() - std::chrono::hours(24 * c.daysOld));
     }
     editor::RemoveOldUnsavedEdits(platform::Utf8ToUtf16(Folder().string()), now);
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(fs::exists(Folder() / c.name), !c.removed) << c.name;
+    }
 }
 
 TEST_F(UnsavedEditsTest, ANewFileIsNeverMadeOverOrThroughAnotherFile) {

@@ -48,8 +48,9 @@ inline std::vector<std::uint8_t> Utf16Le(std::u16string_view text) {
 // A language file as the format wants it: the byte-order mark, then the text.
 inline std::vector<std::uint8_t> LanguageFile(std::u16string_view text, bool byteOrderMark = true) {
     std::vector<std::uint8_t> bytes;
-    if (byteOrderMark)
+    if (byteOrderMark) {
         bytes = {0xFF, 0xFE};
+    }
     const auto body = Utf16Le(text);
     bytes.insert(bytes.end(), body.begin(), body.end());
     return bytes;
@@ -75,8 +76,9 @@ class WorkingDirectory {
 inline language::FilePlaces PlacesIn(const std::filesystem::path& configFolder,
                                      std::vector<std::filesystem::path> languageFolders = {}) {
     language::FilePlaces places{configFolder.u16string(), {}};
-    for (const auto& folder : languageFolders)
+    for (const auto& folder : languageFolders) {
         places.languageFolders.push_back(folder.u16string());
+    }
     return places;
 }
 

@@ -1,46 +1,43 @@
+// The language setting and the language files: where each is found and
+// kept, what the button switches, what a file that cannot be used does.
+// A read-only file and a working folder removed under the program are in
+// language_posix_test.cpp.
+
 #include "language/language.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "platform/settings_file.h"
 #include "tests/language/fake_dialog.h"
+#include "tests/language/language_fixture.h"
+#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
+namespace fs = std::filesystem;
 using languagetest::FakeDialog;
+using languagetest::kMain;
 using languagetest::LanguageFile;
+using languagetest::LanguageTest;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
 
-constexpr std::uint16_t kMain = 129;
-
-class LanguageTest : public ::testing::Test {
-  protected:
-    void WriteFile(const std::string& name, std::u16string_view text) {
-        WriteBytes(dir.File(name), LanguageFile(text));
-    }
-    void WriteSetting(const std::string& text) {
-        WriteBytes(dir.File("OPTION.ini"), std::vector<std::uint8_t>(text.begin(), text.end()));
-    }
-    std::string Setting() const {
-        const auto bytes = ReadBytes(dir.File("OPTION.ini"));
-        return {bytes.begin(), bytes.end()};
-    }
-    int Init() { return language.Init(languagetest::PlacesIn(ConfigFolder())); }
-    std::filesystem::path ConfigFolder() const { return home.File("config") / "gaffer"; }
-
-    testsupport::TempDir dir;
-    testsupport::TempDir home;
-    languagetest::WorkingDirectory cwd{dir.Path()};
-    CLanguage language;
-    FakeDialog dialog{{1053, 1055}};
-};
+void MakeFifo([[maybe_unused]] const fs::path& path) {
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+#endif
+}
 
 TEST_F(LanguageTest, FirstStartReadsEnglishCreatesTheSettingAndAppliesEnglish) {
     WriteFile("english.txt", u"0129 main\r\n1053 Open\r\n-1\r\n");
@@ -104,9 +101,10 @@ TEST_F(LanguageTest, LanguageFilesAreLookedForInTheWorkingFolderThenTheProgramsF
         const bool present[] = {c.inWorking, c.inProgram, c.inData};
         for (std::size_t i = 0; i < 3; ++i) {
             std::filesystem::remove(folders[i].first->File("chinese.txt"));
-            if (present[i])
+            if (present[i]) {
                 WriteBytes(folders[i].first->File("chinese.txt"),
                            LanguageFile(u"0129\r\n1053 " + std::u16string(folders[i].second)));
+            }
         }
         CLanguage lookup;
         FakeDialog shown;
@@ -121,34 +119,58 @@ TEST_F(LanguageTest, LanguageFilesAreLookedForInTheWorkingFolderThenTheProgramsF
 // Found by trying: a language file that is a link to a device, a FIFO or a
 // huge file ended, hung or stalled the window. None is read now; a link to
 // a regular file is read as that file and left as it was.
-TEST_F(LanguageTest, ALanguageFileThatIsNoSensibleRegularFileIsNotRead) {
-    namespace fs = std::filesystem;
+struct UnusualFile {
+    const char* what;
+    bool posixOnly;  // FIFOs, devices and symbolic links
+    bool read;
+    std::function<void(const fs::path& file, const fs::path& other)> make;
+};
+
+void PrintTo(const UnusualFile& file, std::ostream* os) {
+    *os << file.what;
+}
+
+const UnusualFile kUnusualFiles[] = {
+    {"a link to /dev/zero", true, false,
+     [](const fs::path& p, const fs::path&) { fs::create_symlink("/dev/zero", p); }},
+    {"a FIFO", true, false, [](const fs::path& p, const fs::path&) { MakeFifo(p); }},
+    {"a huge file", false, false,
+     [](const fs::path& p, const fs::path& other) {
+         fs::copy_file(other, p);
+         fs::resize_file(p, language::kMaxLanguageFileBytes + 1);
+     }},
+    {"a link to another file", true, true,
+     [](const fs::path& p, const fs::path& other) { fs::create_symlink(other, p); }},
+};
+
+class UnusualLanguageFileTest : public LanguageTest,
+                                public ::testing::WithParamInterface<UnusualFile> {};
+
+TEST_P(UnusualLanguageFileTest, IsReadOnlyWhenItIsASensibleRegularFile) {
+    const UnusualFile& c = GetParam();
+    if (c.posixOnly) {
+        GAFFER_SKIP_ON_WINDOWS("FIFOs, devices and symbolic links");
+    }
     const auto good = LanguageFile(u"0129\r\n1053 打开\r\n");
     WriteBytes(home.File("other.txt"), good);
-    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
-        {"a huge file",
-         [&](const fs::path& p) {
-             WriteBytes(p, good);
-             fs::resize_file(p, language::kMaxLanguageFileBytes + 1);
-         }},
-        {"a link to another file",
-         [&](const fs::path& p) { fs::create_symlink(home.File("other.txt"), p); }},
-    };
     ASSERT_EQ(Init(), 1);
-    for (const auto& [what, make] : cases) {
-        SCOPED_TRACE(what);
-        const fs::path file = dir.File("chinese.txt");
-        fs::remove(file);
-        make(file);
-        FakeDialog shown;
-        const bool isLink = std::string_view(what) == "a link to another file";
-        EXPECT_EQ(language.ApplyLanguage(CLanguage::kChinese, kMain, shown), isLink ? 1 : 0);
-        EXPECT_EQ(shown.setCount, isLink ? 1 : 0);
-    }
+    c.make(dir.File("chinese.txt"), home.File("other.txt"));
+    FakeDialog shown;
+    EXPECT_EQ(language.ApplyLanguage(CLanguage::kChinese, kMain, shown), c.read ? 1 : 0);
+    EXPECT_EQ(shown.setCount, c.read ? 1 : 0);
     EXPECT_EQ(ReadBytes(home.File("other.txt")), good);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusualLanguageFileTest, ::testing::ValuesIn(kUnusualFiles),
+                         [](const auto& row) {
+                             std::string name;
+                             for (const char c : std::string_view(row.param.what)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) {
+                                     name += c;
+                                 }
+                             }
+                             return name;
+                         });
 
 TEST_F(LanguageTest, TheFilesStayInTheFolderOfStartUp) {
     WriteFile("chinese.txt", u"0129\r\n1053 打开\r\n");
@@ -228,20 +250,6 @@ TEST_F(LanguageTest, MissingOrUnopenableFilesReturnZeroAndKeepTheNewSetting) {
     EXPECT_EQ(dialog.setCount, 0);
 }
 
-// The installed copy's files belong to the system: they are only read.
-TEST_F(LanguageTest, AReadOnlyFileIsApplied) {
-    WriteFile("chinese.txt", u"0129\r\n1053 打开\r\n");
-    chmod(dir.Path().c_str(), 0755);
-    ASSERT_EQ(Init(), 1);
-    // The exit status carries the result and the number of texts set.
-    const auto apply = [this] {
-        const int result = language.ApplyLanguage(CLanguage::kChinese, kMain, dialog);
-        return result * 10 + dialog.setCount;
-    };
-    chmod(dir.File("chinese.txt").c_str(), 0444);
-    EXPECT_EQ(languagetest::RunUnprivileged(apply), 11);
-}
-
 TEST(LanguageWithoutInit, HasNoStoreAndDoesNothing) {
     testsupport::TempDir dir;
     const languagetest::WorkingDirectory cwd(dir.Path());
@@ -254,17 +262,6 @@ TEST(LanguageWithoutInit, HasNoStoreAndDoesNothing) {
     EXPECT_EQ(dialog.setCount, 0);
     EXPECT_TRUE(language.WorkingDirectory().empty());
     EXPECT_FALSE(std::filesystem::exists(dir.File("OPTION.ini")));
-}
-
-TEST(LanguageWithoutInit, FailsWhenTheWorkingDirectoryIsGone) {
-    testsupport::TempDir dir;
-    std::filesystem::create_directory(dir.File("gone"));
-    const languagetest::WorkingDirectory cwd(dir.File("gone"));
-    std::filesystem::remove(dir.File("gone"));
-    CLanguage language;
-    FakeDialog dialog;
-    EXPECT_EQ(language.Init(), 0);
-    EXPECT_EQ(language.ApplyCurrent(kMain, dialog), 0);
 }
 
 }  // namespace

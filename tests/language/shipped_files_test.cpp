@@ -34,8 +34,9 @@ const Texts& MainWindowTexts() {
                                    control.kind == ControlKind::kStatic;
             const bool setAtRunTime = control.id == ids::kLink || control.id == ids::kPlayerCount ||
                                       control.id == ids::kCardCount;
-            if (fixedKind && !control.text.empty() && !setAtRunTime)
+            if (fixedKind && !control.text.empty() && !setAtRunTime) {
                 t[static_cast<std::uint16_t>(control.id)] = std::u16string(control.text);
+            }
         }
         return t;
     }();
@@ -57,8 +58,9 @@ bool IsAbbreviation(int id) {
 
 bool HasCjk(std::u16string_view text) {
     for (char16_t c : text) {
-        if (c >= 0x4E00 && c <= 0x9FFF)
+        if (c >= 0x4E00 && c <= 0x9FFF) {
             return true;
+        }
     }
     return false;
 }
@@ -98,10 +100,12 @@ TEST_F(ShippedFilesTest, EnglishRepeatsTheWindowsOwnTexts) {
 TEST_F(ShippedFilesTest, ChineseRelabelsTheSameControls) {
     const Texts chinese = Apply(CLanguage::kChinese);
     std::set<std::uint16_t> ids, expected;
-    for (const auto& [id, text] : chinese)
+    for (const auto& [id, text] : chinese) {
         ids.insert(id);
-    for (const auto& [id, text] : MainWindowTexts())
+    }
+    for (const auto& [id, text] : MainWindowTexts()) {
         expected.insert(id);
+    }
     ASSERT_EQ(ids, expected);
 
     for (const auto& [id, english] : MainWindowTexts()) {
@@ -137,8 +141,9 @@ TEST_F(ShippedFilesTest, BothFilesKeepTheFormat) {
         EXPECT_EQ(bytes[0], 0xFF) << name;
         EXPECT_EQ(bytes[1], 0xFE) << name;
         std::u16string text;
-        for (std::size_t i = 2; i < bytes.size(); i += 2)
+        for (std::size_t i = 2; i < bytes.size(); i += 2) {
             text.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
+        }
         ASSERT_TRUE(text.ends_with(u"\r\n-1\r\n")) << name << " ends its section with -1";
         std::size_t start = 0;
         for (std::size_t lf = text.find(u'\n'); lf != std::u16string::npos;

@@ -92,16 +92,18 @@ TEST(Utf16LineReader, ReadsUnitsLittleEndianInPiecesAndNoticesTheEnd) {
 
 TEST(Utf16LineReader, ReadsEveryUnitAndDropsALoneLastByte) {
     std::u16string text;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 5000; ++i) {
         text.push_back(static_cast<char16_t>(0x4E00 + i));
+    }
     auto bytes = languagetest::Utf16Le(text);
     bytes.push_back(0x41);
     language::CUtf16LineReader reader(bytes);
 
     std::u16string got;
     char16_t unit = 0;
-    while (reader.ReadUnit(unit))
+    while (reader.ReadUnit(unit)) {
         got.push_back(unit);
+    }
     EXPECT_EQ(got, text);
     EXPECT_TRUE(reader.AtEnd());
 }

@@ -88,15 +88,30 @@ for size in 16 32 48 64 128 256; do
 done
 grep -q '<svg ' "$usr/share/icons/hicolor/scalable/apps/$app.svg" || fail "the SVG icon holds no svg"
 
-# The man pages: roff that man reads without a warning, gaffer-cli's with
-# every subcommand of its help.
+# The man pages: roff that man reads without a warning, with the sections
+# of the include files, gaffer-cli's with every subcommand of its help.
 for page in gaffer gaffer-cli; do
     file="$usr/share/man/man1/$page.1.gz"
     title="$(echo "$page" | tr a-z A-Z)"
     zcat "$file" | grep -q "^\.TH $title \"1\"" || fail "$page.1 has no title line"
     warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$file" 2>&1 >/dev/null)" || true
     [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
+    for section in 'EXIT STATUS' ENVIRONMENT FILES EXAMPLES 'SEE ALSO'; do
+        zcat "$file" | grep -qx "\.SH \"\?$section\"\?" || fail "$page.1 has no $section section"
+    done
 done
+
+# The licence, as the metainfo names it and the copyright file holds it.
+grep -qx '  <project_license>MIT</project_license>' "$usr/share/metainfo/$app.metainfo.xml" ||
+    fail "the metainfo does not name the MIT licence"
+copyright="$usr/share/doc/gaffer/copyright"
+grep -qx 'License: MIT' "$copyright" || fail "the copyright file does not name the MIT licence"
+license="$(cd "$(dirname "$0")/../.." && pwd)/LICENSE"
+diff <(sed -n '/^Permission/,$p' "$license") \
+    <(sed -n '/^License: MIT$/,$p' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//') ||
+    fail "the copyright file's licence text is not LICENSE's"
+grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$license")" "$copyright" ||
+    fail "the copyright file's holder is not LICENSE's"
 
 # Everything below runs from an empty folder, with a home of its own and
 # only the variables a login gives.

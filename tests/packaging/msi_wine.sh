@@ -2,7 +2,7 @@
 # The MSI installer as a Windows user meets it, under Wine in the build's
 # prefix: an older version installed, then this one over it (one entry left
 # in the installed programs, with its version and publisher; the user's
-# setting kept); the programs, language files and README in the user's
+# setting kept); the programs, language files, README and licence in the user's
 # programs folder, the same bytes as packed; the Start menu shortcut, whose
 # target runs; the installed gaffer-cli on a demo league; then the
 # uninstall, which leaves nothing but the user's own file.
@@ -76,7 +76,7 @@ msiexec /i "$msi" || fail "msiexec /i failed"
     fail "the entry's publisher is '$(entry "$new_code" Publisher)'"
 
 # The files, as packed; the user's setting through the upgrade.
-for file in gaffer.exe gaffer-cli.exe english.txt chinese.txt README.txt; do
+for file in gaffer.exe gaffer-cli.exe english.txt chinese.txt README.txt LICENSE.txt; do
     cmp -s "$stage/$file" "$installed/$file" || fail "$file is not installed as packed"
 done
 [ -f "$installed/OPTION.ini" ] || fail "the upgrade lost the user's OPTION.ini"

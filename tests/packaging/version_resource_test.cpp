@@ -21,8 +21,9 @@ std::vector<std::uint8_t> VersionInfo(const wchar_t* file) {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
     std::vector<std::uint8_t> data(size);
-    if (size == 0 || !GetFileVersionInfoW(file, 0, size, data.data()))
+    if (size == 0 || !GetFileVersionInfoW(file, 0, size, data.data())) {
         data.clear();
+    }
     return data;
 }
 
@@ -30,8 +31,9 @@ std::wstring Text(std::vector<std::uint8_t>& info, const std::wstring& name) {
     void* value = nullptr;
     UINT length = 0;
     const std::wstring path = L"\\StringFileInfo\\040904B0\\" + name;
-    if (!VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0)
+    if (!VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) {
         return L"(none)";
+    }
     return static_cast<const wchar_t*>(value);
 }
 
@@ -59,8 +61,9 @@ TEST(VersionResource, EachPackedProgramNamesItsProductVersionAndMaker) {
                                  HIWORD(numbers->dwFileVersionLS),
                                  LOWORD(numbers->dwFileVersionLS)};
         const DWORD want[] = {GAFFER_VERSION_MAJOR, GAFFER_VERSION_MINOR, GAFFER_VERSION_PATCH, 0};
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(version[i], want[i]) << "part " << i << " of the file version";
+        }
         EXPECT_EQ(numbers->dwProductVersionMS, numbers->dwFileVersionMS);
         EXPECT_EQ(numbers->dwProductVersionLS, numbers->dwFileVersionLS);
         EXPECT_EQ(numbers->dwFileType, static_cast<DWORD>(VFT_APP));

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# The Windows packages as they are shipped: the same five files in the zip
+# The Windows packages as they are shipped: the same six files in the zip
 # and the MSI, the programs stripped of their debug sections and symbols
 # (the build's own keep theirs), the MSI a per-user install with its
-# shortcut and upgrade code, and the README naming every command of
-# gaffer-cli, the Windows version needed and the user's folders.
-#   windows_packages.sh BUILD_DIR STAGE ZIP MSI OBJDUMP GAFFER_CLI WORK_DIR
+# shortcut, upgrade code and licence, the licence's text, and the README
+# naming every command of gaffer-cli, the Windows version needed, the
+# user's folders and the licence.
+#   windows_packages.sh BUILD_DIR STAGE ZIP MSI OBJDUMP GAFFER_CLI WORK_DIR ROOT
 set -euo pipefail
-build=$1 stage=$2 zip=$3 msi=$4 objdump=$5 cli=$6 work=$7
+build=$1 stage=$2 zip=$3 msi=$4 objdump=$5 cli=$6 work=$7 root=$8
 
 failures=0
 fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
-files="README.txt chinese.txt english.txt gaffer-cli.exe gaffer.exe"
+files="LICENSE.txt README.txt chinese.txt english.txt gaffer-cli.exe gaffer.exe"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -51,6 +52,12 @@ table Shortcut | grep -q '^GafferShortcut	ProgramMenuFolder	Gaffer	StartMenuShor
     fail "no Start menu shortcut to gaffer.exe: $(table Shortcut)"
 upgrade="$(table Property | awk '$1 == "UpgradeCode" {print $2}')"
 table Upgrade | grep -q "^$upgrade		" || fail "no upgrade of older versions in the MSI"
+table Property | grep -q $'^ARPCOMMENTS\t.*MIT licence' ||
+    fail "the MSI's entry does not name the licence: $(table Property | grep ARPCOMMENTS)"
+
+# The licence goes with every copy, in Windows' line ends.
+tr -d '\r' <"$stage/LICENSE.txt" | cmp -s - "$root/LICENSE" || fail "LICENSE.txt is not the project's LICENSE"
+grep -q $'\r$' "$stage/LICENSE.txt" || fail "LICENSE.txt has no CR LF lines"
 
 # The README, in the words of the programs it comes with.
 readme="$stage/README.txt"
@@ -59,7 +66,7 @@ for sub in $("$cli" help | tr -d '\r' | sed -n '/^Subcommands:/,/^$/s/^  \([a-z-
     grep -qw -- "$sub" "$readme" || fail "README.txt does not name the command $sub"
 done
 for text in 'Windows 10 version 1903' '%LOCALAPPDATA%\gaffer\backups' '%LOCALAPPDATA%\gaffer\unsaved' \
-    '%APPDATA%\gaffer' 'OPTION.ini'; do
+    '%APPDATA%\gaffer' 'OPTION.ini' 'LICENSE.txt' 'MIT licence'; do
     grep -qF -- "$text" "$readme" || fail "README.txt does not say $text"
 done
 

@@ -124,8 +124,9 @@ TEST(PathTest, AbsolutePathsAreThoseFromARoot) {
                            {u"KONAMI/ML_01.bin", false},
                            {u"", false},
                            {u"./EDIT.bin", false}};
-    for (const Case& c : common)
+    for (const Case& c : common) {
         EXPECT_EQ(platform::IsAbsolutePath(c.path), c.absolute) << platform::Utf16ToUtf8(c.path);
+    }
 #ifdef _WIN32
     const Case windows[] = {{u"C:\\Games\\EDIT.bin", true},
                             {u"z:/tmp/EDIT.bin", true},
@@ -136,6 +137,7 @@ TEST(PathTest, AbsolutePathsAreThoseFromARoot) {
 #else
     const Case windows[] = {{u"C:\\Games\\EDIT.bin", false}, {u"\\EDIT.bin", false}};
 #endif
-    for (const Case& c : windows)
+    for (const Case& c : windows) {
         EXPECT_EQ(platform::IsAbsolutePath(c.path), c.absolute) << platform::Utf16ToUtf8(c.path);
+    }
 }

@@ -40,8 +40,9 @@ class NativeNameTest : public ::testing::TestWithParam<NameCase> {};
 
 // Both ways: the bytes give the path, and the path gives back every byte.
 TEST_P(NativeNameTest, RoundTripsByteForByte) {
-    if (testsupport::kOnWindows && platform::Utf8ToUtf16(GetParam().native) != GetParam().path)
+    if (testsupport::kOnWindows && platform::Utf8ToUtf16(GetParam().native) != GetParam().path) {
         GTEST_SKIP() << "POSIX by nature (names of bytes that are not UTF-8): not on Windows";
+    }
     EXPECT_EQ(platform::PathFromNative(GetParam().native), GetParam().path);
     EXPECT_EQ(platform::NativePath(GetParam().path), GetParam().native);
 }
@@ -89,21 +90,25 @@ TEST(NativePathTest, EveryShortByteStringRoundTrips) {
     };
     for (int a = 0; a < 256; ++a) {
         check(std::string(1, static_cast<char>(a)));
-        for (int b = 0; b < 256; ++b)
+        for (int b = 0; b < 256; ++b) {
             check({static_cast<char>(a), static_cast<char>(b)});
+        }
     }
     constexpr std::array<unsigned char, 22> kEdges = {
         0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
         0xC2, 0xDF, 0xE0, 0xE1, 0xED, 0xEF, 0xF0, 0xF3, 0xF4, 0xF5, 0xFF};
-    for (const unsigned char a : kEdges)
-        for (const unsigned char b : kEdges)
+    for (const unsigned char a : kEdges) {
+        for (const unsigned char b : kEdges) {
             for (const unsigned char c : kEdges) {
                 const std::string three{static_cast<char>(a), static_cast<char>(b),
                                         static_cast<char>(c)};
                 check(three);
-                for (const unsigned char d : kEdges)
+                for (const unsigned char d : kEdges) {
                     check(three + static_cast<char>(d));
+                }
             }
+        }
+    }
     EXPECT_EQ(checked, 256u + 65536u + 22u * 22u * 22u * (1u + 22u));
 }
 
@@ -130,8 +135,9 @@ TEST(NativePathTest, TextWithLoneSurrogatesGivesTheseBytes) {
         {"two highs then an escape-range low", Units({0xD800, 0xD800, 0xDCFF}),
          "\xEF\xBF\xBD\xF0\x90\x83\xBF"},
     };
-    for (const TextCase& c : cases)
+    for (const TextCase& c : cases) {
         EXPECT_EQ(platform::NativePath(c.path), c.native) << c.what;
+    }
     // Such text is no name the system gave, so it need not come back as it
     // was: the bytes read back as the name they are.
     EXPECT_EQ(platform::PathFromNative(platform::NativePath(Units({0xDCC3, 0xDCA9}))), u"\u00E9");

@@ -37,8 +37,9 @@ const std::vector<std::uint8_t> kOldB = {3, 3}, kNewB = {4, 4, 4, 4, 4};
 
 std::vector<std::string> EntriesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -138,8 +139,9 @@ TEST_F(PairTest, WithoutUnnamedFilesNoNamedTemporaryStays) {
 TEST_F(PairTest, OnlyOurOwnStaleTemporariesAreRemoved) {
     // A process that has ended: its pid is free until something reuses it.
     const pid_t ended = fork();
-    if (ended == 0)
+    if (ended == 0) {
         _exit(0);
+    }
     waitpid(ended, nullptr, 0);
     const std::string dead = std::to_string(ended), alive = std::to_string(getppid());
     const struct {
@@ -162,8 +164,9 @@ TEST_F(PairTest, OnlyOurOwnStaleTemporariesAreRemoved) {
         {".a.bin.gaffer-99999999-0.tmp", false, "no process ever has that id"},
         {".a.bin.gaffer-" + dead + "-0.tmp.bak", false, "another ending"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         WriteBytes(dir.File(c.name), {7});
+    }
     // A link of our form (it is not the file it names) and, as root, a file
     // of another user.
     const std::string link = ".b.bin.gaffer-" + dead + "-7.tmp";
@@ -173,8 +176,9 @@ TEST_F(PairTest, OnlyOurOwnStaleTemporariesAreRemoved) {
     const bool asRoot = geteuid() == 0 && chown(dir.File(foreign).c_str(), 65534, 65534) == 0;
 
     ASSERT_TRUE(SavePair().ok);
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(fs::exists(dir.File(c.name)), !c.removed) << c.name << ": " << c.why;
+    }
     EXPECT_TRUE(fs::is_symlink(dir.File(link)));
     EXPECT_EQ(ReadBytes(dir.File("a.bin")), kNewA) << "the link's target is not touched";
     if (asRoot) {
@@ -191,8 +195,9 @@ void CorruptNewFilesIn(const std::string& folder, std::size_t size) {
         const std::string link = fs::read_symlink(entry.path(), error).string();
         const std::string name = fs::path(link).filename().string();
         if (error || fs::path(link).parent_path() != folder ||
-            !(name.starts_with("#") || (name.starts_with(".") && name.ends_with(".tmp"))))
+            !(name.starts_with("#") || (name.starts_with(".") && name.ends_with(".tmp")))) {
             continue;
+        }
         const int fd = open(entry.path().c_str(), O_RDWR | O_CLOEXEC);
         struct stat st {};
         std::uint8_t first = 0;
@@ -201,8 +206,9 @@ void CorruptNewFilesIn(const std::string& folder, std::size_t size) {
             first ^= 0xFF;
             EXPECT_EQ(pwrite(fd, &first, 1, 0), 1);
         }
-        if (fd >= 0)
+        if (fd >= 0) {
             close(fd);
+        }
     }
 }
 
@@ -213,10 +219,12 @@ TEST_F(PairTest, AFileThatReadsBackOtherThanItWasWrittenIsNeverPutInPlace) {
     for (const bool named : {false, true}) {
         SCOPED_TRACE(named ? "a named temporary file" : "an unnamed file");
         platform::SetReplaceSeam([&](ReplaceStep step, const std::string& target) {
-            if (named && step == ReplaceStep::kCreateUnnamed)
+            if (named && step == ReplaceStep::kCreateUnnamed) {
                 return EOPNOTSUPP;
-            if (step == ReplaceStep::kReadBack && target.ends_with("b.bin"))
+            }
+            if (step == ReplaceStep::kReadBack && target.ends_with("b.bin")) {
                 CorruptNewFilesIn(dir.Path().string(), kNewB.size());
+            }
             return 0;
         });
         const auto outcome = SavePair();
@@ -234,8 +242,9 @@ TEST_F(PairTest, AFileThatReadsBackOtherThanItWasWrittenIsNeverPutInPlace) {
 TEST_F(PairTest, TheFoldersAreSyncedOnlyAfterBothRenames) {
     std::vector<ReplaceStep> steps;
     platform::SetReplaceSeam([&](ReplaceStep step, const std::string&) {
-        if (step == ReplaceStep::kRename || step == ReplaceStep::kSyncFolder)
+        if (step == ReplaceStep::kRename || step == ReplaceStep::kSyncFolder) {
             steps.push_back(step);
+        }
         return 0;
     });
     ASSERT_TRUE(SavePair().ok);
@@ -261,10 +270,11 @@ TEST(NewFileTest, IsNeverMadeThroughALinkNorOverAFileThatAppeared) {
               std::string::npos)
         << message;
     platform::FileError error;
-    for (const char* name : {"dangling.bin", "to-existing.bin", "existing.bin"})
+    for (const char* name : {"dangling.bin", "to-existing.bin", "existing.bin"}) {
         EXPECT_EQ(platform::CreateFileAtomically(dir.Wide(name), kNewA, error),
                   platform::CreateResult::kExists)
             << name;
+    }
     EXPECT_TRUE(outside().empty());
     EXPECT_EQ(ReadBytes(dir.File("existing.bin")), kOldA);
 
@@ -280,13 +290,15 @@ TEST(NewFileTest, IsNeverMadeThroughALinkNorOverAFileThatAppeared) {
         SCOPED_TRACE(c.name);
         const fs::path target = dir.File(c.name);
         platform::SetReplaceSeam([&](ReplaceStep step, const std::string&) {
-            if (step == ReplaceStep::kCreateUnnamed && !c.unnamed)
+            if (step == ReplaceStep::kCreateUnnamed && !c.unnamed) {
                 return EOPNOTSUPP;
+            }
             if (step == ReplaceStep::kRename && !fs::exists(fs::symlink_status(target))) {
-                if (c.link)
+                if (c.link) {
                     fs::create_symlink(dir.File("elsewhere") / c.name, target);
-                else
+                } else {
                     WriteBytes(target, kOldB);
+                }
             }
             return 0;
         });
@@ -345,10 +357,11 @@ class SignalTest : public PairTest, public ::testing::WithParamInterface<SignalC
 TEST_P(SignalTest, ASignalDuringASaveLeavesNoTemporaryFile) {
     const SignalCase& c = GetParam();
     platform::ReplaceSeam named;
-    if (!c.unnamed)
+    if (!c.unnamed) {
         named = [](ReplaceStep step, const std::string&) {
             return step == ReplaceStep::kCreateUnnamed ? EOPNOTSUPP : 0;
         };
+    }
     testsupport::BlockedChild child(
         c.step, c.file, [&] { return SavePair().ok ? 0 : 1; }, named);
     ASSERT_TRUE(child.WaitUntilBlocked());
@@ -410,8 +423,9 @@ TEST(ReplacementTest, ANonRegularTargetIsRefusedAndLeftAsItIs) {
 }
 
 TEST(ReplacementTest, OwnerGroupAndModeAreKept) {
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         GTEST_SKIP() << "only root can give a file to another user";
+    }
     testsupport::TempDir dir;
     WriteBytes(dir.File("save.bin"), kOldA);
     constexpr uid_t kNobody = 65534;

@@ -1,36 +1,31 @@
+// Settings parsing: sections and keys, the values read, the encodings a
+// settings file comes in, what a write keeps, and files that are no
+// settings. The permission bits kept by a write are tested in
+// settings_file_posix_test.cpp.
+
 #include "platform/settings_file.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <ostream>
+#include <string>
 
 #include "platform/text.h"
+#include "tests/platform/settings_file_fixture.h"
+#include "tests/support/system.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-class SettingsFileTest : public ::testing::Test {
-  protected:
-    void Write(const std::string& text) {
-        std::ofstream(dir.File("OPTION.ini"), std::ios::binary) << text;
-    }
-    std::string Read() const {
-        std::ifstream in(dir.File("OPTION.ini"), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    int ReadInt(std::u16string_view section, std::u16string_view key) const {
-        return platform::ReadProfileInt(path, section, key, -99);
-    }
-
-    testsupport::TempDir dir;
-    std::u16string path = dir.Wide("OPTION.ini");
-};
+namespace fs = std::filesystem;
+using testsupport::SettingsFileTest;
 
 TEST_F(SettingsFileTest, MissingFileSectionOrKeyGivesTheDefault) {
     EXPECT_EQ(ReadInt(u"OPTION", u"Language"), -99);
@@ -136,70 +131,84 @@ TEST_F(SettingsFileTest, WriteFailsWhereNoFileCanBeMade) {
     EXPECT_FALSE(platform::WriteProfileString(u"", u"OPTION", u"Language", u"1"));
 }
 
+void MakeFifo([[maybe_unused]] const fs::path& path) {
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+#endif
+}
+
 // Found by trying: a settings file that was a link to /dev/zero ended the
 // program, a FIFO hung it, a huge file took seconds and gigabytes, and a
 // link to another file had the key appended to that file. Now none of them
 // is read as settings (a link to a regular file reads as that file) and
 // none is written: what stands at the path, and what a link names, stay as
 // they were.
-TEST_F(SettingsFileTest, HostileFilesAreNeitherReadNorWritten) {
-    namespace fs = std::filesystem;
+struct HostileFile {
+    const char* what;
+    bool posixOnly;  // FIFOs, devices and symbolic links
+    int read;
+    std::function<void(const fs::path& file, const testsupport::TempDir& other)> make;
+};
+
+void PrintTo(const HostileFile& file, std::ostream* os) {
+    *os << file.what;
+}
+
+const std::string kNotes = "[OPTION]\nLanguage=1\n";
+
+const HostileFile kHostileFiles[] = {
+    {"a link to /dev/zero", true, -99,
+     [](const fs::path& p, const auto&) { fs::create_symlink("/dev/zero", p); }},
+    {"a FIFO", true, -99, [](const fs::path& p, const auto&) { MakeFifo(p); }},
+    {"a huge file", false, -99,
+     [](const fs::path& p, const auto&) {
+         std::ofstream(p, std::ios::binary) << kNotes;
+         fs::resize_file(p, platform::kMaxSettingsFileBytes + 1);
+     }},
+    {"a link to another file", true, 1,
+     [](const fs::path& p, const auto& other) { fs::create_symlink(other.File("notes.txt"), p); }},
+    {"a dangling link", true, -99,
+     [](const fs::path& p, const auto& other) { fs::create_symlink(other.File("none"), p); }},
+    {"a folder", false, -99, [](const fs::path& p, const auto&) { fs::create_directory(p); }},
+};
+
+class HostileSettingsFileTest : public SettingsFileTest,
+                                public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(HostileSettingsFileTest, IsNeitherReadNorWritten) {
+    const HostileFile& c = GetParam();
+    if (c.posixOnly) {
+        GAFFER_SKIP_ON_WINDOWS("FIFOs, devices and symbolic links");
+    }
     const testsupport::TempDir other;
     const fs::path target = other.File("notes.txt");
-    const std::string notes = "[OPTION]\nLanguage=1\n";
-    struct Case {
-        const char* what;
-        std::function<void(const fs::path&)> make;
-        int read;
-    };
-    const Case cases[] = {
-        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, -99},
-        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, -99},
-        {"a huge file",
-         [&](const fs::path& p) {
-             std::ofstream(p, std::ios::binary) << notes;
-             fs::resize_file(p, platform::kMaxSettingsFileBytes + 1);
-         },
-         -99},
-        {"a link to another file", [&](const fs::path& p) { fs::create_symlink(target, p); }, 1},
-        {"a dangling link", [&](const fs::path& p) { fs::create_symlink(other.File("none"), p); },
-         -99},
-        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, -99},
-    };
+    std::ofstream(target, std::ios::binary) << kNotes;
     const fs::path file = dir.File("OPTION.ini");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::ofstream(target, std::ios::binary | std::ios::trunc) << notes;
-        c.make(file);
-        const auto before = fs::symlink_status(file);
-        const auto size = fs::is_regular_file(before) ? fs::file_size(file) : 0;
+    c.make(file, other);
+    const auto before = fs::symlink_status(file);
+    const auto size = fs::is_regular_file(before) ? fs::file_size(file) : 0;
 
-        EXPECT_EQ(ReadInt(u"OPTION", u"Language"), c.read);
-        EXPECT_FALSE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
-        EXPECT_EQ(fs::symlink_status(file).type(), before.type());
-        if (fs::is_regular_file(before)) {
-            EXPECT_EQ(fs::file_size(file), size);
-        }
-        std::ifstream in(target, std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), notes);
-        EXPECT_FALSE(fs::exists(other.File("none")));
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1) << "no file left";
-        fs::remove_all(file);
+    EXPECT_EQ(ReadInt(u"OPTION", u"Language"), c.read);
+    EXPECT_FALSE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
+    EXPECT_EQ(fs::symlink_status(file).type(), before.type());
+    if (fs::is_regular_file(before)) {
+        EXPECT_EQ(fs::file_size(file), size);
     }
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kNotes);
+    EXPECT_FALSE(fs::exists(other.File("none")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1) << "no file left";
 }
 
-TEST_F(SettingsFileTest, WriteReplacesTheFileAndKeepsItsPermissions) {
-    Write("[OPTION]\nLanguage=1\n");
-    ASSERT_EQ(chmod(dir.File("OPTION.ini").c_str(), 0604), 0);
-    struct stat before {};
-    ASSERT_EQ(stat(dir.File("OPTION.ini").c_str(), &before), 0);
-    ASSERT_TRUE(platform::WriteProfileString(path, u"OPTION", u"Language", u"0"));
-    struct stat after {};
-    ASSERT_EQ(stat(dir.File("OPTION.ini").c_str(), &after), 0);
-    EXPECT_NE(after.st_ino, before.st_ino) << "a new file put in place, not the old one rewritten";
-    EXPECT_EQ(after.st_mode & 07777, 0604u);
-    EXPECT_EQ(Read(), "[OPTION]\nLanguage=0\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Kinds, HostileSettingsFileTest, ::testing::ValuesIn(kHostileFiles),
+                         [](const auto& row) {
+                             std::string name;
+                             for (const char c : std::string_view(row.param.what)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) {
+                                     name += c;
+                                 }
+                             }
+                             return name;
+                         });
 
 }  // namespace

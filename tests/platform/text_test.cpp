@@ -19,8 +19,9 @@ void PrintTo(const Utf8Case& c, std::ostream* os) {
 std::string CaseName(const ::testing::TestParamInfo<Utf8Case>& info) {
     std::string name = info.param.what;
     for (char& c : name) {
-        if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
             c = '_';
+        }
     }
     return name;
 }
@@ -63,6 +64,32 @@ TEST(Utf16ToUtf8Test, EncodesEveryPlaneAndReplacesUnpairedSurrogates) {
 TEST(Utf16ToUtf8Test, RoundTripsWellFormedText) {
     const std::u16string text = u"M\u00FCller \u7403\u961F \U00010348 \uFFFF";
     EXPECT_EQ(platform::Utf8ToUtf16(platform::Utf16ToUtf8(text)), text);
+}
+
+// WTF-8 keeps what UTF-8 cannot: each unpaired surrogate as its own three
+// bytes, both ways; everything else as UTF-8 has it.
+TEST(Wtf8Test, KeepsUnpairedSurrogatesBothWays) {
+    const struct {
+        const char* what;
+        std::u16string utf16;
+        std::string wtf8;
+    } cases[] = {
+        {"text and a pair", u"Jos\u00E9 \U0001F600", "Jos\xC3\xA9 \xF0\x9F\x98\x80"},
+        {"lone high", std::u16string(u"ML_\xD800.bin"), "ML_\xED\xA0\x80.bin"},
+        {"lone low", std::u16string(u"\xDFFF"), "\xED\xBF\xBF"},
+        {"low before high", std::u16string(u"\xDC00\xD83D"), "\xED\xB0\x80\xED\xA0\xBD"},
+        {"high at the end", std::u16string(u"end\xDBFF"), "end\xED\xAF\xBF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platform::Utf16ToWtf8(c.utf16), c.wtf8);
+        EXPECT_EQ(platform::Wtf8ToUtf16(c.wtf8), c.utf16);
+    }
+    // Bytes that are neither UTF-8 nor a surrogate's are replaced as
+    // Utf8ToUtf16 replaces them (the cut ED 9F at the end is one subpart),
+    // and do not hide a surrogate after them.
+    EXPECT_EQ(platform::Wtf8ToUtf16("\xE2\xED\xA0\x80\xFF\xED\x9F"),
+              std::u16string(u"\uFFFD\xD800\uFFFD\uFFFD"));
 }
 
 }  // namespace

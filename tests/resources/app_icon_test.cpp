@@ -62,13 +62,15 @@ std::uint32_t Channel(std::uint32_t argb, int shift) {
 }
 
 bool IsBlendOfChalk(std::uint32_t argb) {
-    if (Channel(argb, 24) != 0xFF)
+    if (Channel(argb, 24) != 0xFF) {
         return false;
+    }
     for (const int shift : {16, 8, 0}) {
         const std::uint32_t turf = std::min({Channel(kGrass, shift), Channel(kStripe, shift)});
         const std::uint32_t v = Channel(argb, shift);
-        if (v <= turf || v >= Channel(kChalk, shift))
+        if (v <= turf || v >= Channel(kChalk, shift)) {
             return false;
+        }
     }
     return true;
 }
@@ -117,9 +119,10 @@ TEST(AppIconTest, IsSymmetricAtEverySize) {
             for (int x = 0; x < size; ++x) {
                 const bool mirrored =
                     at(x, y) == at(size - 1 - x, y) && at(x, y) == at(x, size - 1 - y);
-                if (!mirrored && asymmetric++ < 5)
+                if (!mirrored && asymmetric++ < 5) {
                     ADD_FAILURE() << "size " << size << ": pixel " << x << ", " << y
                                   << " differs from its mirror images";
+                }
             }
         }
         EXPECT_EQ(asymmetric, 0) << "size " << size;
@@ -138,12 +141,14 @@ TEST(AppIconTest, WindowIconIsTheDescriptionAt32Pixels) {
 // the 32-pixel icon: within half a pixel's diagonal of its centre.
 bool OnRingEdge(int x, int y) {
     for (const resources::IconShape& s : resources::AppIconShapes()) {
-        if (s.kind != resources::IconShapeKind::kRing)
+        if (s.kind != resources::IconShapeKind::kRing) {
             continue;
+        }
         const double outer = (s.right - s.left) / 2;
         const double d = std::hypot(x + 0.5 - (s.left + outer), y + 0.5 - (s.top + outer));
-        if (std::abs(d - outer) < 0.71 || std::abs(d - (outer - s.line)) < 0.71)
+        if (std::abs(d - outer) < 0.71 || std::abs(d - (outer - s.line)) < 0.71) {
             return true;
+        }
     }
     return false;
 }
@@ -161,11 +166,13 @@ TEST(AppIconTest, LargerSizesAverageToThe32PixelIcon) {
             for (int x = 0; x < 32; ++x) {
                 for (const int shift : {24, 16, 8, 0}) {
                     std::uint32_t sum = 0;
-                    for (int dy = 0; dy < k; ++dy)
-                        for (int dx = 0; dx < k; ++dx)
+                    for (int dy = 0; dy < k; ++dy) {
+                        for (int dx = 0; dx < k; ++dx) {
                             sum += Channel(
                                 large[static_cast<std::size_t>((y * k + dy) * size + x * k + dx)],
                                 shift);
+                        }
+                    }
                     const int mean = static_cast<int>(sum / static_cast<std::uint32_t>(k * k));
                     const int want = static_cast<int>(
                         Channel(small[static_cast<std::size_t>(y * 32 + x)], shift));
@@ -183,8 +190,9 @@ TEST(AppIconTest, PitchCoversTheSameShareAtEverySize) {
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const auto pixels = resources::DrawAppIcon(size);
         double alpha = 0;
-        for (const std::uint32_t p : pixels)
+        for (const std::uint32_t p : pixels) {
             alpha += Channel(p, 24) / 255.0;
+        }
         EXPECT_NEAR(alpha / (size * size), 30.0 * 24.0 / (32.0 * 32.0), 0.002) << size;
     }
 }
@@ -205,8 +213,9 @@ TEST(AppIconTest, ShapesCoverTheirLinesOnly) {
         {&ring, 5, 0.5, true},  {&ring, 9.5, 5, true},    {&ring, 5, 5, false},
         {&ring, 5, 1.2, false}, {&ring, 0.5, 0.5, false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(resources::Covers(*c.shape, c.x, c.y), c.covered) << c.x << ", " << c.y;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "platform/ui/dialog.h"
@@ -54,8 +55,9 @@ class Dialog129FitTest : public ::testing::Test {
 
 TEST_F(Dialog129FitTest, TheDialogFaceIsThePlatformsWithItsDialogUnits) {
     if (!DialogFaceIsMetric()) {
-        if (!skipReason_.empty())
+        if (!skipReason_.empty()) {
             GTEST_SKIP() << skipReason_;
+        }
         return;
     }
     // The platform's base units for its 8-point dialog face.
@@ -68,8 +70,9 @@ TEST_F(Dialog129FitTest, TheDialogFaceIsThePlatformsWithItsDialogUnits) {
 
 TEST_F(Dialog129FitTest, EveryTextFitsItsControl) {
     if (!DialogFaceIsMetric()) {
-        if (!skipReason_.empty())
+        if (!skipReason_.empty()) {
             GTEST_SKIP() << skipReason_;
+        }
         return;
     }
     int measured = 0;
@@ -86,6 +89,32 @@ TEST_F(Dialog129FitTest, EveryTextFitsItsControl) {
         ++measured;
     }
     EXPECT_GT(measured, 100);
+}
+
+// On a monitor of another DPI every text fits that fits at 96, whatever the
+// face (the platform's own measure of its text on its control's room).
+TEST_F(Dialog129FitTest, AtOtherDpisEveryTextFitsThatFitsAt96) {
+    if (!ui_test::SetDpi(dialog_, 96)) {
+        GTEST_SKIP() << "the toolkit scales the window's drawing itself";
+    }
+    std::vector<int> fitting;
+    for (const ControlTemplate& c : resources::Dialog129().controls) {
+        if (c.id != platform::ui::kNoControlId && (!c.text.empty() || !c.items.empty()) &&
+            ui_test::MeasureText(*dialog_.GetDlgItem(c.id)).Fits()) {
+            fitting.push_back(c.id);
+        }
+    }
+    EXPECT_GT(fitting.size(), 100u);
+    for (const UINT dpi : {144u, 192u}) {
+        SCOPED_TRACE(dpi);
+        ASSERT_TRUE(ui_test::SetDpi(dialog_, dpi));
+        for (const int id : fitting) {
+            const ui_test::TextFit fit = ui_test::MeasureText(*dialog_.GetDlgItem(id));
+            EXPECT_TRUE(fit.Fits())
+                << id << " needs " << fit.needed.cx << " x " << fit.needed.cy << " pixels, has "
+                << fit.available.cx << " x " << fit.available.cy;
+        }
+    }
 }
 
 TEST_F(Dialog129FitTest, AControlTakingRoomForItsTextOverlapsNoOther) {

@@ -11,8 +11,9 @@ namespace {
 
 std::uint32_t At(const std::vector<std::uint8_t>& bytes, std::size_t offset, int size) {
     std::uint32_t value = 0;
-    for (int i = size; i-- > 0;)
+    for (int i = size; i-- > 0;) {
         value = value << 8 | bytes[offset + static_cast<std::size_t>(i)];
+    }
     return value;
 }
 

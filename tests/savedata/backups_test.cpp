@@ -10,11 +10,16 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -213,75 +218,101 @@ TEST_F(Backups, BackupsOfASaveRefusedLaterAreKeptAndOnlyNeededOnesCanFailIt) {
 // user, not a link, of exactly the size of its kind), orders them by when
 // they were made, whatever their names say, and never takes the one just
 // made. The planted files are made in the order listed, oldest first.
-TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
-    GAFFER_SKIP_ON_WINDOWS("symbolic links");
-    enum Plant { kBackup, kSmall, kLink };
-    struct Planted {
-        std::string name;
-        Plant plant;
-    };
-    const auto days = [](int first, int last, const char* year) {
-        std::vector<Planted> list;
-        for (int day = first; first <= last ? day <= last : day >= last;
-             day += first <= last ? 1 : -1) {
-            char name[64];
-            std::snprintf(name, sizeof name, "ML_01-%s01%02dT120000Z.bin", year, day);
-            list.push_back({name, kBackup});
+enum class Plant { kBackup, kSmall, kLink };
+struct Planted {
+    std::string name;
+    Plant plant;
+};
+
+// Backups of ML_01 named for the days first to last (either way round) of
+// January of the year, planted in that order.
+std::vector<Planted> Days(int first, int last, const char* year) {
+    std::vector<Planted> list;
+    for (int day = first; first <= last ? day <= last : day >= last;
+         day += first <= last ? 1 : -1) {
+        char name[64];
+        std::snprintf(name, sizeof name, "ML_01-%s01%02dT120000Z.bin", year, day);
+        list.push_back({name, Plant::kBackup});
+    }
+    return list;
+}
+
+std::vector<Planted> Join(std::vector<Planted> a, const std::vector<Planted>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct Pruning {
+    const char* what;
+    std::vector<Planted> planted;
+    std::vector<std::string> removed;
+};
+
+void PrintTo(const Pruning& row, std::ostream* os) {
+    *os << row.what;
+}
+
+const Pruning kPrunings[] = {
+    {"the two made first go, though their names are the newest",
+     Days(21, 1, "2020"),
+     {"ML_01-20200121T120000Z.bin", "ML_01-20200120T120000Z.bin"}},
+    {"with the new one exactly 20: none goes", Days(1, 19, "2020"), {}},
+    {"backups dated in the future do not outlive the new one",
+     Days(1, 20, "2099"),
+     {"ML_01-20990101T120000Z.bin"}},
+    {"a file named like a backup but of another size stays",
+     Join({{"ML_01-20000101T000010Z.bin", Plant::kSmall}}, Days(1, 20, "2020")),
+     {"ML_01-20200101T120000Z.bin"}},
+    {"a link named like a backup stays",
+     Join({{"ML_01-20000101T000011Z.bin", Plant::kLink}}, Days(1, 20, "2020")),
+     {"ML_01-20200101T120000Z.bin"}},
+};
+
+class PruningTest : public Backups, public ::testing::WithParamInterface<Pruning> {};
+
+TEST_P(PruningTest, TakesOnlyTheOldestOfOurOwnBackups) {
+    const Pruning& c = GetParam();
+    for (const auto& p : c.planted) {
+        if (p.plant == Plant::kLink) {
+            GAFFER_SKIP_ON_WINDOWS("symbolic links");
         }
-        return list;
-    };
-    const auto join = [](std::vector<Planted> a, const std::vector<Planted>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
-    const struct {
-        const char* name;
-        std::vector<Planted> planted;
-        std::vector<std::string> removed;
-    } cases[] = {
-        {"the two made first go, though their names are the newest",
-         days(21, 1, "2020"),
-         {"ML_01-20200121T120000Z.bin", "ML_01-20200120T120000Z.bin"}},
-        {"with the new one exactly 20: none goes", days(1, 19, "2020"), {}},
-        {"backups dated in the future do not outlive the new one",
-         days(1, 20, "2099"),
-         {"ML_01-20990101T120000Z.bin"}},
-        {"files named like backups but no backups stay",
-         join({{"ML_01-20000101T000010Z.bin", kSmall}, {"ML_01-20000101T000011Z.bin", kLink}},
-              days(1, 20, "2020")),
-         {"ML_01-20200101T120000Z.bin"}},
-    };
+    }
     const auto elsewhere = dir.File("elsewhere.bin");
     WriteBytes(elsewhere, mlBefore);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(backups.Path());
-        std::filesystem::create_directories(backups.Path());
-        savedata::ForgetBackupsOfThisRun();
-        for (const auto& p : c.planted) {
-            const auto path = backups.Path() / p.name;
-            if (p.plant == kLink) {
-                std::filesystem::create_symlink(elsewhere, path);
-            } else {
-                WriteBytes(path, {1});
-                if (p.plant == kBackup) {
-                    std::filesystem::resize_file(path, mlBefore.size());
-                }
+    std::filesystem::create_directories(backups.Path());
+    for (const auto& p : c.planted) {
+        const auto path = backups.Path() / p.name;
+        if (p.plant == Plant::kLink) {
+            std::filesystem::create_symlink(elsewhere, path);
+        } else {
+            WriteBytes(path, {1});
+            if (p.plant == Plant::kBackup) {
+                std::filesystem::resize_file(path, mlBefore.size());
             }
-            WaitPastTheMakingOf(path, dir.File("probe.bin"));
         }
-        data.MLBuffer()[5000] ^= 0x01;
-        ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
-        ASSERT_EQ(data.GetBackupsMade().size(), 1u);
-        EXPECT_TRUE(std::filesystem::exists(data.GetBackupsMade()[0])) << "the one just made";
-        const auto names = backups.Names();
-        for (const auto& p : c.planted) {
-            const bool gone = std::count(c.removed.begin(), c.removed.end(), p.name) != 0;
-            EXPECT_EQ(std::count(names.begin(), names.end(), p.name), gone ? 0 : 1) << p.name;
-        }
-        EXPECT_EQ(ReadBytes(elsewhere), mlBefore);
+        WaitPastTheMakingOf(path, dir.File("probe.bin"));
     }
+    data.MLBuffer()[5000] ^= 0x01;
+    ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
+    ASSERT_EQ(data.GetBackupsMade().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(data.GetBackupsMade()[0])) << "the one just made";
+    const auto names = backups.Names();
+    for (const auto& p : c.planted) {
+        const bool gone = std::count(c.removed.begin(), c.removed.end(), p.name) != 0;
+        EXPECT_EQ(std::count(names.begin(), names.end(), p.name), gone ? 0 : 1) << p.name;
+    }
+    EXPECT_EQ(ReadBytes(elsewhere), mlBefore);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, PruningTest, ::testing::ValuesIn(kPrunings), [](const auto& row) {
+    std::string name;
+    for (const char c : std::string_view(row.param.what)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            name += c;
+        }
+    }
+    return name;
+});
 
 // The backup a restore puts back is never pruned, and nothing is pruned
 // before the save has succeeded. The backup of a save put back stays: a
@@ -525,7 +556,6 @@ TEST_F(Backups, ASavePutBackLeavesBothFilesAndKeepsTheirStateOnce) {
     }
 }
 
-#ifndef _WIN32
 // A save killed after it replaced the save and before EDIT.bin leaves the
 // replaced save beside it as a kept old file, the only copy of it when the
 // save made no backups. The next save, whatever it saves, keeps that file
@@ -533,6 +563,8 @@ TEST_F(Backups, ASavePutBackLeavesBothFilesAndKeepsTheirStateOnce) {
 // target or the newest backup, it goes; where no backup can be made, it
 // stays. It is never simply removed.
 TEST_F(Backups, WhatASaveKilledBetweenItsRenamesLeftBecomesABackup) {
+    GAFFER_SKIP_ON_WINDOWS("fork and signals");
+#ifndef _WIN32
     const auto old = [&] {
         std::vector<std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
@@ -641,8 +673,8 @@ TEST_F(Backups, WhatASaveKilledBetweenItsRenamesLeftBecomesABackup) {
                 << "a backup made from it is one this save made";
         }
     }
-}
 #endif
+}
 
 TEST(BackupNames, AreReadBackFromTheEnd) {
     const struct {
@@ -675,6 +707,14 @@ TEST(BackupNames, AreReadBackFromTheEnd) {
     }
     EXPECT_EQ(savedata::BackupStemOf("ML_01.bin"), "ML_01");
     EXPECT_EQ(savedata::BackupStemOf("save.dat"), "save.dat");
+}
+
+TEST(BackupFolder, IsTheOneGivenWhereOneIsGiven) {
+    const testsupport::BackupFolder given;
+    EXPECT_EQ(savedata::BackupFolder(), platform::PathFromNative(given.Path().string()));
+    setenv("GAFFER_BACKUP_DIR", "", 1);
+    EXPECT_NE(savedata::BackupFolder(), platform::PathFromNative(given.Path().string()))
+        << "an empty one counts as none given";
 }
 
 TEST(BackupFolder, ComesFromTheEnvironmentInOrder) {

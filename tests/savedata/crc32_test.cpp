@@ -21,21 +21,24 @@ std::uint32_t ReferenceCrc(std::span<const std::uint8_t> data) {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
-        for (int bit = 0; bit < 8; ++bit)
+        for (int bit = 0; bit < 8; ++bit) {
             c = (c & 1u) != 0 ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+        }
         table[n] = c;
     }
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (const std::uint8_t b : data)
+    for (const std::uint8_t b : data) {
         crc = (crc >> 8) ^ table[(crc ^ b) & 0xFFu];
+    }
     return ~crc;
 }
 
 std::vector<std::uint8_t> RandomBytes(std::size_t size, std::uint32_t seed) {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> bytes(size);
-    for (auto& b : bytes)
+    for (auto& b : bytes) {
         b = static_cast<std::uint8_t>(random());
+    }
     return bytes;
 }
 
@@ -64,8 +67,9 @@ TEST(Crc32Test, CoversOnlyStartToEnd) {
 TEST(Crc32Test, EveryPathMatchesTheTable) {
     const auto bytes = RandomBytes(4096 + 64, 12);
     for (const auto path : crc32::kPaths) {
-        if (!crc32::CanRun(path))
+        if (!crc32::CanRun(path)) {
             continue;
+        }
         SCOPED_TRACE(static_cast<int>(path));
         for (std::size_t size = 0; size <= 1100; ++size) {
             const std::size_t offset = size % 64;
@@ -90,16 +94,18 @@ TEST(Crc32Test, WholeImagesMatchTheTable) {
     const CCrc32 crc;
     std::vector<std::vector<std::uint8_t>> inputs;
     for (const std::size_t size : {savedata::FileSizeOf(savedata::FileKind::kEdit),
-                                   savedata::FileSizeOf(savedata::FileKind::kMasterLeague)})
+                                   savedata::FileSizeOf(savedata::FileKind::kMasterLeague)}) {
         inputs.push_back(RandomBytes(size, static_cast<std::uint32_t>(size)));
+    }
     inputs.emplace_back(100'000, 0x00);
     inputs.emplace_back(100'000, 0xFF);
     inputs.emplace_back(100'000, 0x00).front() = 0x80;
     inputs.emplace_back(100'000, 0x00).back() = 0x01;
-    for (const auto& input : inputs)
+    for (const auto& input : inputs) {
         EXPECT_EQ(crc.Compute(input.data(), input.size(), 384),
                   ReferenceCrc(std::span(input).subspan(384)))
             << input.size() << " bytes";
+    }
 }
 
 // The range starts at 384 and the stored field (392-395) counts as zeros.

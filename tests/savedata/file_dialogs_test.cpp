@@ -1,48 +1,24 @@
 // The data manager's file dialogs through the platform's file chooser: what a
 // confirmed, empty or cancelled answer does to the path, where the dialogs
-// start, what a refused open leaves, and what happens when no chooser is
-// installed (the command-line tool).
+// go on starting, what a refused open leaves, and what happens when no
+// chooser is installed (the command-line tool). Where the first dialog
+// starts, found from the home folder, is in file_dialogs_posix_test.cpp.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "platform/file_chooser.h"
-#include "platform/text.h"
+#include "platform/documents_folder.h"
 #include "savedata/filestore.h"
 #include "savedata/league_builder.h"
 #include "savedata/savedata.h"
+#include "tests/savedata/file_dialogs_fixture.h"
 #include "tests/support/league_files.h"
-#include "tests/support/scoped_home.h"
 
 namespace {
 
-class FakeChooser : public platform::FileChooser {
-  public:
-    std::optional<std::u16string> ChooseFile(const platform::FileDialogRequest& request) override {
-        requests.push_back(request);
-        return answer;
-    }
-    std::optional<std::u16string> answer;
-    std::vector<platform::FileDialogRequest> requests;
-};
-
-class FileDialogsTest : public ::testing::Test {
-  protected:
-    FileDialogsTest() : previous_(platform::InstallFileChooser(&chooser)) {
-        std::filesystem::create_directories(home.Konami());
-    }
-    ~FileDialogsTest() override { platform::InstallFileChooser(previous_); }
-    static std::u16string Wide(const std::filesystem::path& path) {
-        return platform::Utf8ToUtf16(path.string());
-    }
-    testsupport::ScopedHome home;
-    FakeChooser chooser;
-
-  private:
-    platform::FileChooser* previous_;
-};
+using testsupport::FileDialogsTest;
 
 TEST_F(FileDialogsTest, BrowseReplacesThePathOnlyWithAConfirmedNonEmptyChoice) {
     const CFileStore store(u"", 1, 1);
@@ -76,18 +52,20 @@ TEST_F(FileDialogsTest, BrowseReplacesThePathOnlyWithAConfirmedNonEmptyChoice) {
 TEST_F(FileDialogsTest, OnlyAConfirmedEditBinDialogMovesTheDefaultFolder) {
     CSaveData data;
     ASSERT_EQ(data.Init(), 1);
+    // Where the first dialogs start: the game's folder in the documents
+    // folder, or the nearest folder of it that is there.
     const std::u16string documents = data.GetDefaultFolder();
-    ASSERT_EQ(documents, Wide(home.Konami()));
+    const std::u16string start = platform::DialogStartFolder(documents).value_or(documents);
     std::filesystem::create_directories(home.Path() / "games/Save");
     const std::u16string games = Wide(home.Path() / "games/Save");
 
-    chooser.answer = games + u"/ML_01.BIN";
+    chooser.answer = In(games, u"ML_01.BIN");
     EXPECT_EQ(data.ChooseMLFile(1), 1);
     EXPECT_EQ(data.GetDefaultFolder(), documents);
     chooser.answer = std::nullopt;
     EXPECT_EQ(data.ChooseEditFile(1), 0);
     EXPECT_EQ(data.GetDefaultFolder(), documents);
-    chooser.answer = games + u"/Edit.BIN";
+    chooser.answer = In(games, u"Edit.BIN");
     EXPECT_EQ(data.ChooseEditFile(1), 1);
     EXPECT_EQ(data.GetDefaultFolder(), games);
 
@@ -96,37 +74,11 @@ TEST_F(FileDialogsTest, OnlyAConfirmedEditBinDialogMovesTheDefaultFolder) {
     data.ChooseEditFile(0);
     data.ChooseMLFile(0);
     ASSERT_EQ(chooser.requests.size(), 5u);
-    EXPECT_EQ(chooser.requests[0].initialPath, documents + u"/ML*.bin");
-    EXPECT_EQ(chooser.requests[1].initialPath, documents + u"/EDIT.bin");
-    EXPECT_EQ(chooser.requests[2].initialPath, documents + u"/EDIT.bin");
-    EXPECT_EQ(chooser.requests[3].initialPath, games + u"/Edit.BIN");
-    EXPECT_EQ(chooser.requests[4].initialPath, games + u"/ML_01.BIN");
-}
-
-// A folder that is gone (the game's folder never made, a chosen folder
-// removed since) is not where a dialog starts: the next one that is there
-// is. A save dialog with no file chosen yet starts there too, on no name.
-TEST_F(FileDialogsTest, DialogsStartInAFolderThatIsThere) {
-    CSaveData data;
-    ASSERT_EQ(data.Init(), 1);
-    std::filesystem::remove_all(home.Documents());
-    chooser.answer = std::nullopt;
-    data.ChooseEditFile(1);
-    data.ChooseEditFile(0);
-    chooser.answer = Wide(home.Path() / "gone/EDIT.bin");
-    data.ChooseEditFile(1);
-    chooser.answer = std::nullopt;
-    data.ChooseMLFile(1);
-    ASSERT_EQ(chooser.requests.size(), 4u);
-    const std::u16string documents = Wide(home.Documents());
-    EXPECT_EQ(chooser.requests[0].initialPath, Wide(home.Path()) + u"/EDIT.bin")
-        << "no documents folder either: the home folder";
-    EXPECT_EQ(chooser.requests[1].initialPath, Wide(home.Path()) + u"/");
-    EXPECT_EQ(data.GetDefaultFolder(), Wide(home.Path() / "gone"));
-    std::filesystem::create_directories(home.Documents());
-    data.ChooseMLFile(1);
-    EXPECT_EQ(chooser.requests[3].initialPath, Wide(home.Path()) + u"/ML*.bin");
-    EXPECT_EQ(chooser.requests.back().initialPath, documents + u"/ML*.bin");
+    EXPECT_EQ(chooser.requests[0].initialPath, In(start, u"ML*.bin"));
+    EXPECT_EQ(chooser.requests[1].initialPath, In(start, u"EDIT.bin"));
+    EXPECT_EQ(chooser.requests[2].initialPath, In(start, u"EDIT.bin"));
+    EXPECT_EQ(chooser.requests[3].initialPath, In(games, u"Edit.BIN"));
+    EXPECT_EQ(chooser.requests[4].initialPath, In(games, u"ML_01.BIN"));
 }
 
 // A refused file never becomes the path of its kind: the save dialog would
@@ -147,7 +99,7 @@ TEST_F(FileDialogsTest, ARefusedOpenGivesThePathBack) {
     const std::u16string edit = dir.Wide("EDIT.bin"), ml = dir.Wide("ML_TEST.bin"),
                          bad = dir.Wide("short.bin");
     // The refused EDIT.bin's dialog moved the default folder all the same.
-    const std::u16string none = Wide(dir.Path()) + u"/";
+    const std::u16string none = In(Wide(dir.Path()), u"");
     const Step steps[] = {
         {bad, &CSaveData::OpenEditFile, Outcome::kRefused, none, none},
         {edit, &CSaveData::OpenEditFile, Outcome::kLoaded, edit, none},
@@ -168,8 +120,9 @@ TEST_F(FileDialogsTest, ARefusedOpenGivesThePathBack) {
         chooser.answer = std::nullopt;
         chooser.requests.clear();
         data.ChooseEditFile(0);
-        if (data.IsEditLoaded())
+        if (data.IsEditLoaded()) {
             data.ChooseMLFile(0);
+        }
         EXPECT_EQ(chooser.requests.at(0).initialPath, step.editPath);
         if (data.IsMLLoaded()) {
             EXPECT_EQ(chooser.requests.at(1).initialPath, step.mlPath);

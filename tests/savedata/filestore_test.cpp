@@ -52,8 +52,9 @@ TEST_F(FileStoreTest, RefusesWrongSizesMissingFilesAndUninitialisedStores) {
 
 TEST_F(FileStoreTest, TenBuffersAtMostUntilOneIsFreed) {
     std::uint8_t* buffers[10] = {};
-    for (auto*& b : buffers)
+    for (auto*& b : buffers) {
         ASSERT_EQ(Load(16, b), 1);
+    }
     std::uint8_t* eleventh = nullptr;
     EXPECT_EQ(Load(16, eleventh), 0);
     EXPECT_EQ(store.FreeBuffer(buffers[4]), 1);

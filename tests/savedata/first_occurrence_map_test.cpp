@@ -26,8 +26,9 @@ TEST(FirstOccurrenceMap, KeepsTheFirstValueOfEachIdAndForgetsOnReset) {
             map.Add(id, value);
             expected.try_emplace(id, value);
         }
-        for (const auto& [id, value] : expected)
+        for (const auto& [id, value] : expected) {
             ASSERT_EQ(map.Find(id), value) << "id " << id;
+        }
         EXPECT_FALSE(map.Find(0xFFFFFFFFu));
     }
     map.Reset(5);

@@ -41,8 +41,9 @@ TEST(Names, EachPlayerIsNamedThroughTheFirstMatchingTable) {
         .PutLink(2, 14, 901)   // no created record with this id
         .PutLink(3, 13, 555);  // a later link for 13 never wins
     const std::uint32_t ids[] = {11, 12, 13, 14, 15};
-    for (std::size_t i = 0; i < std::size(ids); ++i)
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
         league.PutPlayer(i, ids[i], 1);
+    }
     TempDir dir;
     auto data = testsupport::LoadLeague(league, dir);
     ASSERT_TRUE(data);

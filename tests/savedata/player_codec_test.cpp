@@ -86,15 +86,18 @@ class CodecAgainstTheTable : public ::testing::Test {
   protected:
     Record RandomRecord() {
         Record record(kRecordSize);
-        for (auto& b : record)
+        for (auto& b : record) {
             b = static_cast<std::uint8_t>(random());
+        }
         return record;
     }
     PlayerValues RandomValues(bool small) {
         PlayerValues values;
-        for (const auto& info : savedata::kAttributeGroups)
-            for (auto& v : savedata::GroupValues(values, info.group))
+        for (const auto& info : savedata::kAttributeGroups) {
+            for (auto& v : savedata::GroupValues(values, info.group)) {
                 v = static_cast<std::uint8_t>(small ? random() % 4 : random());
+            }
+        }
         return values;
     }
     std::mt19937 random{2011};

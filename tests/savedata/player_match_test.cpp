@@ -141,8 +141,9 @@ class PlayerFinder : public ::testing::Test {
         const auto parsed = ParsePlayerQuery(U16(text));
         EXPECT_EQ(parsed.error, "") << text;
         std::vector<std::uint16_t> views;
-        for (const auto& place : finder.Find(parsed.query))
+        for (const auto& place : finder.Find(parsed.query)) {
             views.push_back(place.view);
+        }
         return views;
     }
 

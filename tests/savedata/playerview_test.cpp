@@ -84,8 +84,9 @@ TEST(PlayerCodec, EachFieldLivesInItsOwnBitsBothWays) {
         Record record{};
         savedata::EncodePlayerFields(record, values);
         Record expected{};
-        for (const auto& [at, byte] : c.bytes)
+        for (const auto& [at, byte] : c.bytes) {
             expected[at] = byte;
+        }
         EXPECT_EQ(record, expected);
 
         PlayerValues decoded;
@@ -97,8 +98,9 @@ TEST(PlayerCodec, EachFieldLivesInItsOwnBitsBothWays) {
 Record RandomRecord(std::uint32_t seed) {
     std::mt19937 random(seed);
     Record r;
-    for (auto& b : r)
+    for (auto& b : r) {
         b = static_cast<std::uint8_t>(random());
+    }
     return r;
 }
 
@@ -107,13 +109,15 @@ Record RandomRecord(std::uint32_t seed) {
 Record PlainRecord(std::uint32_t seed) {
     auto r = RandomRecord(seed);
     r[7] = static_cast<std::uint8_t>(8 + seed % 15);
-    if ((r[64] & 0xC0) == 0xC0)
+    if ((r[64] & 0xC0) == 0xC0) {
         r[64] &= 0x7F;
+    }
     r[69] = static_cast<std::uint8_t>((r[69] & 0x3F) | ((r[69] & 0x80) ? 0xC0 : 0));
     r[71] = static_cast<std::uint8_t>((r[71] & ~0x0C) | ((r[71] & 0x08) ? 0x0C : 0));
     // Clear every card bit so the limit cannot apply; the other bits stay random.
-    for (std::size_t at : {50u, 55u, 57u, 59u, 67u, 68u})
+    for (std::size_t at : {50u, 55u, 57u, 59u, 67u, 68u}) {
         r[at] &= 0x7F;
+    }
     r[66] = r[74] = r[75] = 0;
     r[69] &= 0x3F;
     r[71] &= 0x73;
@@ -129,13 +133,15 @@ TEST(PlayerView, EncodingAFreshDecodeChangesNoByteOfEitherRecord) {
         auto record = PlainRecord(seed);
         auto training = Training{};
         std::mt19937 random(seed * 7);
-        for (auto& b : training)
+        for (auto& b : training) {
             b = static_cast<std::uint8_t>(random());
+        }
         // Byte 83 follows the GK position; make it agree so nothing normalises.
         const bool gk = (record[38] & 0x80) != 0;
         training[83] = static_cast<std::uint8_t>((training[83] & 0x3F) | (gk ? 0xC0 : 0));
-        if (!gk)
+        if (!gk) {
             training[82] &= 0x1F;
+        }
         const auto recordBefore = record;
         const auto trainingBefore = training;
 
@@ -162,10 +168,12 @@ TEST(PlayerView, WritesKeepEveryBitNoFieldOwns) {
 
     Record expected;
     expected.fill(0xFF);
-    for (std::size_t i = 38; i < 64; ++i)  // stats cleared, positions cleared
+    for (std::size_t i = 38; i < 64; ++i) {  // stats cleared, positions cleared
         expected[i] = i < 50 ? 0x00 : 0x80;
-    for (std::size_t at : {50u, 55u, 57u, 59u})  // S04, S01, S02, S03
+    }
+    for (std::size_t at : {50u, 55u, 57u, 59u}) {  // S04, S01, S02, S03
         expected[at] = 0x00;
+    }
     expected[7] = 7;
     expected[23] = 0xBF;
     expected[64] = 0x07;
@@ -270,9 +278,11 @@ const CardCase kCardCases[] = {
 
 std::vector<int> SetIndexes(std::span<const std::uint8_t> flags) {
     std::vector<int> set;
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        if (flags[i] != 0)
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        if (flags[i] != 0) {
             set.push_back(static_cast<int>(i));
+        }
+    }
     return set;
 }
 
@@ -284,10 +294,12 @@ TEST(PlayerView, CardLimitKeepsStylesFirstAndLowestNumbers) {
         CPlayerView view;
         ASSERT_TRUE(view.Decode(record));
         ASSERT_TRUE(view.DecodeTraining(training));
-        for (int i : c.style)
+        for (int i : c.style) {
             view.SetStyleCard(static_cast<std::uint8_t>(i), 1);
-        for (int i : c.skill)
+        }
+        for (int i : c.skill) {
             view.SetSkillCard(static_cast<std::uint8_t>(i), 1);
+        }
         ASSERT_TRUE(view.Encode());
         EXPECT_EQ(SetIndexes(view.Values().styleCards), c.keptStyle);
         EXPECT_EQ(SetIndexes(view.Values().skillCards), c.keptSkill);

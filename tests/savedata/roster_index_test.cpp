@@ -17,8 +17,9 @@ using testsupport::TempDir;
 
 std::vector<std::uint16_t> TeamIds(const TeamGroup& group) {
     std::vector<std::uint16_t> ids;
-    for (std::size_t t = 0; t < group.teamCount; ++t)
+    for (std::size_t t = 0; t < group.teamCount; ++t) {
         ids.push_back(group.teams[t].teamId);
+    }
     return ids;
 }
 
@@ -105,8 +106,9 @@ TEST(RosterIndex, PlayersAreFiledInTableOrderUnderTheFirstEntryOfTheirTeam) {
     league.SetGroupSizes({2, 1}).SetGroupOrder({0, 1});
     league.PutSlot(0, 10, 0).PutSlot(1, 11, 0).PutSlot(2, 10, 0);  // team 10 twice
     const std::uint16_t teams[] = {11, 10, 99, 10, 11, 10};
-    for (std::size_t i = 0; i < std::size(teams); ++i)
+    for (std::size_t i = 0; i < std::size(teams); ++i) {
         league.PutPlayer(i, static_cast<std::uint32_t>(100 + i), teams[i]);
+    }
     TempDir dir;
     auto data = testsupport::LoadLeague(league, dir);
     ASSERT_TRUE(data);
@@ -121,8 +123,9 @@ TEST(RosterIndex, PlayersAreFiledInTableOrderUnderTheFirstEntryOfTheirTeam) {
 TEST(RosterIndex, ATeamListsAtMost32Players) {
     LeagueBuilder league;
     league.SetGroupSizes({1}).SetGroupOrder({0}).PutSlot(0, 10, 0);
-    for (std::size_t i = 0; i < 40; ++i)
+    for (std::size_t i = 0; i < 40; ++i) {
         league.PutPlayer(i, static_cast<std::uint32_t>(1 + i), 10);
+    }
     TempDir dir;
     auto data = testsupport::LoadLeague(league, dir);
     ASSERT_TRUE(data);
@@ -133,8 +136,9 @@ TEST(RosterIndex, ATeamListsAtMost32Players) {
 
 TEST(RosterIndex, TrainingRecordsLinkByIndexAndTheLaterOneWins) {
     LeagueBuilder league;
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < 3; ++i) {
         league.PutPlayer(i, static_cast<std::uint32_t>(1 + i), 0);
+    }
     league.AddTraining(1, 0x000001).AddTraining(1, 0x000002).AddTraining(7, 0x000003);
     TempDir dir;
     auto data = testsupport::LoadLeague(league, dir);
@@ -185,8 +189,9 @@ TEST(RosterIndex, NothingIsBuiltUntilBothFilesAreLoaded) {
 TEST(RosterIndex, ARebuildAfterAnotherSaveKeepsNothingOfTheOldOne) {
     LeagueBuilder first;
     first.SetGroupSizes({1}).SetGroupOrder({0}).PutSlot(0, 10, 0);
-    for (std::size_t i = 0; i < 5; ++i)
+    for (std::size_t i = 0; i < 5; ++i) {
         first.PutPlayer(i, static_cast<std::uint32_t>(1 + i), 10);
+    }
     first.AddTraining(3, 0x7);
     LeagueBuilder second;
     second.SetGroupSizes({1}).SetGroupOrder({0}).PutSlot(0, 10, 0);

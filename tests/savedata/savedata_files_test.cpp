@@ -1,5 +1,8 @@
+// The data manager's files: loads and saves byte for byte, the checksum,
+// refused loads, failed writes. A file the user may not write, made so
+// with permission bits, is in savedata_files_posix_test.cpp.
+
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <functional>
 #include <optional>
@@ -12,79 +15,16 @@
 #include "savedata/image_writer.h"
 #include "savedata/ml_layout.h"
 #include "savedata/savedata.h"
+#include "tests/savedata/savedata_files_fixture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/support/unprivileged.h"
 
 namespace {
 
 using savedata::FileKind;
+using testsupport::Image;
 using testsupport::ReadBytes;
+using testsupport::SaveDataFilesTest;
 using testsupport::WriteBytes;
-
-std::vector<std::uint8_t> Image(FileKind kind, std::uint32_t seed) {
-    savedata::ImageWriter writer(kind);
-    writer.FillNoise(seed);
-    if (kind == FileKind::kMasterLeague)
-        writer.PutUtf16(savedata::ml::kTitleOffset, u"Season 3");
-    return writer.Finish();
-}
-
-// Loads and saves either kind through the same calls.
-struct KindOps {
-    FileKind kind;
-    void (CSaveData::*setPath)(std::u16string);
-    int (CSaveData::*load)();
-    int (CSaveData::*save)();
-    savedata::Bytes (CSaveData::*buffer)() const;
-    int (CSaveData::*loadFrom)(savedata::ConstBytes);
-    int (CSaveData::*loadInPlace)(savedata::Bytes);
-    std::optional<std::uint32_t> (CSaveData::*checksum)() const;
-};
-
-// Test names and failure messages say the kind, not the struct's bytes.
-void PrintTo(const KindOps& ops, std::ostream* os) {
-    *os << (ops.kind == FileKind::kEdit ? "EDIT.bin" : "Master League save");
-}
-
-const KindOps kEditOps{FileKind::kEdit,
-                       &CSaveData::SetEditPath,
-                       &CSaveData::LoadEdit,
-                       &CSaveData::SaveEdit,
-                       &CSaveData::EditBuffer,
-                       &CSaveData::LoadEditFrom,
-                       &CSaveData::LoadEditInPlace,
-                       &CSaveData::GetEditChecksum};
-const KindOps kMLOps{FileKind::kMasterLeague,   &CSaveData::SetMLPath,    &CSaveData::LoadML,
-                     &CSaveData::SaveML,        &CSaveData::MLBuffer,     &CSaveData::LoadMLFrom,
-                     &CSaveData::LoadMLInPlace, &CSaveData::GetMLChecksum};
-
-class SaveDataFilesTest : public ::testing::TestWithParam<KindOps> {
-  protected:
-    void SetUp() override { ASSERT_EQ(data.Init(), 1); }
-    const KindOps& Ops() const { return GetParam(); }
-    int LoadFrom(const std::string& name) {
-        (data.*Ops().setPath)(dir.Wide(name));
-        return (data.*Ops().load)();
-    }
-    int SaveTo(const std::string& name) {
-        (data.*Ops().setPath)(dir.Wide(name));
-        return (data.*Ops().save)();
-    }
-    savedata::Bytes Buffer() const { return (data.*Ops().buffer)(); }
-    // The three ways in, each under the path of `name`.
-    int LoadFromMemory(const std::string& name, savedata::ConstBytes image) {
-        (data.*Ops().setPath)(dir.Wide(name));
-        return (data.*Ops().loadFrom)(image);
-    }
-    int LoadInPlace(const std::string& name, savedata::Bytes image) {
-        (data.*Ops().setPath)(dir.Wide(name));
-        return (data.*Ops().loadInPlace)(image);
-    }
-    std::optional<std::uint32_t> Checksum() const { return (data.*Ops().checksum)(); }
-
-    testsupport::TempDir dir;
-    CSaveData data;
-};
 
 TEST_P(SaveDataFilesTest, LoadClearsTheFieldAndSaveReproducesTheFileByteForByte) {
     const auto original = Image(Ops().kind, 11);
@@ -203,8 +143,9 @@ TEST_P(SaveDataFilesTest, RefusedLoadsKeepThePreviousFile) {
 
 TEST_P(SaveDataFilesTest, ReloadingNeverAccumulatesBuffers) {
     WriteBytes(dir.File("good.bin"), Image(Ops().kind, 16));
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 12; ++i) {
         ASSERT_EQ(LoadFrom("good.bin"), 1) << "load " << i;
+    }
 }
 
 TEST_P(SaveDataFilesTest, AFailedWriteKeepsTheOldFile) {
@@ -218,27 +159,15 @@ TEST_P(SaveDataFilesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(SaveTo("no-such-folder/in.bin"), 0);
 }
 
-TEST_P(SaveDataFilesTest, AReadOnlyFileIsNotLoaded) {
-    WriteBytes(dir.File("ro.bin"), Image(Ops().kind, 18));
-    chmod(dir.File("ro.bin").c_str(), 0444);
-    chmod(dir.Path().c_str(), 0755);
-    EXPECT_EQ(testsupport::RunUnprivileged([this] { return LoadFrom("ro.bin"); }), 0);
-    chmod(dir.File("ro.bin").c_str(), 0666);
-    EXPECT_EQ(testsupport::RunUnprivileged([this] { return LoadFrom("ro.bin"); }), 1)
-        << "the same file loads once it may be written";
-}
-
-INSTANTIATE_TEST_SUITE_P(BothKinds, SaveDataFilesTest, ::testing::Values(kEditOps, kMLOps),
-                         [](const auto& kind) {
-                             return kind.param.kind == FileKind::kEdit ? "Edit" : "MasterLeague";
-                         });
+GAFFER_INSTANTIATE_FOR_BOTH_KINDS(SaveDataFilesTest);
 
 TEST(SaveDataTest, NothingLoadedNothingSaved) {
     testsupport::TempDir dir;
     CSaveData data;
     ASSERT_EQ(data.Init(), 1);
     const std::string folder = platform::Utf16ToUtf8(data.GetDefaultFolder());
-    EXPECT_EQ(folder.substr(folder.size() - 7), "/KONAMI");
+    EXPECT_EQ(platform::Utf8ToUtf16(folder.substr(folder.size() - 7)),
+              platform::kPathSeparator + std::u16string(u"KONAMI"));
     data.SetEditPath(dir.Wide("EDIT.bin"));
     data.SetMLPath(dir.Wide("ML.bin"));
     EXPECT_EQ(data.SaveEdit(), 0);

@@ -8,17 +8,19 @@
 namespace testsupport {
 
 BackupFolder::BackupFolder() {
-    if (const char* old = std::getenv("GAFFER_BACKUP_DIR"))
+    if (const char* old = std::getenv("GAFFER_BACKUP_DIR")) {
         previous_ = old;
+    }
     Redirect(Path().string());
     savedata::ForgetBackupsOfThisRun();
 }
 
 BackupFolder::~BackupFolder() {
-    if (previous_)
+    if (previous_) {
         setenv("GAFFER_BACKUP_DIR", previous_->c_str(), 1);
-    else
+    } else {
         unsetenv("GAFFER_BACKUP_DIR");
+    }
     savedata::ForgetBackupsOfThisRun();
 }
 
@@ -30,8 +32,9 @@ std::vector<std::string> BackupFolder::Names() const {
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(Path(), ec), end; !ec && it != end;
-         it.increment(ec))
+         it.increment(ec)) {
         names.push_back(it->path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

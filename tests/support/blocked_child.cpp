@@ -13,8 +13,9 @@ BlockedChild::BlockedChild(platform::ReplaceStep step, std::string targetEnd,
     // A socket for the release: sending to a child that a signal has ended
     // must not end the test with SIGPIPE.
     int ready[2], go[2];
-    if (pipe(ready) != 0 || socketpair(AF_UNIX, SOCK_STREAM, 0, go) != 0)
+    if (pipe(ready) != 0 || socketpair(AF_UNIX, SOCK_STREAM, 0, go) != 0) {
         return;
+    }
     pid_ = fork();
     if (pid_ == 0) {
         close(ready[0]);
@@ -23,8 +24,9 @@ BlockedChild::BlockedChild(platform::ReplaceStep step, std::string targetEnd,
             const bool here =
                 at == step && target.size() >= targetEnd.size() &&
                 target.compare(target.size() - targetEnd.size(), targetEnd.size(), targetEnd) == 0;
-            if (!here)
+            if (!here) {
                 return faults ? faults(at, target) : 0;
+            }
             char byte = 1;
             (void)!write(ready[1], &byte, 1);
             (void)!read(go[0], &byte, 1);
@@ -43,10 +45,12 @@ BlockedChild::~BlockedChild() {
         kill(pid_, SIGKILL);
         Wait();
     }
-    if (ready_ >= 0)
+    if (ready_ >= 0) {
         close(ready_);
-    if (go_ >= 0)
+    }
+    if (go_ >= 0) {
         close(go_);
+    }
 }
 
 bool BlockedChild::WaitUntilBlocked() {
@@ -66,8 +70,9 @@ void BlockedChild::Release() {
 
 int BlockedChild::Wait() {
     int status = 0;
-    if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_)
+    if (pid_ > 0 && waitpid(pid_, &status, 0) == pid_) {
         pid_ = -1;
+    }
     return status;
 }
 

@@ -11,10 +11,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "editor/editor_dlg.h"
 #include "platform/ui/scripted_prompter.h"
 #include "platform/ui/testing.h"
+#include "savedata/chosen_path.h"
 #include "savedata/league_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -44,6 +46,15 @@ savedata::PlayerValues KnownPlayer();
 savedata::PlayerValues OddPlayer();
 // With a noise seed, every byte the league does not place is random.
 savedata::LeagueBuilder KnownLeague(std::optional<std::uint32_t> noiseSeed = std::nullopt);
+
+// What a status line shows of a loaded file's path (folded where file names
+// ignore case).
+inline std::u16string EditLine(std::u16string_view path) {
+    return savedata::ShownEditPath(path);
+}
+inline std::u16string MLLine(std::u16string_view path) {
+    return savedata::ShownMLPath(path);
+}
 
 class EditorWindowTest : public ::testing::Test {
   protected:

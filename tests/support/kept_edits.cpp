@@ -10,8 +10,9 @@ namespace fs = std::filesystem;
 
 ScopedKeptEdits::ScopedKeptEdits(const TempDir& dir) {
     const char* was = std::getenv("XDG_STATE_HOME");
-    if (was != nullptr)
+    if (was != nullptr) {
         previous_ = was;
+    }
 #ifndef _WIN32
     setenv("XDG_STATE_HOME", dir.File("state").string().c_str(), 1);
 #else
@@ -25,10 +26,11 @@ ScopedKeptEdits::~ScopedKeptEdits() {
     std::error_code ec;
     fs::remove_all(Folder(), ec);
 #ifndef _WIN32
-    if (previous_)
+    if (previous_) {
         setenv("XDG_STATE_HOME", previous_->c_str(), 1);
-    else
+    } else {
         unsetenv("XDG_STATE_HOME");
+    }
 #endif
 }
 
@@ -44,9 +46,11 @@ fs::path ScopedKeptEdits::Folder() const {
 std::vector<fs::path> ScopedKeptEdits::EditsFiles() const {
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(Folder(), ec))
-        if (entry.path().extension() == ".json")
+    for (const auto& entry : fs::directory_iterator(Folder(), ec)) {
+        if (entry.path().extension() == ".json") {
             files.push_back(entry.path());
+        }
+    }
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
     return files;

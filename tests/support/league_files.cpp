@@ -32,8 +32,9 @@ std::unique_ptr<CSaveData> Load(const TempDir& dir, LoadBoth loadBoth) {
     data->SetMLPath(dir.Wide(kMLFileName));
     const bool loaded = loadBoth(*data);
     EXPECT_TRUE(loaded) << "the league for " << dir.Path() << " was refused";
-    if (!loaded)
+    if (!loaded) {
         return nullptr;
+    }
     data->RebuildIndex();
     return data;
 }

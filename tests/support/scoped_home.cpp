@@ -16,10 +16,11 @@ ScopedHome::ScopedHome() {
 
 ScopedHome::~ScopedHome() {
     for (const auto& [name, value] : previous_) {
-        if (value)
+        if (value) {
             setenv(name.c_str(), value->c_str(), 1);
-        else
+        } else {
             unsetenv(name.c_str());
+        }
     }
 }
 

@@ -15,14 +15,16 @@ TempDir::TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info != nullptr ? info->name() : "gaffer";
     for (char& c : name) {
-        if (c == '/')
+        if (c == '/') {
             c = '-';  // parameterised tests are named "Case/3"
+        }
     }
     for (;;) {
         path_ = std::filesystem::temp_directory_path() /
                 ("gaffer-" + name + "-" + std::to_string(random()));
-        if (std::filesystem::create_directory(path_))
+        if (std::filesystem::create_directory(path_)) {
             break;
+        }
     }
 }
 
@@ -34,7 +36,18 @@ TempDir::~TempDir() {
 }
 
 std::u16string TempDir::Wide(const std::string& name) const {
-    return platform::PathFromNative(File(name).string());
+    return testsupport::Wide(File(name).string());
+}
+
+std::u16string Wide(const std::string& native) {
+    return platform::PathFromNative(native);
+}
+
+std::optional<std::u16string> Wide(const std::optional<std::string>& native) {
+    if (!native) {
+        return std::nullopt;
+    }
+    return Wide(*native);
 }
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
@@ -47,8 +60,9 @@ void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file) {
     // One block read: a byte-wise iterator costs seconds per image under the sanitizers.
     std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
+    if (!in) {
         return {};
+    }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
     in.seekg(0);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+// A path a test holds in the system's form (std::filesystem's string()) in
+// the form the model, the platform calls and gaffer-cli's commands take.
+std::u16string Wide(const std::string& native);
+std::optional<std::u16string> Wide(const std::optional<std::string>& native);
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);

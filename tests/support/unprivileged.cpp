@@ -6,8 +6,9 @@
 namespace testsupport {
 
 int RunUnprivileged(const std::function<int()>& action) {
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         return action();
+    }
     const pid_t child = fork();
     if (child == 0) {
         constexpr uid_t kNobody = 65534;

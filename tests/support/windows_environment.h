@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 inline int setenv(const char* name, const char* value, int overwrite) {
-    if (overwrite == 0 && std::getenv(name) != nullptr)
+    if (overwrite == 0 && std::getenv(name) != nullptr) {
         return 0;
+    }
     return _putenv_s(name, value);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "platform/ui/color_native.h"
 #include "platform/ui/qt/wnd_host.h"
 
 namespace platform::ui {
@@ -12,8 +13,16 @@ namespace {
 void ApplyAnswer(WidgetHandle& handle, QWidget* widget, COLORREF textColor, const QColor& back) {
     QPalette palette = widget->palette();
     const QColor text = ToQColor(textColor);
-    // Disabled text keeps the toolkit's grey, as disabled controls do on the platform.
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    // Disabled text keeps the toolkit's grey, as disabled controls do on the
+    // platform; but for check boxes and drop-down lists, which stand
+    // disabled with the values the window shows (a rating's colour band, a
+    // card's text) and keep their disabled box and arrow.
+    const bool showsValue =
+        handle.kind == ControlKind::kCheckBox || handle.kind == ControlKind::kComboBox;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (group == QPalette::Disabled && !showsValue) {
+            continue;
+        }
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::Text, text);
         palette.setColor(group, QPalette::ButtonText, text);
@@ -66,3 +75,9 @@ void ApplyColourQuery(const std::shared_ptr<WidgetHandle>& handle, QWidget* widg
 }
 
 }  // namespace platform::ui
+
+// The desktop's colours are no scheme of the platform's kind: the layer's
+// classic values stand.
+std::optional<COLORREF> platform::ui::native::SystemColor(int /*index*/) {
+    return std::nullopt;
+}

@@ -23,12 +23,15 @@ namespace {
 
 QKeySequence ToKeySequence(const KeyChord& chord) {
     Qt::KeyboardModifiers modifiers;
-    if (chord.modifiers & kChordControl)
+    if (chord.modifiers & kChordControl) {
         modifiers |= Qt::ControlModifier;
-    if (chord.modifiers & kChordShift)
+    }
+    if (chord.modifiers & kChordShift) {
         modifiers |= Qt::ShiftModifier;
-    if (chord.modifiers & kChordAlt)
+    }
+    if (chord.modifiers & kChordAlt) {
         modifiers |= Qt::AltModifier;
+    }
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(chord.key)));
 }
 
@@ -40,14 +43,16 @@ class CommandMenu : public QObject {
         for (const MenuCommand& command : commands) {
             auto* action = new QAction(ToQString(command.label), window);
             QList<QKeySequence> keys;
-            for (const KeyChord& chord : command.chords)
+            for (const KeyChord& chord : command.chords) {
                 keys.append(ToKeySequence(chord));
+            }
             action->setShortcuts(keys);
             action->setShortcutContext(Qt::WindowShortcut);
             const UINT id = command.id;
             QObject::connect(action, &QAction::triggered, this, [this, &dialog, id] {
-                if (!enabled_ || enabled_(id))
+                if (!enabled_ || enabled_(id)) {
                     dialog.OnCommand(id, BN_CLICKED);
+                }
             });
             window->addAction(action);
             actions_.push_back(action);
@@ -56,8 +61,9 @@ class CommandMenu : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ContextMenu)
+        if (event->type() != QEvent::ContextMenu) {
             return QObject::eventFilter(watched, event);
+        }
         Show(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
@@ -66,8 +72,9 @@ class CommandMenu : public QObject {
     void Show(QPoint at) {
         QMenu menu;
         for (std::size_t i = 0; i < actions_.size(); ++i) {
-            if (commands_[i].separatorBefore)
+            if (commands_[i].separatorBefore) {
                 menu.addSeparator();
+            }
             actions_[i]->setEnabled(!enabled_ || enabled_(commands_[i].id));
             menu.addAction(actions_[i]);
         }
@@ -75,19 +82,22 @@ class CommandMenu : public QObject {
             menu.exec(at);
         } else {
             std::vector<testing::ShownMenuEntry> shown;
-            for (QAction* action : actions_)
+            for (QAction* action : actions_) {
                 shown.push_back({FromQString(action->text() + QStringLiteral("\t") +
                                              action->shortcut().toString(QKeySequence::NativeText)),
                                  action->isEnabled()});
+            }
             const int pick = testing::ChooseFromMenu(shown);
             if (pick >= 0 && static_cast<std::size_t>(pick) < actions_.size() &&
-                actions_[static_cast<std::size_t>(pick)]->isEnabled())
+                actions_[static_cast<std::size_t>(pick)]->isEnabled()) {
                 actions_[static_cast<std::size_t>(pick)]->trigger();
+            }
         }
         // Shortcuts stay live whatever the menu showed: a refused one does
         // nothing through its handler.
-        for (QAction* action : actions_)
+        for (QAction* action : actions_) {
             action->setEnabled(true);
+        }
     }
 
     std::span<const MenuCommand> commands_;
@@ -100,8 +110,9 @@ class CommandMenu : public QObject {
 void InstallCommands(CDialog& dialog, std::span<const MenuCommand> commands,
                      std::function<bool(UINT id)> enabled) {
     QWidget* window = WidgetOf(&dialog);
-    if (window == nullptr)
+    if (window == nullptr) {
         return;
+    }
     auto* menu = new CommandMenu(window, dialog, commands, std::move(enabled));
     ClientWidget(window)->installEventFilter(menu);
 }

@@ -73,6 +73,17 @@ class DialogClient : public QWidget, public Host {
     CDialog* dialog_;
 };
 
+// The scroller of a window larger than the screen. Its own Tab handling
+// shows only an edit field's text cursor (with a margin); the dialog's
+// focus hook below shows every control whole, however the focus came.
+class DialogScroller : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+  protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 class DialogWidget : public QDialog, public Host {
   public:
     DialogWidget(const std::shared_ptr<WidgetHandle>& handle, CDialog* dialog)
@@ -81,12 +92,31 @@ class DialogWidget : public QDialog, public Host {
         handle->kind = ControlKind::kDialog;
         // A window larger than the screen scrolls its controls; at its
         // template's size there is nothing to scroll and no bar shows.
-        scroll_ = new QScrollArea(this);
+        scroll_ = new DialogScroller(this);
         scroll_->setFrameShape(QFrame::NoFrame);
         scroll_->setFocusPolicy(Qt::NoFocus);
         scroll_->viewport()->setAutoFillBackground(false);
         client_ = new DialogClient(handle, dialog);
         scroll_->setWidget(client_);
+        // However the focus comes to a control (Tab, the arrows, a mnemonic,
+        // the program), the control that has it shows. A press of the mouse
+        // gives the focus too: then the control stays under the mouse, or
+        // the click would miss it.
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != nullptr && client_->isAncestorOf(now) &&
+                QGuiApplication::mouseButtons() == Qt::NoButton) {
+                // The whole control, not only its text cursor (what
+                // ensureWidgetVisible shows of an edit field).
+                const QRect place(now->mapTo(client_, QPoint(0, 0)), now->size());
+                const QSize view = scroll_->viewport()->size();
+                QScrollBar* across = scroll_->horizontalScrollBar();
+                QScrollBar* down = scroll_->verticalScrollBar();
+                across->setValue(platform::ui::RevealSpan(across->value(), view.width(),
+                                                          place.left(), place.right() + 1));
+                down->setValue(platform::ui::RevealSpan(down->value(), view.height(), place.top(),
+                                                        place.bottom() + 1));
+            }
+        });
     }
 
     QWidget* client() const { return client_; }
@@ -296,10 +326,11 @@ void CDialog::BuildControls() {
         }
         widget->setGeometry(x, y, cx, cy);
 
-        CWnd& handler = BindControl(c, handle);
+        // The template's text first: it is no change to announce.
         if (!c.text.empty()) {
             platform::ui::SetWidgetText(*handle, c.text);
         }
+        CWnd& handler = BindControl(c, handle);
         AddTemplateItems(handler, c);
         widget->setEnabled(!(c.style & WS_DISABLED));
         if (c.kind == ControlKind::kGroupBox) {

@@ -40,25 +40,30 @@ class TextFilter : public QValidator {
 
     State validate(QString& input, int& pos) const override {
         // The field's own limit and digits rule first.
-        if (limit_ != nullptr && limit_->validate(input, pos) == Invalid)
+        if (limit_ != nullptr && limit_->validate(input, pos) == Invalid) {
             return Invalid;
-        if (!inInput_ || accepts_(FromQString(input)))
+        }
+        if (!inInput_ || accepts_(FromQString(input))) {
             return Acceptable;
-        if (inInput_)
+        }
+        if (inInput_) {
             refusedInInput_ = true;
+        }
         return Invalid;
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != line_ || inInput_ || !BringsInput(event->type()))
+        if (watched != line_ || inInput_ || !BringsInput(event->type())) {
             return QValidator::eventFilter(watched, event);
+        }
         inInput_ = true;
         refusedInInput_ = false;
         line_->event(event);
         inInput_ = false;
-        if (refusedInInput_)
+        if (refusedInInput_) {
             refused_();
+        }
         return true;
     }
 
@@ -76,8 +81,9 @@ class TextFilter : public QValidator {
 void FilterEditText(CEdit& edit, std::function<bool(std::u16string_view)> accepts,
                     std::function<void()> refused) {
     auto* line = qobject_cast<QLineEdit*>(WidgetOf(&edit));
-    if (line == nullptr)
+    if (line == nullptr) {
         return;
+    }
     line->setValidator(new TextFilter(line, std::move(accepts), std::move(refused)));
 }
 

@@ -55,15 +55,17 @@ void DrainPipe() {
 
 void OnPipeReadable() {
     DrainPipe();
-    if (g_watching && g_caught != 0)
+    if (g_watching && g_caught != 0) {
         EndThroughClose();
+    }
 }
 
 extern "C" void OnExit() {
     // Run's own end has stopped the watch: only an exit() from inside the
     // run (the toolkit's, on a broken display connection) gets here with it on.
-    if (!g_watching)
+    if (!g_watching) {
         return;
+    }
     g_watching = false;
     EndNow(Ending::kDisplayLost);
 }
@@ -72,8 +74,9 @@ extern "C" void OnExit() {
 // manager's request.
 void SetUpOnce() {
     static const bool done = [] {
-        if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
             g_pipe[0] = g_pipe[1] = -1;
+        }
         if (g_pipe[0] >= 0) {
             auto* notifier =
                 new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QApplication::instance());
@@ -83,8 +86,9 @@ void SetUpOnce() {
         std::atexit(OnExit);
         QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
                          [](QSessionManager& /*manager*/) {
-                             if (g_watching)
+                             if (g_watching) {
                                  AskEndSession();
+                             }
                          });
         return true;
     }();
@@ -92,8 +96,9 @@ void SetUpOnce() {
 }
 
 void InstallHandlers() {
-    if (g_pipe[1] < 0)
+    if (g_pipe[1] < 0) {
         return;
+    }
     struct sigaction ours {};
     ours.sa_handler = OnSignal;
     sigemptyset(&ours.sa_mask);
@@ -103,24 +108,28 @@ void InstallHandlers() {
         struct sigaction old {};
         if (g_ours[i]) {
             // Taken once, it went back to its default (SA_RESETHAND).
-            if (sigaction(kSignals[i], nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+            if (sigaction(kSignals[i], nullptr, &old) == 0 && old.sa_handler == SIG_DFL) {
                 sigaction(kSignals[i], &ours, nullptr);
+            }
             continue;
         }
         if (sigaction(kSignals[i], nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) != 0 ||
-            old.sa_handler != SIG_DFL)
+            old.sa_handler != SIG_DFL) {
             continue;
-        if (sigaction(kSignals[i], &ours, &g_previous[i]) == 0)
+        }
+        if (sigaction(kSignals[i], &ours, &g_previous[i]) == 0) {
             g_ours[i] = true;
+        }
     }
 }
 
 void RestoreHandlers() {
-    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         if (g_ours[i]) {
             sigaction(kSignals[i], &g_previous[i], nullptr);
             g_ours[i] = false;
         }
+    }
 }
 
 }  // namespace
@@ -135,14 +144,16 @@ void WatchEndings() {
 void StopWatchingEndings() {
     g_watching = false;
     // A caught signal keeps its default action, for FinishEnding.
-    if (g_caught == 0)
+    if (g_caught == 0) {
         RestoreHandlers();
+    }
 }
 
 void FinishEnding() {
     const int signal = g_caught;
-    if (signal == 0)
+    if (signal == 0) {
         return;
+    }
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -155,12 +166,14 @@ void CloseModalWindows() {
     // refuses to close cannot hold the loop here.
     for (int i = 0; i < 32; ++i) {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == main)
+        if (modal == nullptr || modal == main) {
             return;
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
-        else
+        } else {
             modal->close();
+        }
     }
 }
 
@@ -179,8 +192,9 @@ bool DeliverEnding(Ending ending) {
         case Ending::kSessionEnd:
             // What the session manager's request runs; Qt gives a program
             // no message of the end itself, only the signal that follows.
-            if (g_watching)
+            if (g_watching) {
                 AskEndSession();
+            }
             return true;
         case Ending::kNone:
             break;

@@ -18,11 +18,14 @@ namespace {
 
 std::vector<std::u16string> LocalFiles(const QMimeData* mime) {
     std::vector<std::u16string> files;
-    if (mime == nullptr || !mime->hasUrls())
+    if (mime == nullptr || !mime->hasUrls()) {
         return files;
-    for (const QUrl& url : mime->urls())
-        if (url.isLocalFile())
+    }
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile()) {
             files.push_back(FromQString(url.toLocalFile()));
+        }
+    }
     return files;
 }
 
@@ -37,16 +40,18 @@ class FileDrop : public QObject {
             case QEvent::DragEnter:
             case QEvent::DragMove: {
                 auto* drag = static_cast<QDropEvent*>(event);
-                if (LocalFiles(drag->mimeData()).empty())
+                if (LocalFiles(drag->mimeData()).empty()) {
                     return false;
+                }
                 drag->acceptProposedAction();
                 return true;
             }
             case QEvent::Drop: {
                 auto* drop = static_cast<QDropEvent*>(event);
                 std::vector<std::u16string> files = LocalFiles(drop->mimeData());
-                if (files.empty())
+                if (files.empty()) {
                     return false;
+                }
                 drop->acceptProposedAction();
                 // The drag's source waits for the drop to end; what the
                 // files start (a load, its messages) runs after it.
@@ -67,14 +72,17 @@ class FileDrop : public QObject {
 void AcceptDroppedFiles(CWnd& window,
                         std::function<void(const std::vector<std::u16string>&)> dropped) {
     QWidget* widget = WidgetOf(&window);
-    if (widget == nullptr)
+    if (widget == nullptr) {
         return;
+    }
     auto* filter = new FileDrop(widget, std::move(dropped));
     widget->setAcceptDrops(true);
     widget->installEventFilter(filter);
-    for (QWidget* child : widget->findChildren<QWidget*>())
-        if (child->acceptDrops())
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        if (child->acceptDrops()) {
             child->installEventFilter(filter);
+        }
+    }
 }
 
 }  // namespace platform::ui

@@ -304,6 +304,17 @@ void KeyClick(CWnd& wnd, Key key, unsigned modifiers) {
     }
 }
 
+bool SetDpi(CWnd& /*dialog*/, UINT /*dpi*/) {
+    return false;
+}
+
+void PressMnemonic(CWnd& wnd, char letter) {
+    if (QWidget* w = KeyTarget(wnd)) {
+        QTest::keyClick(w, letter, Qt::AltModifier);
+        ProcessEvents();
+    }
+}
+
 void TypeText(CWnd& wnd, std::string_view ascii) {
     if (QWidget* w = KeyTarget(wnd)) {
         QTest::keyClicks(w,
@@ -324,6 +335,17 @@ void ClickItem(CListBox& list, int index, unsigned modifiers) {
     }
     const QPoint at = view->visualItemRect(view->item(index)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, ToQt(modifiers), at);
+}
+
+void DoubleClickItem(CListBox& list, int index) {
+    auto* view = dynamic_cast<QListWidget*>(WidgetOf(list));
+    if (view == nullptr || index < 0 || index >= view->count()) {
+        return;
+    }
+    view->scrollToItem(view->item(index));
+    const QPoint at = view->visualItemRect(view->item(index)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 void ChooseItem(CComboBox& combo, int index) {

@@ -29,27 +29,33 @@ QPoint PointIn(QWidget* widget, std::optional<CPoint> at) {
 
 void PressChord(CWnd& window, const KeyChord& chord) {
     QWidget* widget = WidgetOf(&window);
-    if (widget == nullptr)
+    if (widget == nullptr) {
         return;
+    }
     QWidget* focus = widget->window()->focusWidget();
     Qt::KeyboardModifiers modifiers;
-    if (chord.modifiers & kChordControl)
+    if (chord.modifiers & kChordControl) {
         modifiers |= Qt::ControlModifier;
-    if (chord.modifiers & kChordShift)
+    }
+    if (chord.modifiers & kChordShift) {
         modifiers |= Qt::ShiftModifier;
-    if (chord.modifiers & kChordAlt)
+    }
+    if (chord.modifiers & kChordAlt) {
         modifiers |= Qt::AltModifier;
+    }
     QTest::keyClick(focus != nullptr ? focus : widget, static_cast<Qt::Key>(chord.key), modifiers);
 }
 
 void SendContextMenuRequest(CWnd& control, std::optional<CPoint> at) {
     QWidget* surface = Surface(control);
-    if (surface == nullptr)
+    if (surface == nullptr) {
         return;
+    }
     const QPoint point = PointIn(surface, at);
     QWidget* target = surface->childAt(point);
-    if (target == nullptr)
+    if (target == nullptr) {
         target = surface;
+    }
     const QPoint local = target->mapFrom(surface, point);
     QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
     QApplication::sendEvent(target, &event);
@@ -65,8 +71,9 @@ bool ChooseSystemMenuEntry(CWnd& /*dialog*/, int /*index*/) {
 
 void TypeComposed(CWnd& window, std::u16string_view text) {
     QWidget* widget = WidgetOf(&window);
-    if (widget == nullptr)
+    if (widget == nullptr) {
         return;
+    }
     QWidget* focus = widget->window()->focusWidget();
     QInputMethodEvent event;
     event.setCommitString(ToQString(text));
@@ -75,27 +82,33 @@ void TypeComposed(CWnd& window, std::u16string_view text) {
 
 bool DropFiles(CWnd& window, const std::vector<std::u16string>& paths, std::optional<CPoint> at) {
     QWidget* surface = Surface(window);
-    if (surface == nullptr)
+    if (surface == nullptr) {
         return false;
+    }
     const QPoint point = PointIn(surface, at);
     QWidget* target = surface->childAt(point);
-    if (target == nullptr)
+    if (target == nullptr) {
         target = surface;
+    }
     // The platform hands the drag to the nearest window that takes drops.
-    while (target != nullptr && !target->acceptDrops())
+    while (target != nullptr && !target->acceptDrops()) {
         target = target->parentWidget();
-    if (target == nullptr)
+    }
+    if (target == nullptr) {
         return false;
+    }
     QMimeData mime;
     QList<QUrl> urls;
-    for (const std::u16string& path : paths)
+    for (const std::u16string& path : paths) {
         urls.append(QUrl::fromLocalFile(ToQString(path)));
+    }
     mime.setUrls(urls);
     const QPointF local = target->mapFromGlobal(surface->mapToGlobal(point));
     QDragEnterEvent enter(local.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
+    if (!enter.isAccepted()) {
         return false;
+    }
     QDropEvent drop(local, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     ProcessEvents();

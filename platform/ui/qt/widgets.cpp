@@ -196,6 +196,14 @@ class EditWidget : public HostWidget<QLineEdit> {
     EditWidget(const std::shared_ptr<WidgetHandle>& handle, QWidget* parent)
         : HostWidget(handle, parent) {
         setValidator(new EditValidator(this, handle.get()));
+        // The text a template gives the field arrives before it has a
+        // handler and announces nothing, as the platform's does not.
+        std::weak_ptr<WidgetHandle> weak = handle;
+        connect(this, &QLineEdit::textChanged, this, [weak] {
+            if (auto h = weak.lock(); h && h->handler != nullptr) {
+                Notify(h, EN_CHANGE);
+            }
+        });
     }
 
   protected:
@@ -267,6 +275,16 @@ class ListWidget : public HostWidget<QListWidget> {
         QListWidget::keyPressEvent(event);
         Announce(before);
     }
+    // A double click on an item announces itself after the selection it made.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        const State before = Snapshot();
+        HostWidget::mouseDoubleClickEvent(event);
+        Announce(before);
+        if (event->button() == Qt::LeftButton && (handle()->style & LBS_NOTIFY) &&
+            itemAt(event->position().toPoint()) != nullptr) {
+            Notify(handle(), LBN_DBLCLK);
+        }
+    }
 
   private:
     struct State {
@@ -337,6 +355,10 @@ QWidget* CreateControlWidget(ControlKind kind, const std::shared_ptr<WidgetHandl
             list->setHorizontalScrollBarPolicy(
                 (handle->style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
             list->setSortingEnabled(false);
+            // The platform's list box gives every item one height, and
+            // without a horizontal bar it measures no widths: thousands of
+            // items lay out at once.
+            list->setUniformItemSizes(!(handle->style & WS_HSCROLL));
             widget = list;
             break;
         }

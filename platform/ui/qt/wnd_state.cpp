@@ -109,6 +109,12 @@ CWnd* CWnd::GetFocus() {
     return platform::ui::HandlerOf(QApplication::focusWidget());
 }
 
+// The toolkit draws in pixels of 96 per inch and scales them to the screen
+// itself (its device pixel ratio).
+UINT CWnd::GetDpiForWindow() const {
+    return USER_DEFAULT_SCREEN_DPI;
+}
+
 void CWnd::SetIcon(HICON icon, BOOL /*bigIcon*/) {
     QWidget* w = WidgetOf(this);
     if (w == nullptr || icon == nullptr || icon->pixels == nullptr || icon->width <= 0 ||

@@ -18,6 +18,7 @@
 #include "platform/ui/prompter.h"
 #include "platform/ui/win32/app_start.h"
 #include "platform/ui/win32/capture.h"
+#include "platform/ui/win32/dialog_view.h"
 #include "platform/ui/win32/wnd_host.h"
 #include "platform/ui/wnd.h"
 
@@ -68,8 +69,9 @@ class TaskWindow {
         std::function<void()> work;
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            if (tasks_.empty())
+            if (tasks_.empty()) {
                 return;
+            }
             work = std::move(tasks_.front());
             tasks_.pop_front();
         }
@@ -114,8 +116,9 @@ bool WriteBytes(const std::u16string& path, const std::vector<std::uint8_t>& byt
     const auto* name = reinterpret_cast<const wchar_t*>(path.c_str());
     HANDLE file = ::CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
         return false;
+    }
     DWORD written = 0;
     const bool ok =
         ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != 0 &&
@@ -159,12 +162,16 @@ void PostTask(std::function<void()> work) {
 
 bool SaveWindowImage(CWnd& wnd, const std::u16string& pngPath) {
     HWND hwnd = HwndOf(&wnd);
-    if (hwnd == nullptr)
+    if (hwnd == nullptr) {
         return false;
+    }
+    HandlePendingMessages();
+    const WholeContentShown whole(hwnd);
     HandlePendingMessages();
     const std::optional<CapturedImage> image = CaptureClient(hwnd);
-    if (!image || image->width <= 0 || image->height <= 0)
+    if (!image || image->width <= 0 || image->height <= 0) {
         return false;
+    }
     std::vector<std::uint8_t> png;
     try {
         png = platform::EncodePng(image->width, image->height, image->argb);
@@ -187,8 +194,9 @@ std::u16string AfxGetAppName() {
     for (;;) {
         const DWORD got =
             ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (got == 0)
+        if (got == 0) {
             return u"gaffer";
+        }
         if (got < path.size()) {
             path.resize(got);
             break;
@@ -197,7 +205,8 @@ std::u16string AfxGetAppName() {
     }
     const std::size_t slash = path.find_last_of(L"\\/");
     std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
+    if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0) {
         name.resize(dot);
+    }
     return std::u16string(reinterpret_cast<const char16_t*>(name.data()), name.size());
 }

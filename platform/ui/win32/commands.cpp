@@ -41,20 +41,25 @@ HHOOK& Hook() {
 }
 
 Installed* Find(HWND root) {
-    for (const auto& entry : Registry())
-        if (entry->hwnd == root)
+    for (const auto& entry : Registry()) {
+        if (entry->hwnd == root) {
             return entry.get();
+        }
+    }
     return nullptr;
 }
 
 unsigned HeldModifiers() {
     unsigned held = 0;
-    if (::GetKeyState(VK_CONTROL) < 0)
+    if (::GetKeyState(VK_CONTROL) < 0) {
         held |= kChordControl;
-    if (::GetKeyState(VK_SHIFT) < 0)
+    }
+    if (::GetKeyState(VK_SHIFT) < 0) {
         held |= kChordShift;
-    if (::GetKeyState(VK_MENU) < 0)
+    }
+    if (::GetKeyState(VK_MENU) < 0) {
         held |= kChordAlt;
+    }
     return held;
 }
 
@@ -68,10 +73,13 @@ bool KeepsOwnChords(HWND focus) {
 }
 
 const MenuCommand* CommandOfChord(const Installed& installed, WPARAM key, unsigned held) {
-    for (const MenuCommand& command : installed.commands)
-        for (const KeyChord& chord : command.chords)
-            if (static_cast<WPARAM>(chord.key) == key && chord.modifiers == held)
+    for (const MenuCommand& command : installed.commands) {
+        for (const KeyChord& chord : command.chords) {
+            if (static_cast<WPARAM>(chord.key) == key && chord.modifiers == held) {
                 return &command;
+            }
+        }
+    }
     return nullptr;
 }
 
@@ -83,8 +91,9 @@ LRESULT CALLBACK FilterKeys(int code, WPARAM wParam, LPARAM lParam) {
         if (installed != nullptr && !KeepsOwnChords(msg->hwnd)) {
             if (const MenuCommand* command =
                     CommandOfChord(*installed, msg->wParam, HeldModifiers())) {
-                if (installed->Allows(command->id))
+                if (installed->Allows(command->id)) {
                     installed->dialog->OnCommand(command->id, BN_CLICKED);
+                }
                 return 1;
             }
         }
@@ -102,8 +111,9 @@ UINT EntryFlags(UINT flags, bool enabled) {
 
 void AppendEntries(HMENU menu, const Installed& installed) {
     for (const MenuCommand& command : installed.commands) {
-        if (command.separatorBefore)
+        if (command.separatorBefore) {
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        }
         ::AppendMenuW(menu, EntryFlags(MF_STRING, installed.Allows(command.id)), command.id,
                       Wide(MenuEntryText(command)).c_str());
     }
@@ -120,8 +130,9 @@ std::vector<testing::ShownMenuEntry> Entries(HMENU menu) {
         info.dwTypeData = text;
         info.cch = static_cast<UINT>(std::size(text));
         if (::GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info) == 0 ||
-            (info.fType & MFT_SEPARATOR) != 0)
+            (info.fType & MFT_SEPARATOR) != 0) {
             continue;
+        }
         entries.push_back(
             {std::u16string(text, text + ::lstrlenW(text)), (info.fState & MFS_GRAYED) == 0});
     }
@@ -133,20 +144,23 @@ UINT EntryId(HMENU menu, int index) {
     const int count = ::GetMenuItemCount(menu);
     for (int i = 0, seen = 0; i < count; ++i) {
         const UINT id = ::GetMenuItemID(menu, i);
-        if (id == 0 || id == static_cast<UINT>(-1))
+        if (id == 0 || id == static_cast<UINT>(-1)) {
             continue;
-        if (seen++ == index)
+        }
+        if (seen++ == index) {
             return (::GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0
                        ? 0
                        : id;
+        }
     }
     return 0;
 }
 
 void ShowContextMenu(HWND hwnd, const Installed& installed, LPARAM at) {
     HMENU menu = ::CreatePopupMenu();
-    if (menu == nullptr)
+    if (menu == nullptr) {
         return;
+    }
     AppendEntries(menu, installed);
     POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
     if (at == -1) {
@@ -163,8 +177,9 @@ void ShowContextMenu(HWND hwnd, const Installed& installed, LPARAM at) {
                                                 point.y, 0, hwnd, nullptr));
     }
     ::DestroyMenu(menu);
-    if (id != 0 && installed.Allows(id))
+    if (id != 0 && installed.Allows(id)) {
         installed.dialog->OnCommand(id, BN_CLICKED);
+    }
 }
 
 const MenuCommand* CommandOfId(const Installed& installed, UINT id) {
@@ -192,16 +207,18 @@ LRESULT CALLBACK DialogSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
                 return 0;
             case WM_INITMENUPOPUP:
                 if (HIWORD(lParam) != 0) {  // the system menu
-                    for (const MenuCommand& command : installed->commands)
+                    for (const MenuCommand& command : installed->commands) {
                         ::EnableMenuItem(reinterpret_cast<HMENU>(wParam), command.id,
                                          EntryFlags(MF_BYCOMMAND, installed->Allows(command.id)));
+                    }
                 }
                 break;
             case WM_SYSCOMMAND:
                 if (const MenuCommand* command =
                         CommandOfId(*installed, static_cast<UINT>(wParam & 0xFFF0))) {
-                    if (installed->Allows(command->id))
+                    if (installed->Allows(command->id)) {
                         installed->dialog->OnCommand(command->id, BN_CLICKED);
+                    }
                     return 0;
                 }
                 break;
@@ -221,15 +238,17 @@ LRESULT CALLBACK DialogSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 void InstallCommands(CDialog& dialog, std::span<const MenuCommand> commands,
                      std::function<bool(UINT id)> enabled) {
     HWND hwnd = HwndOf(&dialog);
-    if (hwnd == nullptr || Find(hwnd) != nullptr)
+    if (hwnd == nullptr || Find(hwnd) != nullptr) {
         return;
+    }
     auto installed = std::make_unique<Installed>();
     installed->hwnd = hwnd;
     installed->dialog = &dialog;
     installed->commands = commands;
     installed->enabled = std::move(enabled);
-    if (Hook() == nullptr)
+    if (Hook() == nullptr) {
         Hook() = ::SetWindowsHookExW(WH_MSGFILTER, &FilterKeys, nullptr, ::GetCurrentThreadId());
+    }
     if (HMENU system = ::GetSystemMenu(hwnd, FALSE)) {
         ::AppendMenuW(system, MF_SEPARATOR, 0, nullptr);
         AppendEntries(system, *installed);
@@ -246,8 +265,9 @@ std::vector<ShownMenuEntry> SystemMenuEntries(CWnd& dialog) {
     HWND hwnd = HwndOf(&dialog);
     const Installed* installed = hwnd != nullptr ? Find(hwnd) : nullptr;
     HMENU system = installed != nullptr ? ::GetSystemMenu(hwnd, FALSE) : nullptr;
-    if (system == nullptr)
+    if (system == nullptr) {
         return {};
+    }
     ::SendMessageW(hwnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(system), MAKELPARAM(0, 1));
     std::vector<ShownMenuEntry> all = Entries(system);
     // The platform's own entries come first; the commands' close the menu.
@@ -261,8 +281,9 @@ bool ChooseSystemMenuEntry(CWnd& dialog, int index) {
     HWND hwnd = HwndOf(&dialog);
     const Installed* installed = hwnd != nullptr ? Find(hwnd) : nullptr;
     if (installed == nullptr || index < 0 ||
-        static_cast<std::size_t>(index) >= installed->commands.size())
+        static_cast<std::size_t>(index) >= installed->commands.size()) {
         return false;
+    }
     ::SendMessageW(hwnd, WM_SYSCOMMAND, installed->commands[static_cast<std::size_t>(index)].id, 0);
     return true;
 }

@@ -3,6 +3,7 @@
 // messages handed to the handlers, and the modal loop.
 
 #include "platform/ui/win32/dialog_view.h"
+#include "platform/ui/win32/dpi.h"
 #include "platform/ui/win32/gdi_objects.h"
 #include "platform/ui/win32/wnd_host.h"
 // (win32.h first, through the above: see there.)
@@ -31,7 +32,7 @@ using platform::ui::Win32Handle;
 namespace {
 
 // The notifications the layer's controls send their dialog; the platform's
-// others (edit changes, focus, drop-downs) stay within the backend.
+// others (focus, drop-downs, scrolling) stay within the backend.
 bool ReachesDialog(ControlKind kind, UINT code) {
     switch (kind) {
         case ControlKind::kPushButton:
@@ -42,8 +43,9 @@ bool ReachesDialog(ControlKind kind, UINT code) {
         case ControlKind::kComboBox:
             return code == CBN_SELCHANGE;
         case ControlKind::kListBox:
-            return code == LBN_SELCHANGE;
+            return code == LBN_SELCHANGE || code == LBN_DBLCLK;
         case ControlKind::kEdit:
+            return code == EN_CHANGE;
         case ControlKind::kGroupBox:
         case ControlKind::kDialog:
             break;
@@ -86,11 +88,17 @@ INT_PTR Command(const Win32Handle& dialog, WPARAM wParam, LPARAM lParam) {
     if (lParam != 0) {
         // Held: a handler may end the dialog whose control this is.
         const auto control = HandleOf(reinterpret_cast<HWND>(lParam));
+        if (control && control->kind == ControlKind::kComboBox && code == CBN_SETFOCUS) {
+            // A drop-down box with free text keeps the focus in its field,
+            // a window of its own the layer does not hear from.
+            platform::ui::ScrollIntoView(dialog.hwnd, control->hwnd);
+        }
         if (!control || !ReachesDialog(control->kind, code)) {
             return FALSE;
         }
         id = static_cast<UINT>(control->id);
-        if (control->kind == ControlKind::kListBox && !ListChanged(*control)) {
+        if (control->kind == ControlKind::kListBox && code == LBN_SELCHANGE &&
+            !ListChanged(*control)) {
             return TRUE;
         }
         // A click goes to the control's own handler first.
@@ -169,6 +177,20 @@ INT_PTR DrawItem(LPARAM lParam) {
     return TRUE;
 }
 
+// A minimised window's client shows the window's icon, centred, on what the
+// platform erased beneath it.
+void PaintIcon(HWND hwnd, HDC hdc) {
+    auto icon = reinterpret_cast<HICON>(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0));
+    RECT client{};
+    ::GetClientRect(hwnd, &client);
+    ::SendMessageW(hwnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(hdc), 0);
+    if (icon != nullptr) {
+        const int x = (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+        const int y = (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+        ::DrawIcon(hdc, x, y, icon);
+    }
+}
+
 // A message answered through DWLP_MSGRESULT.
 INT_PTR Answered(HWND hwnd, LRESULT result) {
     ::SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
@@ -198,6 +220,23 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             return CtlColor(hwnd, *handle, message, wParam, lParam);
         case WM_DRAWITEM:
             return DrawItem(lParam);
+        case WM_PAINT:
+        case WM_PRINTCLIENT:
+            if (::IsIconic(hwnd) == 0) {
+                return FALSE;
+            }
+            if (message == WM_PRINTCLIENT) {
+                PaintIcon(hwnd, reinterpret_cast<HDC>(wParam));
+            } else {
+                PAINTSTRUCT paint{};
+                HDC hdc = ::BeginPaint(hwnd, &paint);
+                PaintIcon(hwnd, hdc);
+                ::EndPaint(hwnd, &paint);
+            }
+            return Answered(hwnd, 0);
+        case WM_QUERYDRAGICON:
+            // Answered as the result itself, not through DWLP_MSGRESULT.
+            return static_cast<INT_PTR>(::SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0));
         case WM_SETCURSOR:
             return platform::ui::AnswerSetCursor(*handle, lParam) ? Answered(hwnd, TRUE) : FALSE;
         case WM_HSCROLL:
@@ -211,6 +250,14 @@ INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             // The close box cancels at once (the platform would post it).
             if (handle->handler != nullptr) {
                 handle->handler->OnCommand(IDCANCEL, BN_CLICKED);
+            }
+            return Answered(hwnd, 0);
+        case WM_DPICHANGED:
+            if (auto* dialog = dynamic_cast<CDialog*>(handle->handler)) {
+                const auto* r = reinterpret_cast<const RECT*>(lParam);
+                const CRect suggested =
+                    r != nullptr ? CRect(r->left, r->top, r->right, r->bottom) : CRect();
+                dialog->FollowDpi(HIWORD(wParam), r != nullptr ? &suggested : nullptr);
             }
             return Answered(hwnd, 0);
         case WM_SHOWWINDOW:
@@ -253,8 +300,11 @@ std::optional<TextNeed> MeasureText(HWND control, const Win32Handle& handle, LON
     } else if (handle.kind == ControlKind::kCheckBox &&
                (style & BS_TYPEMASK) != static_cast<DWORD>(BS_OWNERDRAW)) {
         format = DT_CALCRECT | DT_SINGLELINE;
-        // The box, then a gap before the text.
-        left = ::GetSystemMetrics(SM_CXMENUCHECK) + 4;
+        // The box at the dialog's DPI; the gap before the text follows below.
+        const CWnd* handler = HandlerOf(control);
+        const UINT dpi =
+            handler != nullptr ? handler->GetDpiForWindow() : platform::ui::DpiOf(control);
+        left = platform::ui::MetricForDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi));
     } else {
         return std::nullopt;
     }
@@ -267,6 +317,13 @@ std::optional<TextNeed> MeasureText(HWND control, const Win32Handle& handle, LON
     HDC dc = ::GetDC(control);
     HGDIOBJ previous =
         ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    if (left > 0) {
+        // The platform puts a check box's text half a digit beyond the box
+        // (at least 4 pixels, for the focus rectangle around it).
+        SIZE digit{};
+        ::GetTextExtentPoint32W(dc, L"0", 1, &digit);
+        left += std::max<LONG>(4, digit.cx / 2);
+    }
     RECT laidOut{0, 0, std::max<LONG>(0, width - left), 0};
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &laidOut, format);
     RECT oneLine{0, 0, 0, 0};
@@ -330,7 +387,164 @@ void WidenCutTexts(HWND dialog, LONG clientWidth) {
     }
 }
 
+// The dialog units of a font as the dialog manager reckons them: the
+// average width of the Latin letters, rounded, and the character height.
+CSize DialogUnitsOf(HFONT font) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    SIZE letters{};
+    ::GetTextExtentPoint32W(dc, kLetters, 52, &letters);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+std::unique_ptr<CFont> FontOfHeight(const platform::ui::DialogTemplate& t, LONG pixels) {
+    platform::ui::FontDescription font;
+    font.lfFaceName =
+        std::u16string(t.fontName.empty() ? platform::ui::kStandardDialogFont : t.fontName);
+    font.lfHeight = -pixels;
+    auto made = std::make_unique<CFont>();
+    made->CreateFontIndirect(&font);
+    return made;
+}
+
+LONG NominalHeight(const platform::ui::DialogTemplate& t, UINT dpi) {
+    return ::MulDiv(t.fontPoints > 0 ? t.fontPoints : 8, static_cast<int>(dpi), 72);
+}
+
+// The template's font as the dialog manager makes it at a DPI: its points
+// in pixels of that DPI.
+std::unique_ptr<CFont> DialogFontAt(const platform::ui::DialogTemplate& t, UINT dpi) {
+    return FontOfHeight(t, NominalHeight(t, dpi));
+}
+
+// The widths of the template's texts on one line in a font.
+std::vector<LONG> TextWidths(const platform::ui::DialogTemplate& t, HFONT font) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    std::vector<LONG> widths;
+    const auto measure = [&](std::u16string_view text) {
+        RECT r{0, 0, 0, 0};
+        ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(text.data()),
+                    static_cast<int>(text.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+        widths.push_back(r.right - r.left);
+    };
+    for (const ControlTemplate& c : t.controls) {
+        measure(c.text);
+        for (std::u16string_view item : c.items) {
+            measure(item);
+        }
+    }
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+    return widths;
+}
+
+// The dialog's font at a DPI other than 96. Its letters' widths and height
+// do not grow in step with the DPI (a face's sizes are hinted each to whole
+// pixels), and the dialog's units, from which everything is placed, would
+// follow them: at 144 the window would come out some 7% narrower and 5%
+// taller than one and a half times its size at 96. So the units are those
+// of 96 scaled, and the font is the largest from its nominal size down whose
+// height and every text of the template take no more room than at 96 in
+// proportion: a text that fits its control at 96 fits it at any DPI.
+std::unique_ptr<CFont> FittedFont(const platform::ui::DialogTemplate& t, UINT dpi, SIZE units96) {
+    const auto within = [dpi](LONG have, LONG at96) {
+        return static_cast<long long>(have) * USER_DEFAULT_SCREEN_DPI <=
+               static_cast<long long>(at96) * dpi;
+    };
+    const std::unique_ptr<CFont> font96 = DialogFontAt(t, USER_DEFAULT_SCREEN_DPI);
+    const std::vector<LONG> widths96 = TextWidths(t, platform::ui::NativeFont(font96.get()));
+    const LONG nominal = NominalHeight(t, dpi);
+    for (LONG pixels = nominal; pixels > nominal / 2; --pixels) {
+        auto font = FontOfHeight(t, pixels);
+        HFONT native = platform::ui::NativeFont(font.get());
+        if (!within(DialogUnitsOf(native).cy, units96.cy)) {
+            continue;
+        }
+        const std::vector<LONG> widths = TextWidths(t, native);
+        bool fits = true;
+        for (std::size_t i = 0; i < widths.size() && fits; ++i) {
+            fits = within(widths[i], widths96[i]);
+        }
+        if (fits) {
+            return font;
+        }
+    }
+    return FontOfHeight(t, nominal);
+}
+
 }  // namespace
+
+void CDialog::FollowDpi(UINT dpi, const CRect* suggested) {
+    HWND hwnd = HwndOf(this);
+    if (hwnd == nullptr || dpi == 0) {
+        return;
+    }
+    Win32Handle& dialogHandle = *platform::ui::Native(Handle());
+    dialogHandle.keepPlace = true;
+    const POINT scrolled = dialogHandle.scrolled;
+    const SIZE before = dialogHandle.content;
+    // The controls' places are laid out unscrolled.
+    platform::ui::ScrollDialogTo(*this, CPoint(0, 0));
+
+    std::unique_ptr<CFont> previousFont = std::move(dialogFont_);
+    dialogFont_ = dpi == USER_DEFAULT_SCREEN_DPI ? DialogFontAt(template_, dpi)
+                                                 : FittedFont(template_, dpi, dialogHandle.units96);
+    dialogHandle.dpi = dpi;
+    dialogHandle.font = dialogFont_.get();
+    HFONT font = platform::ui::NativeFont(dialogFont_.get());
+    baseUnits_ = CSize(::MulDiv(dialogHandle.units96.cx, static_cast<int>(dpi), 96),
+                       ::MulDiv(dialogHandle.units96.cy, static_cast<int>(dpi), 96));
+    CRect content(0, 0, template_.cx, template_.cy);
+    MapDialogRect(&content);
+    dialogHandle.content = SIZE{content.Width(), content.Height()};
+
+    std::vector<std::shared_ptr<Win32Handle>> controls;
+    for (HWND child = ::GetWindow(hwnd, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (auto handle = HandleOf(child); handle && handle->row != nullptr) {
+            controls.push_back(std::move(handle));
+        }
+    }
+    for (const auto& control : controls) {
+        CRect place(control->row->x, control->row->y, control->row->x + control->row->cx,
+                    control->row->y + control->row->cy);
+        MapDialogRect(&place);
+        ::SetWindowPos(control->hwnd, nullptr, place.left, place.top, place.Width(), place.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+        // A font of the control's own (SetFont) stays its own.
+        if (control->font == previousFont.get() || control->font == nullptr) {
+            control->font = dialogFont_.get();
+            ::SendMessageW(control->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        }
+    }
+    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    WidenCutTexts(hwnd, dialogHandle.content.cx);
+    for (const auto& control : controls) {
+        if (control->handler != nullptr) {
+            control->handler->OnDpiChangedAfterParent();
+        }
+    }
+
+    if (suggested != nullptr) {
+        ::SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->Width(),
+                       suggested->Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    FitToScreen();
+    // The same part of the content stays in view.
+    const auto scale = [](LONG at, LONG now, LONG was) {
+        return was > 0 ? ::MulDiv(at, now, was) : 0;
+    };
+    platform::ui::ScrollDialogTo(*this, CPoint(scale(scrolled.x, content.Width(), before.cx),
+                                               scale(scrolled.y, content.Height(), before.cy)));
+    dialogHandle.keepPlace = false;
+    ::InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 CDialog::~CDialog() {
     if (HWND hwnd = HwndOf(this)) {
@@ -373,24 +587,26 @@ void CDialog::BuildControls() {
     HWND hwnd = HwndOf(this);
     Win32Handle& dialogHandle = *platform::ui::Native(Handle());
 
-    HDC dc = ::GetDC(nullptr);
-    const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
-    ::ReleaseDC(nullptr, dc);
-    platform::ui::FontDescription font;
-    font.lfFaceName = std::u16string(template_.fontName.empty() ? platform::ui::kStandardDialogFont
-                                                                : template_.fontName);
-    font.lfHeight = -::MulDiv(template_.fontPoints > 0 ? template_.fontPoints : 8, dpi, 72);
-    dialogFont_ = std::make_unique<CFont>();
-    dialogFont_->CreateFontIndirect(&font);
+    // The dialog manager has made the controls at the DPI of the window's
+    // monitor, in its font of that DPI.
+    platform::ui::KeepDialogScalingOurs(hwnd);
+    const UINT dpi = platform::ui::DpiOf(hwnd);
+    dialogHandle.dpi = USER_DEFAULT_SCREEN_DPI;
+    dialogFont_ = DialogFontAt(template_, USER_DEFAULT_SCREEN_DPI);
     dialogHandle.font = dialogFont_.get();
-
-    // The platform's own mapping of dialog units, from the font it chose.
-    RECT units{0, 0, 4, 8};
-    ::MapDialogRect(hwnd, &units);
-    baseUnits_ = CSize(units.right, units.bottom);
-    RECT content{0, 0, template_.cx, template_.cy};
-    ::MapDialogRect(hwnd, &content);
-    dialogHandle.content = SIZE{content.right, content.bottom};
+    if (dpi == USER_DEFAULT_SCREEN_DPI) {
+        // The platform's own mapping of dialog units, from the font it chose.
+        RECT units{0, 0, 4, 8};
+        ::MapDialogRect(hwnd, &units);
+        dialogHandle.units96 = SIZE{units.right, units.bottom};
+    } else {
+        const CSize units = DialogUnitsOf(platform::ui::NativeFont(dialogFont_.get()));
+        dialogHandle.units96 = SIZE{units.cx, units.cy};
+    }
+    baseUnits_ = CSize(dialogHandle.units96.cx, dialogHandle.units96.cy);
+    CRect content(0, 0, template_.cx, template_.cy);
+    MapDialogRect(&content);
+    dialogHandle.content = SIZE{content.Width(), content.Height()};
 
     // The dialog manager made the controls in the template's order.
     std::vector<HWND> frames;
@@ -406,6 +622,7 @@ void CDialog::BuildControls() {
             continue;
         }
         handle->id = c.id;
+        handle->row = &c;
         handle->font = dialogFont_.get();
         CWnd& handler = BindControl(c, handle);
         if (auto* edit = dynamic_cast<CEdit*>(&handler)) {
@@ -422,6 +639,10 @@ void CDialog::BuildControls() {
         ::SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
     WidenCutTexts(hwnd, dialogHandle.content.cx);
+    if (dpi != USER_DEFAULT_SCREEN_DPI) {
+        // Laid out again in the units of 96 scaled, with the fitted font.
+        FollowDpi(dpi, nullptr);
+    }
 }
 
 int CDialog::RunModal() {
@@ -488,13 +709,18 @@ void CDialog::SetDefID(UINT id) {
 }
 
 void CDialog::MapDialogRect(CRect* rect) const {
-    HWND hwnd = HwndOf(this);
-    if (rect == nullptr || hwnd == nullptr) {
+    if (rect == nullptr || HwndOf(this) == nullptr) {
         return;
     }
-    RECT r{rect->left, rect->top, rect->right, rect->bottom};
-    ::MapDialogRect(hwnd, &r);
-    *rect = CRect(r.left, r.top, r.right, r.bottom);
+    // The platform's own mapping (x · units / 4, y · units / 8), in the
+    // units of 96 scaled to the dialog's DPI now, without rounding them.
+    const Win32Handle& handle = *platform::ui::Native(Handle());
+    const int dpi = static_cast<int>(handle.dpi);
+    const int across = static_cast<int>(handle.units96.cx) * dpi;
+    const int down = static_cast<int>(handle.units96.cy) * dpi;
+    const auto x = [across](LONG units) { return ::MulDiv(units, across, 4 * 96); };
+    const auto y = [down](LONG units) { return ::MulDiv(units, down, 8 * 96); };
+    *rect = CRect(x(rect->left), y(rect->top), x(rect->right), y(rect->bottom));
 }
 
 void CDialog::PressEnter() {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/win32/dialog_view.h"
 
+#include "platform/ui/win32/dpi.h"
 #include "platform/ui/win32/wnd_host.h"
 // (win32.h first, through the above: see there.)
 #include <algorithm>
@@ -62,9 +63,9 @@ void ScrollTo(HWND hwnd, Win32Handle& handle, POINT to) {
 
 // One line of scrolling: a character of the dialog font.
 LONG LineStep(HWND hwnd, bool vertical) {
-    RECT r{0, 0, 4, 8};
-    ::MapDialogRect(hwnd, &r);
-    return std::max<LONG>(1, vertical ? r.bottom : r.right);
+    const auto* dialog = dynamic_cast<const CDialog*>(HandlerOf(hwnd));
+    const CSize units = dialog != nullptr ? dialog->GetBaseUnits() : CSize(8, 16);
+    return std::max<LONG>(1, vertical ? units.cy : units.cx);
 }
 
 }  // namespace
@@ -169,6 +170,72 @@ bool ScrollByWheel(HWND hwnd, WPARAM wParam) {
     return true;
 }
 
+void ScrollIntoView(HWND hwnd, HWND control) {
+    const auto handle = DialogHandle(hwnd);
+    if (!handle || control == nullptr) {
+        return;
+    }
+    const SIZE range = RangeOf(hwnd, *handle);
+    if (range.cx <= 0 && range.cy <= 0) {
+        return;
+    }
+    // A press of the mouse gives the focus too; the control stays under
+    // the mouse until the button is released, or the click would miss it.
+    if ((::GetKeyState(VK_LBUTTON) & 0x8000) != 0 || (::GetKeyState(VK_RBUTTON) & 0x8000) != 0) {
+        return;
+    }
+    RECT place{};
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&place), 2);
+    const SIZE client = ClientSize(hwnd);
+    const POINT from = handle->scrolled;
+    // The control's place in the content, which is scrolled by `from`.
+    const POINT to{RevealSpan(from.x, client.cx, place.left + from.x, place.right + from.x),
+                   RevealSpan(from.y, client.cy, place.top + from.y, place.bottom + from.y)};
+    if (to.x != from.x || to.y != from.y) {
+        ScrollTo(hwnd, *handle, to);
+    }
+}
+
+WholeContentShown::WholeContentShown(HWND hwnd) {
+    const auto handle = DialogHandle(hwnd);
+    if (!handle || handle->content.cx <= 0) {
+        return;
+    }
+    const SIZE range = RangeOf(hwnd, *handle);
+    if (range.cx <= 0 && range.cy <= 0) {
+        return;
+    }
+    hwnd_ = hwnd;
+    scrolled_ = handle->scrolled;
+    ScrollTo(hwnd, *handle, POINT{0, 0});
+    handle->keepPlace = true;
+    ::ShowScrollBar(hwnd, SB_BOTH, FALSE);
+    // The frame as the window wears it now, without its bars.
+    RECT window{};
+    ::GetWindowRect(hwnd, &window);
+    const SIZE client = ClientSize(hwnd);
+    // A window without a sizing frame may be larger than the screen.
+    ::SetWindowPos(hwnd, nullptr, 0, 0,
+                   handle->content.cx + (window.right - window.left) - client.cx,
+                   handle->content.cy + (window.bottom - window.top) - client.cy,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+WholeContentShown::~WholeContentShown() {
+    if (hwnd_ == nullptr) {
+        return;
+    }
+    const auto handle = DialogHandle(hwnd_);
+    auto* dialog = dynamic_cast<CDialog*>(HandlerOf(hwnd_));
+    if (!handle || dialog == nullptr) {
+        return;
+    }
+    dialog->FitToScreen();
+    ScrollTo(hwnd_, *handle, scrolled_);
+    handle->keepPlace = false;
+}
+
 }  // namespace platform::ui
 
 using platform::ui::HwndOf;
@@ -202,15 +269,15 @@ void CDialog::FitToScreen() {
     }
     const auto style = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE));
     const auto exStyle = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
-    RECT frame{0, 0, 0, 0};
-    ::AdjustWindowRectEx(&frame, style & ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL), FALSE,
-                         exStyle);
+    const UINT dpi = handle.dpi != 0 ? handle.dpi : platform::ui::DpiOf(hwnd);
+    const RECT frame = platform::ui::FrameForDpi(
+        style & ~static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL), exStyle, dpi);
     const LONG frameWidth = frame.right - frame.left;
     const LONG frameHeight = frame.bottom - frame.top;
     const LONG roomWidth = area.Width() - frameWidth;
     const LONG roomHeight = area.Height() - frameHeight;
-    const int barWidth = ::GetSystemMetrics(SM_CXVSCROLL);
-    const int barHeight = ::GetSystemMetrics(SM_CYHSCROLL);
+    const int barWidth = platform::ui::MetricForDpi(SM_CXVSCROLL, dpi);
+    const int barHeight = platform::ui::MetricForDpi(SM_CYHSCROLL, dpi);
     // A scroll bar needed one way takes room the other way too.
     bool wide = false;
     bool tall = false;
@@ -238,7 +305,7 @@ void CDialog::FitToScreen() {
     ::SetWindowPos(hwnd, nullptr, 0, 0, width, height,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     platform::ui::ScrollDialogTo(*this, CPoint(handle.scrolled.x, handle.scrolled.y));
-    if (template_.style & DS_CENTER) {
+    if ((template_.style & DS_CENTER) != 0 && !handle.keepPlace) {
         CenterWindow();
     }
 }

@@ -29,4 +29,24 @@ void ScrollDialogTo(CWnd& dialog, CPoint to);
 bool ScrollByBar(HWND dialog, UINT message, WPARAM wParam);
 bool ScrollByWheel(HWND dialog, WPARAM wParam);
 
+// Scrolls the dialog just enough that the control, which has just taken
+// the focus from the keyboard (Tab, the arrows, a mnemonic) or the program,
+// shows whole (its top left part when it is larger than the view).
+void ScrollIntoView(HWND dialog, HWND control);
+
+// While it lives, a dialog larger than the screen stands at its whole
+// content's size, unscrolled and without its bars, so that a picture of its
+// client holds every control; then it is as it was. Other windows stay.
+class WholeContentShown {
+  public:
+    explicit WholeContentShown(HWND window);
+    ~WholeContentShown();
+    WholeContentShown(const WholeContentShown&) = delete;
+    WholeContentShown& operator=(const WholeContentShown&) = delete;
+
+  private:
+    HWND hwnd_ = nullptr;
+    POINT scrolled_{0, 0};
+};
+
 }  // namespace platform::ui

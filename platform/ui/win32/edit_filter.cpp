@@ -52,8 +52,9 @@ LRESULT CALLBACK FilterSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         delete filter;
         return ::DefSubclassProc(hwnd, message, wParam, lParam);
     }
-    if (!ChangesText(message))
+    if (!ChangesText(message)) {
         return ::DefSubclassProc(hwnd, message, wParam, lParam);
+    }
     const std::u16string before = TextOf(hwnd);
     DWORD start = 0;
     DWORD end = 0;
@@ -75,12 +76,14 @@ LRESULT CALLBACK FilterSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 void FilterEditText(CEdit& edit, std::function<bool(std::u16string_view)> accepts,
                     std::function<void()> refused) {
     HWND hwnd = HwndOf(&edit);
-    if (hwnd == nullptr)
+    if (hwnd == nullptr) {
         return;
+    }
     auto* filter = new Filter{std::move(accepts), std::move(refused)};
     if (::SetWindowSubclass(hwnd, &FilterSubclass, kSubclassId,
-                            reinterpret_cast<DWORD_PTR>(filter)) == 0)
+                            reinterpret_cast<DWORD_PTR>(filter)) == 0) {
         delete filter;
+    }
 }
 
 }  // namespace platform::ui

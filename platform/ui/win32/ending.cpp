@@ -23,8 +23,9 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     switch (message) {
         case WM_QUERYENDSESSION:
             // The session is let end: nothing here asks the user anything.
-            if (g_watching)
+            if (g_watching) {
                 AskEndSession();
+            }
             return TRUE;
         case WM_ENDSESSION:
             if (g_watching && wParam != 0) {
@@ -57,8 +58,9 @@ BOOL CALLBACK CloseIfModal(HWND hwnd, LPARAM mainWindow) {
     ::GetClassNameW(hwnd, name, 16);
     // The dialog class: message boxes and the file dialogs.
     if (hwnd != reinterpret_cast<HWND>(mainWindow) && ::IsWindowVisible(hwnd) &&
-        ::IsWindowEnabled(hwnd) && lstrcmpW(name, L"#32770") == 0)
+        ::IsWindowEnabled(hwnd) && lstrcmpW(name, L"#32770") == 0) {
         ::PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    }
     return TRUE;
 }
 
@@ -86,11 +88,13 @@ void CloseModalWindows() {
 namespace platform::ui::testing {
 
 bool DeliverEnding(Ending ending) {
-    if (ending != Ending::kSessionEnd)
+    if (ending != Ending::kSessionEnd) {
         return false;
+    }
     const HWND window = EndingWindow();
-    if (::SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) == FALSE)
+    if (::SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) == FALSE) {
         return false;
+    }
     ::SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
     return true;
 }

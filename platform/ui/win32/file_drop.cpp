@@ -36,8 +36,9 @@ LRESULT CALLBACK DropSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             auto* drop = reinterpret_cast<HDROP>(wParam);
             const std::vector<std::u16string> files = DroppedFiles(drop);
             ::DragFinish(drop);
-            if (!files.empty())
+            if (!files.empty()) {
                 (*dropped)(files);
+            }
             return 0;
         }
         case WM_NCDESTROY:
@@ -54,8 +55,9 @@ LRESULT CALLBACK DropSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 void AcceptDroppedFiles(CWnd& window, Dropped dropped) {
     HWND hwnd = HwndOf(&window);
-    if (hwnd == nullptr)
+    if (hwnd == nullptr) {
         return;
+    }
     auto* handler = new Dropped(std::move(dropped));
     if (::SetWindowSubclass(hwnd, &DropSubclass, kSubclassId,
                             reinterpret_cast<DWORD_PTR>(handler)) == 0) {

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <tuple>
+
+#include "platform/ui/color_native.h"
 
 namespace platform::ui {
 
@@ -118,3 +121,7 @@ HFONT NativeFont(const CFont* font) {
 }
 
 }  // namespace platform::ui
+
+std::optional<COLORREF> platform::ui::native::SystemColor(int index) {
+    return ::GetSysColor(index);
+}

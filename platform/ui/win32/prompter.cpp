@@ -57,8 +57,9 @@ std::u16string FilterList(const std::vector<FileFilter>& filters) {
 bool IsWebAddress(std::u16string_view address) {
     std::u16string_view rest;
     for (const std::u16string_view scheme : {u"http://", u"https://"}) {
-        if (address.size() < scheme.size())
+        if (address.size() < scheme.size()) {
             continue;
+        }
         bool same = true;
         for (std::size_t i = 0; i < scheme.size(); ++i) {
             const char16_t c = address[i];
@@ -69,15 +70,18 @@ bool IsWebAddress(std::u16string_view address) {
             break;
         }
     }
-    if (rest.empty())
+    if (rest.empty()) {
         return false;
+    }
     for (const char16_t c : address) {
-        if (c <= u' ' || c == u'\x7F')
+        if (c <= u' ' || c == u'\x7F') {
             return false;
+        }
     }
     std::u16string_view authority = rest.substr(0, rest.find_first_of(u"/?#"));
-    if (const std::size_t at = authority.rfind(u'@'); at != std::u16string_view::npos)
+    if (const std::size_t at = authority.rfind(u'@'); at != std::u16string_view::npos) {
         authority.remove_prefix(at + 1);
+    }
     const std::u16string_view host = authority.substr(0, authority.find(u':'));
     return !host.empty();
 }
@@ -96,17 +100,14 @@ class Win32Prompter : public Prompter {
     std::optional<std::u16string> ChooseFile(CWnd* owner,
                                              const FileDialogRequest& request) override {
         EnsureApplication();
-        std::vector<FileFilter> filters = ParseFileFilter(request.filter);
+        const std::vector<FileFilter> filters = ParseFileFilter(request.filter);
         const std::size_t cut = request.initialPath.find_last_of(u"\\/");
         const std::u16string folder =
             cut == std::u16string::npos ? std::u16string() : request.initialPath.substr(0, cut);
-        std::u16string name =
+        // A pattern for a name ("ML*.bin") stays in the name field, where
+        // the dialog takes it to list only the files it matches.
+        const std::u16string name =
             cut == std::u16string::npos ? request.initialPath : request.initialPath.substr(cut + 1);
-        if (name.find_first_of(u"*?") != std::u16string::npos) {
-            // A pattern for a name lists the matching files instead.
-            filters.insert(filters.begin(), FileFilter{name, name});
-            name.clear();
-        }
         const std::u16string filterList = FilterList(filters);
         const std::u16string title = request.title;
         const std::u16string extension = request.defaultExtension;
@@ -131,11 +132,13 @@ class Win32Prompter : public Prompter {
         dialog.Flags |= request.open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT;
         const BOOL chosen =
             request.open ? ::GetOpenFileNameW(&dialog) : ::GetSaveFileNameW(&dialog);
-        if (chosen == 0)
+        if (chosen == 0) {
             return std::nullopt;
+        }
         file.resize(file.find(u'\0'));
-        if (file.empty())
+        if (file.empty()) {
             return std::nullopt;
+        }
         return file;
     }
 
@@ -143,11 +146,14 @@ class Win32Prompter : public Prompter {
         EnsureApplication();
         // The shell's "open" runs whatever a text names; only web addresses
         // are handed on.
-        if (!IsWebAddress(address))
+        if (!IsWebAddress(address)) {
             return false;
+        }
         const std::u16string target(address);
-        const HINSTANCE done = ::ShellExecuteW(OwnerWindow(owner), L"open", Wide(target), nullptr,
-                                               nullptr, SW_SHOWNORMAL);
+        // The control that asks owns the shell's messages, as the link's
+        // own call does.
+        const HINSTANCE done =
+            ::ShellExecuteW(HwndOf(owner), L"open", Wide(target), nullptr, nullptr, SW_SHOW);
         // Values above 32 are success; below are error codes.
         return reinterpret_cast<INT_PTR>(done) > 32;
     }

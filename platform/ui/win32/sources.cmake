@@ -2,6 +2,7 @@
 set(ui_win32_sources
     app.cpp
     capture.cpp
+    clipboard.cpp
     commands.cpp
     controls.cpp
     copied_values.cpp
@@ -10,6 +11,8 @@ set(ui_win32_sources
     dialog.cpp
     dialog_template.cpp
     dialog_view.cpp
+    disabled_faces.cpp
+    dpi.cpp
     edit_filter.cpp
     ending.cpp
     file_drop.cpp

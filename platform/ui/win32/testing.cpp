@@ -348,6 +348,7 @@ Image Grab(CWnd& wnd) {
     if (hwnd == nullptr) {
         return out;
     }
+    const WholeContentShown whole(hwnd);
     const std::optional<CapturedImage> image = CaptureClient(hwnd);
     if (!image) {
         return out;
@@ -423,6 +424,23 @@ void ScrollDialog(CWnd& dialog, CPoint to) {
     }
 }
 
+bool SetDpi(CWnd& dialog, UINT dpi) {
+    HWND hwnd = Hwnd(dialog);
+    if (hwnd == nullptr || dpi == 0) {
+        return false;
+    }
+    const UINT now = dialog.GetDpiForWindow();
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    const RECT suggested{
+        r.left, r.top,
+        r.left + ::MulDiv(r.right - r.left, static_cast<int>(dpi), static_cast<int>(now)),
+        r.top + ::MulDiv(r.bottom - r.top, static_cast<int>(dpi), static_cast<int>(now))};
+    ::SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    ProcessEvents();
+    return true;
+}
+
 TextFit MeasureText(const CWnd& control) {
     TextFit out;
     HWND hwnd = Hwnd(control);
@@ -457,7 +475,8 @@ TextFit MeasureText(const CWnd& control) {
             out.needed = TextExtent(hwnd, text, DT_SINGLELINE, 0);
             // The text starts beside the box, half a digit's width from it.
             const int gap = TextExtent(hwnd, u"0", DT_SINGLELINE, 0).cx / 2;
-            out.available.cx = size.cx - ::GetSystemMetrics(SM_CXMENUCHECK) - gap;
+            out.available.cx =
+                size.cx - ::GetSystemMetricsForDpi(SM_CXMENUCHECK, control.GetDpiForWindow()) - gap;
             break;
         }
         case ControlKind::kEdit: {
@@ -511,14 +530,11 @@ void Click(CWnd& wnd, CPoint at, unsigned modifiers) {
     }
 }
 
-void DoubleClick(CWnd& wnd) {
-    HWND hwnd = Hwnd(wnd);
-    if (hwnd == nullptr) {
-        return;
-    }
-    const CPoint at = CentreOf(hwnd);
-    // Only a class that asks for double-clicks gets them; the others see a
-    // second press.
+namespace {
+
+// Only a class that asks for double-clicks gets them; the others see a
+// second press.
+void DoubleClickAt(HWND hwnd, CPoint at) {
     const bool wantsDouble = (::GetClassLongPtrW(hwnd, GCL_STYLE) & CS_DBLCLKS) != 0;
     for (const UINT message :
          {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONUP},
@@ -527,6 +543,14 @@ void DoubleClick(CWnd& wnd) {
             return;
         }
         SendButton(hwnd, message, at, kNoModifier);
+    }
+}
+
+}  // namespace
+
+void DoubleClick(CWnd& wnd) {
+    if (HWND hwnd = Hwnd(wnd)) {
+        DoubleClickAt(hwnd, CentreOf(hwnd));
     }
 }
 
@@ -588,6 +612,23 @@ void KeyClick(CWnd& wnd, Key key, unsigned modifiers) {
     }
 }
 
+void PressMnemonic(CWnd& wnd, char letter) {
+    HWND hwnd = Hwnd(wnd);
+    if (hwnd == nullptr) {
+        return;
+    }
+    // What the system makes of Alt and the letter: a system character, with
+    // the context bit that says Alt is held.
+    MSG msg{};
+    msg.hwnd = KeyTarget(hwnd);
+    msg.message = WM_SYSCHAR;
+    msg.wParam = static_cast<WPARAM>(static_cast<unsigned char>(letter));
+    msg.lParam = 1 | (LPARAM{1} << 29);
+    msg.time = ::GetTickCount();
+    Deliver(msg);
+    ProcessEvents();
+}
+
 void TypeText(CWnd& wnd, std::string_view ascii) {
     HWND hwnd = Hwnd(wnd);
     if (hwnd == nullptr) {
@@ -612,11 +653,10 @@ void CloseWindow(CWnd& wnd) {
     }
 }
 
-void ClickItem(CListBox& list, int index, unsigned modifiers) {
-    HWND hwnd = Hwnd(list);
-    if (hwnd == nullptr || index < 0 || index >= list.GetCount()) {
-        return;
-    }
+namespace {
+
+// The middle of a list box's item, scrolled into view first as the user would.
+CPoint ItemPoint(HWND hwnd, int index) {
     RECT item{};
     RECT client{};
     ::GetClientRect(hwnd, &client);
@@ -630,7 +670,23 @@ void ClickItem(CListBox& list, int index, unsigned modifiers) {
                        reinterpret_cast<LPARAM>(&item));
         at = CPoint((item.left + item.right) / 2, (item.top + item.bottom) / 2);
     }
-    Click(list, at, modifiers);
+    return at;
+}
+
+}  // namespace
+
+void ClickItem(CListBox& list, int index, unsigned modifiers) {
+    HWND hwnd = Hwnd(list);
+    if (hwnd != nullptr && index >= 0 && index < list.GetCount()) {
+        Click(list, ItemPoint(hwnd, index), modifiers);
+    }
+}
+
+void DoubleClickItem(CListBox& list, int index) {
+    HWND hwnd = Hwnd(list);
+    if (hwnd != nullptr && index >= 0 && index < list.GetCount()) {
+        DoubleClickAt(hwnd, ItemPoint(hwnd, index));
+    }
 }
 
 void ChooseItem(CComboBox& combo, int index) {

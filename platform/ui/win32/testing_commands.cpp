@@ -13,8 +13,9 @@ namespace {
 // A key message as a dialog's loop handles it: the dialog manager first.
 void Deliver(MSG msg) {
     HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
-    if (root != nullptr && ::IsDialogMessageW(root, &msg) != 0)
+    if (root != nullptr && ::IsDialogMessageW(root, &msg) != 0) {
         return;
+    }
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
 }
@@ -22,8 +23,9 @@ void Deliver(MSG msg) {
 MSG KeyMessage(HWND hwnd, UINT message, WPARAM key) {
     const UINT scan = ::MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
     LPARAM flags = 1 | (static_cast<LPARAM>(scan & 0xFF) << 16);
-    if (message == WM_KEYUP)
+    if (message == WM_KEYUP) {
         flags |= (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    }
     MSG msg{};
     msg.hwnd = hwnd;
     msg.message = message;
@@ -45,49 +47,57 @@ POINT ScreenPoint(HWND hwnd, std::optional<CPoint> at) {
 
 void PressChord(CWnd& window, const KeyChord& chord) {
     HWND hwnd = HwndOf(&window);
-    if (hwnd == nullptr)
+    if (hwnd == nullptr) {
         return;
+    }
     HWND focus = ::GetFocus();
     HWND target = focus != nullptr && (focus == hwnd || ::IsChild(hwnd, focus) != 0) ? focus : hwnd;
     BYTE saved[256] = {};
     ::GetKeyboardState(saved);
     BYTE held[256];
     std::copy(std::begin(saved), std::end(saved), std::begin(held));
-    if (chord.modifiers & kChordControl)
+    if (chord.modifiers & kChordControl) {
         held[VK_CONTROL] = held[VK_LCONTROL] = 0x80;
-    if (chord.modifiers & kChordShift)
+    }
+    if (chord.modifiers & kChordShift) {
         held[VK_SHIFT] = held[VK_LSHIFT] = 0x80;
-    if (chord.modifiers & kChordAlt)
+    }
+    if (chord.modifiers & kChordAlt) {
         held[VK_MENU] = held[VK_LMENU] = 0x80;
+    }
     ::SetKeyboardState(held);
     const auto key = static_cast<WPARAM>(chord.key);
     Deliver(KeyMessage(target, WM_KEYDOWN, key));
-    if (::IsWindow(target) != 0)
+    if (::IsWindow(target) != 0) {
         Deliver(KeyMessage(target, WM_KEYUP, key));
+    }
     ::SetKeyboardState(saved);
     ProcessEvents();
 }
 
 void SendContextMenuRequest(CWnd& control, std::optional<CPoint> at) {
     HWND hwnd = HwndOf(&control);
-    if (hwnd == nullptr)
+    if (hwnd == nullptr) {
         return;
+    }
     // What the system sends the window under a right click once the button
     // is released; a control without a menu passes it to its parent.
     const POINT point = ScreenPoint(hwnd, at);
     POINT inClient = point;
     ::ScreenToClient(hwnd, &inClient);
     HWND under = ::ChildWindowFromPointEx(hwnd, inClient, CWP_SKIPINVISIBLE);
-    if (under == nullptr)
+    if (under == nullptr) {
         under = hwnd;
+    }
     ::SendMessageW(under, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(under),
                    MAKELPARAM(point.x, point.y));
 }
 
 void TypeComposed(CWnd& window, std::u16string_view text) {
     HWND hwnd = HwndOf(&window);
-    if (hwnd == nullptr)
+    if (hwnd == nullptr) {
         return;
+    }
     HWND focus = ::GetFocus();
     HWND target = focus != nullptr && (focus == hwnd || ::IsChild(hwnd, focus) != 0) ? focus : hwnd;
     // An input method's result reaches a window of the wide procedures as
@@ -104,16 +114,19 @@ void TypeComposed(CWnd& window, std::u16string_view text) {
 
 bool DropFiles(CWnd& window, const std::vector<std::u16string>& paths, std::optional<CPoint> at) {
     HWND hwnd = HwndOf(&window);
-    if (hwnd == nullptr || (::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) == 0)
+    if (hwnd == nullptr || (::GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) == 0) {
         return false;
+    }
     // The block the shell hands over: DROPFILES, then the wide paths, each
     // ending in a zero, and one zero more.
     std::size_t units = 1;
-    for (const std::u16string& path : paths)
+    for (const std::u16string& path : paths) {
         units += path.size() + 1;
+    }
     HGLOBAL block = ::GlobalAlloc(GHND, sizeof(DROPFILES) + units * sizeof(wchar_t));
-    if (block == nullptr)
+    if (block == nullptr) {
         return false;
+    }
     auto* header = static_cast<DROPFILES*>(::GlobalLock(block));
     header->pFiles = sizeof(DROPFILES);
     const POINT point = ScreenPoint(hwnd, at);

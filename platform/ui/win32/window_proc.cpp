@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/win32/dialog_view.h"
 #include "platform/ui/win32/gdi_objects.h"
 
 namespace platform::ui {
@@ -131,7 +132,26 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     if (Answer(handle, message, wParam, lParam, &result)) {
         return result;
     }
+    if (PaintDisabledFace(*handle, message, wParam, lParam)) {
+        return 0;
+    }
+    if (message == WM_LBUTTONDBLCLK && handle->kind == ControlKind::kPushButton &&
+        IsOwnerDrawButton(*handle)) {
+        // An owner-drawn button reports the second press of a double-click
+        // as BN_DOUBLECLICKED and no click, which no handler hears: four
+        // quick clicks on "+" would step twice. As a plain push button
+        // does, it takes the press as a press: down, then a click on release.
+        message = WM_LBUTTONDOWN;
+    }
     result = CallClass(*handle, hwnd, message, wParam, lParam);
+    if (ChangesDisabledFace(*handle, message)) {
+        ::InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    if (message == WM_SETFOCUS) {
+        // However the focus came (Tab, the arrows, a mnemonic), the control
+        // that has it shows.
+        ScrollIntoView(::GetParent(hwnd), hwnd);
+    }
     DeliverToHandler(*handle, message, wParam, lParam);
     return result;
 }

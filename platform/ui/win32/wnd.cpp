@@ -4,6 +4,7 @@
 #include "platform/ui/win32/gdi_objects.h"
 #include "platform/ui/win32/wnd_host.h"
 // wnd_host.h (and so win32.h) first: see there.
+#include <map>
 #include <string>
 
 using platform::ui::HandlerOf;
@@ -55,11 +56,41 @@ LRESULT CWnd::OnSetText(std::u16string_view text) {
     return ::DefDlgProcW(hwnd, WM_SETTEXT, 0, lParam);
 }
 
+namespace {
+
+// The system font at a window's DPI. The stock one is made once, at one
+// DPI (Wine's at 96 whatever the screen's), and the context of a window
+// drawn at another would measure in it.
+HFONT SystemFontAt(UINT dpi) {
+    static std::map<UINT, HFONT> made;
+    if (const auto found = made.find(dpi); found != made.end()) {
+        return found->second;
+    }
+    auto* stock = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+    LOGFONTW lf{};
+    HFONT font = nullptr;
+    if (::GetObjectW(stock, sizeof(lf), &lf) != 0) {
+        // The system font's cell is 16 pixels high at 96 pixels per inch.
+        lf.lfHeight = ::MulDiv(16, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+        lf.lfWidth = 0;
+        font = ::CreateFontIndirectW(&lf);
+    }
+    made.emplace(dpi, font);
+    return font;
+}
+
+}  // namespace
+
 CDC* CWnd::GetDC() {
     // The platform's context of a window has the system font selected, not
     // the window's own.
-    auto* dc = new CDC(platform::ui::SurfaceOn(::GetDC(HwndOf(this))));
+    HWND hwnd = HwndOf(this);
+    auto* dc = new CDC(platform::ui::SurfaceOn(::GetDC(hwnd)));
     dc->SelectStockObject(SYSTEM_FONT);
+    const UINT dpi = GetDpiForWindow();
+    if (HFONT scaled = dpi != USER_DEFAULT_SCREEN_DPI ? SystemFontAt(dpi) : nullptr) {
+        ::SelectObject(platform::ui::HdcOf(*dc), scaled);
+    }
     return dc;
 }
 

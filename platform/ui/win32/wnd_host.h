@@ -59,6 +59,16 @@ struct Win32Handle final : WindowHandle {
     // is scrolled when the window is smaller.
     SIZE content{0, 0};
     POINT scrolled{0, 0};
+    // A dialog's DPI, which its controls are drawn at (0 until it is built);
+    // while it follows a new one, or shows its whole content for a picture,
+    // the window keeps its place on the screen.
+    UINT dpi = 0;
+    bool keepPlace = false;
+    // A dialog's units at 96 pixels per inch (pixels per 4 and 8 dialog
+    // units), which its units at any DPI are in proportion to.
+    SIZE units96{0, 0};
+    // A control's row of its dialog's template, for laying it out anew.
+    const ControlTemplate* row = nullptr;
 };
 
 // The backend's side of a window of the layer (every handle is a window's).
@@ -98,6 +108,14 @@ void DeliverToHandler(Win32Handle& handle, UINT message, WPARAM wParam, LPARAM l
 bool AnswerSetCursor(const Win32Handle& handle, LPARAM lParam);
 // A list box's state now.
 ListState ListStateOf(HWND list);
+
+// A disabled check box or drop-down list painted in the colour query's
+// colours (WM_PAINT, WM_PRINTCLIENT), where the platform would grey its
+// text; false for every other window and message (disabled_faces.cpp).
+bool PaintDisabledFace(const Win32Handle& handle, UINT message, WPARAM wParam, LPARAM lParam);
+// A message after which such a face is due again: the platform may have
+// drawn its own at once.
+bool ChangesDisabledFace(const Win32Handle& handle, UINT message);
 
 // The platform's cursor of a standard shape.
 HCURSOR NativeCursor(const CursorShape* shape);

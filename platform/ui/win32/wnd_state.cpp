@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/win32/dpi.h"
 #include "platform/ui/win32/gdi_objects.h"
 
 using platform::ui::ControlKind;
@@ -194,4 +195,15 @@ void CWnd::SetIcon(const platform::ui::IconImage* icon, BOOL bigIcon) {
         ::SendMessageW(::GetAncestor(hwnd, GA_ROOT), WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL,
                        reinterpret_cast<LPARAM>(native));
     }
+}
+
+UINT CWnd::GetDpiForWindow() const {
+    // A dialog's controls are drawn at the DPI the dialog is laid out at,
+    // which follows its monitor's.
+    HWND hwnd = HwndOf(this);
+    const auto root = HandleOf(hwnd != nullptr ? ::GetAncestor(hwnd, GA_ROOT) : nullptr);
+    if (root && root->kind == ControlKind::kDialog && root->dpi != 0) {
+        return root->dpi;
+    }
+    return platform::ui::DpiOf(hwnd);
 }

@@ -49,8 +49,9 @@ TEST(CommandLine, OptionsValuesAndFiles) {
     };
     for (const Case& c : cases) {
         std::string line;
-        for (const char* argument : c.arguments)
+        for (const char* argument : c.arguments) {
             line += std::string("[") + argument + "] ";
+        }
         SCOPED_TRACE(line);
         const auto parsed = ParseCommandLine(kOptions, c.arguments);
         ASSERT_TRUE(parsed.ok) << parsed.error;

@@ -326,6 +326,104 @@ TEST_F(DialogFitTest, ADialogLargerThanTheScreenScrollsToEveryControl) {
     EXPECT_EQ(dialog.calls, std::vector<std::string>{"drawn"});
 }
 
+// Quick clicks are clicks, each of them: an owner-drawn button's second
+// press of a double-click too (four quick clicks on "+" step four times).
+// The platform's own sequence of a double-click (press, release, double-click,
+// release); the toolkit's test double-click is a sequence of its own.
+#if defined(GAFFER_UI_WIN32)
+TEST(DialogTable, EveryQuickClickOnAnOwnerDrawnButtonCounts) {
+    TableDlg dialog;
+    ASSERT_EQ(dialog.Create(), 1);
+    ui_test::Show(dialog);
+    ui_test::DoubleClick(*dialog.GetDlgItem(kDrawn));
+    ui_test::DoubleClick(*dialog.GetDlgItem(kDrawn));
+    EXPECT_EQ(dialog.calls, std::vector<std::string>(4, "drawn"));
+}
+#endif
+
+// A column of controls much taller than the room the screen gives it. The
+// two check boxes are one group (the arrows move between them), "&Far" at
+// the bottom has a mnemonic.
+constexpr int kColumnButton = 60;
+constexpr int kColumnBox = 61;
+constexpr int kColumnBoxTwo = 62;
+constexpr int kColumnField = 63;
+constexpr int kColumnFar = 64;
+constexpr DWORD kStop = kChild | WS_TABSTOP | WS_GROUP;
+constexpr ControlTemplate kColumn[] = {
+    {ControlKind::kPushButton, kColumnButton, u"One", 5, 5, 60, 14, kStop, 0, 0, {}},
+    {ControlKind::kCheckBox, kColumnBox, u"Two", 5, 90, 60, 10, kStop | BS_AUTOCHECKBOX, 0, 0, {}},
+    {ControlKind::kCheckBox,
+     kColumnBoxTwo,
+     u"Three",
+     5,
+     180,
+     60,
+     10,
+     kChild | WS_TABSTOP | BS_AUTOCHECKBOX,
+     0,
+     0,
+     {}},
+    {ControlKind::kEdit, kColumnField, u"", 5, 270, 60, 12, kStop, 0, 0, {}},
+    {ControlKind::kPushButton, kColumnFar, u"&Far", 5, 360, 60, 14, kStop, 0, 0, {}},
+};
+constexpr DialogTemplate kColumnTemplate{
+    701,
+    u"Column",
+    70,
+    380,
+    platform::ui::kStandardDialogFont,
+    9,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER,
+    0,
+    kColumn,
+};
+
+TEST_F(DialogFitTest, MovingTheFocusShowsTheControlThatTakesIt) {
+    ui_test::SetAvailableArea(CRect(0, 0, 400, 200));
+    CDialog dialog(kColumnTemplate);
+    ASSERT_EQ(dialog.Create(), 1);
+    ui_test::Show(dialog);
+    ASSERT_GT(ui_test::ScrollRange(dialog).cy, 0);
+    const CRect view = ui_test::ViewArea(dialog);
+    const auto expectShown = [&](int id) {
+        SCOPED_TRACE(id);
+        CWnd* focus = CWnd::GetFocus();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->GetDlgCtrlID(), id);
+        EXPECT_TRUE(Inside(PlaceIn(dialog, id), view))
+            << PlaceIn(dialog, id).top << " in " << view.top << ".." << view.bottom;
+    };
+    dialog.GetDlgItem(kColumnButton)->SetFocus();
+    ui_test::ProcessEvents();
+    expectShown(kColumnButton);
+    // Tab down the column and round to its top again.
+    for (int id : {kColumnBox, kColumnBoxTwo, kColumnField, kColumnFar, kColumnButton}) {
+        ui_test::KeyClick(dialog, ui_test::Key::kTab);
+        expectShown(id);
+    }
+    ui_test::KeyClick(dialog, ui_test::Key::kTab, ui_test::kShift);
+    expectShown(kColumnFar);
+    // The program's focus too.
+    dialog.GetDlgItem(kColumnButton)->SetFocus();
+    ui_test::ProcessEvents();
+    expectShown(kColumnButton);
+    dialog.GetDlgItem(kColumnField)->SetFocus();
+    ui_test::ProcessEvents();
+    expectShown(kColumnField);
+#if defined(GAFFER_UI_WIN32)
+    // The platform's mnemonic presses its button and gives it the focus (the
+    // toolkit's only presses it); its arrows move between the boxes of a
+    // group (the toolkit's only between buttons, and only across).
+    dialog.GetDlgItem(kColumnButton)->SetFocus();
+    ui_test::PressMnemonic(dialog, 'f');
+    expectShown(kColumnFar);
+    dialog.GetDlgItem(kColumnBox)->SetFocus();
+    ui_test::KeyClick(dialog, ui_test::Key::kDown);
+    expectShown(kColumnBoxTwo);
+#endif
+}
+
 TEST(DialogModal, ADialogEndedWhileInitialisingIsNeverShown) {
     struct FailingDlg : CDialog {
         FailingDlg() : CDialog(kTemplate) {}

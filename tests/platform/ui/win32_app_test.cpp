@@ -46,8 +46,9 @@ void WhenShown(const std::u16string& title, std::function<void(HWND)> act, int t
         } else {
             ADD_FAILURE() << "no dialog came up";
             HWND any = ::GetActiveWindow();
-            if (any != nullptr)
+            if (any != nullptr) {
                 ::PostMessageW(any, WM_COMMAND, IDCANCEL, 0);
+            }
         }
     });
 }
@@ -85,6 +86,30 @@ TEST(Win32App, MessageBoxShowsTheTextAndAnswersWithTheButtonPressed) {
         EXPECT_EQ(shown, text) << c.type;
         EXPECT_EQ(order, (std::vector<int>{1, 2})) << "posted work runs in order";
     }
+}
+
+// A pattern for the name ("ML*.bin") stands in the name field, and the
+// filter list holds only the request's filter.
+TEST(Win32App, AnOpenDialogKeepsItsPatternInTheNameField) {
+    constexpr int kFileNameBox = 0x47C;  // cmb13
+    constexpr int kFilterBox = 0x470;    // cmb1
+    const testsupport::TempDir dir;
+    platform::ui::FileDialogRequest request;
+    request.open = true;
+    request.title = u"Open Gaffer pattern";
+    request.initialPath = Wide(dir.File("ML*.bin"));
+    request.defaultExtension = u"bin";
+    request.filter = u"*.bin|*.bin||";
+    std::u16string name;
+    LRESULT filters = -1;
+    WhenShown(request.title, [&](HWND dialog) {
+        name = TextOf(dialog, kFileNameBox);
+        filters = ::SendDlgItemMessageW(dialog, kFilterBox, CB_GETCOUNT, 0, 0);
+        ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_FALSE(ToolkitPrompter().ChooseFile(nullptr, request).has_value());
+    EXPECT_EQ(name, u"ML*.bin");
+    EXPECT_EQ(filters, 1);
 }
 
 TEST(Win32App, FileDialogsTakeTheRequestAndGiveTheChosenPath) {

@@ -56,8 +56,9 @@ TEST(Win32AppFolders, TheProgramsFolderWhenAFileCanBeMadeThereElseAppData) {
     }
     // Asking leaves nothing behind, and no folder is made for the answer.
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.Path()))
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
         names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"english.txt", "folder"}));
     EXPECT_TRUE(fs::is_empty(dir.File("folder")));
@@ -69,8 +70,9 @@ TEST(Win32AppFolders, ProbingTakesNoNameAFileAlreadyHas) {
     // A probe's first names taken already: the next free one is used, and
     // the files that were there stay as they were.
     const std::string pid = std::to_string(GetCurrentProcessId());
-    for (const char* n : {"0", "1", "2"})
+    for (const char* n : {"0", "1", "2"}) {
         testsupport::WriteBytes(dir.File(".gaffer-probe-" + pid + "-" + n + ".tmp"), {'x'});
+    }
     EXPECT_TRUE(platform::win32::FolderTakesNewFiles(Wide(dir.Path())));
     for (const char* n : {"0", "1", "2"}) {
         EXPECT_EQ(testsupport::ReadBytes(dir.File(".gaffer-probe-" + pid + "-" + n + ".tmp")),

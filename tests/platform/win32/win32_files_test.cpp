@@ -33,8 +33,9 @@ std::u16string Wide(const fs::path& path) {
 // Everything in the folder, so a test sees a temporary file left behind.
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -52,8 +53,9 @@ TEST(Win32SameFile, IsTheVolumeAndFileIndexWhateverThePath) {
     std::u16string slashed = a;
     std::replace(slashed.begin(), slashed.end(), u'\\', u'/');
     std::u16string upper = a;
-    for (auto& c : upper)
+    for (auto& c : upper) {
         c = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+    }
     EXPECT_TRUE(platform::SameFile(a, slashed));
     EXPECT_TRUE(platform::SameFile(a, upper));
     EXPECT_TRUE(platform::SameFile(a, Wide(dir.File("link.bin"))));
@@ -98,8 +100,9 @@ TEST(Win32HeldOpen, APairIsBothOldOrBothNew) {
     for (const int held : {0, 1}) {
         testsupport::TempDir dir;
         const fs::path files[] = {dir.File("ML_01.bin"), dir.File("EDIT.bin")};
-        for (const auto& f : files)
+        for (const auto& f : files) {
             WriteBytes(f, kOld);
+        }
         HANDLE open = CreateFileW(files[held].c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(open, INVALID_HANDLE_VALUE);
@@ -108,14 +111,16 @@ TEST(Win32HeldOpen, APairIsBothOldOrBothNew) {
         EXPECT_FALSE(outcome.ok) << "held: " << held;
         EXPECT_NE(outcome.message.find("another program has the file open"), std::string::npos)
             << outcome.message;
-        for (const auto& f : files)
+        for (const auto& f : files) {
             EXPECT_EQ(ReadBytes(f), kOld) << f.filename().string() << ", held: " << held;
+        }
         CloseHandle(open);
         EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"EDIT.bin", "ML_01.bin"}))
             << "held: " << held;
         ASSERT_TRUE(platform::ReplaceTogether(targets).ok) << "once it is let go";
-        for (const auto& f : files)
+        for (const auto& f : files) {
             EXPECT_EQ(ReadBytes(f), kNew);
+        }
     }
 }
 
@@ -124,14 +129,16 @@ TEST(Win32HeldOpen, APairIsBothOldOrBothNew) {
 TEST(Win32HeldOpen, AFileTakenBetweenTheRenamesPutsTheFirstBack) {
     testsupport::TempDir dir;
     const fs::path files[] = {dir.File("ML_01.bin"), dir.File("EDIT.bin")};
-    for (const auto& f : files)
+    for (const auto& f : files) {
         WriteBytes(f, kOld);
+    }
     HANDLE open = INVALID_HANDLE_VALUE;
     platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
         if (step == platform::ReplaceStep::kRename && target.ends_with("EDIT.bin") &&
-            open == INVALID_HANDLE_VALUE)
+            open == INVALID_HANDLE_VALUE) {
             open = CreateFileW(files[1].c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        }
         return 0;
     });
     const platform::ReplaceTarget targets[] = {{Wide(files[0]), kNew}, {Wide(files[1]), kNew}};
@@ -141,8 +148,9 @@ TEST(Win32HeldOpen, AFileTakenBetweenTheRenamesPutsTheFirstBack) {
     CloseHandle(open);
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.message.find("were left as they were"), std::string::npos) << outcome.message;
-    for (const auto& f : files)
+    for (const auto& f : files) {
         EXPECT_EQ(ReadBytes(f), kOld) << f.filename().string();
+    }
     EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"EDIT.bin", "ML_01.bin"}));
 }
 
@@ -174,10 +182,11 @@ TEST(Win32Paths, AFileInADriveRootIsSavedBesideItself) {
     ASSERT_TRUE(platform::ReplaceFileAtomically(path, kOld));
     ASSERT_TRUE(platform::ReplaceFileAtomically(path, kNew));
     EXPECT_EQ(ReadBytes(file), kNew);
-    for (const auto& entry : fs::directory_iterator(root))
+    for (const auto& entry : fs::directory_iterator(root)) {
         EXPECT_EQ(entry.path().filename().string().find(file.filename().string() + ".gaffer-"),
                   std::string::npos)
             << entry.path().string();
+    }
     EXPECT_TRUE(platform::RemoveFile(path));
     EXPECT_FALSE(platform::FileExists(path));
 }

@@ -1,5 +1,5 @@
-// Paths on Windows are UTF-16 already: the narrow form is UTF-8, which the
-// program's code page makes of argv, and nothing is escaped.
+// Paths on Windows are UTF-16 already: the narrow form is UTF-8 (WTF-8,
+// which also keeps an unpaired surrogate), and nothing is escaped.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,9 +23,11 @@ TEST(Win32NativePath, TheNarrowFormIsUtf8BothWays) {
 }
 
 // A name the system holds may carry a lone surrogate, which no UTF-8 text
-// can: it is shown as U+FFFD.
-TEST(Win32NativePath, ALoneSurrogateIsShownAsAReplacement) {
+// can: the narrow form keeps it, and it is shown as U+FFFD.
+TEST(Win32NativePath, ALoneSurrogateIsKeptAndShownAsAReplacement) {
     const std::u16string path = std::u16string(u"ML_") + char16_t(0xD800) + u".bin";
+    EXPECT_EQ(platform::NativePath(path), "ML_\xED\xA0\x80.bin");
+    EXPECT_EQ(platform::PathFromNative(platform::NativePath(path)), path);
     EXPECT_EQ(platform::ShownPath(path), u"ML_\uFFFD.bin");
     EXPECT_EQ(platform::ShownPathUtf8(path), "ML_\xEF\xBF\xBD.bin");
 }
@@ -51,8 +53,9 @@ TEST(Win32NativePath, ADeviceNameIsADeviceWhereverItStands) {
         EXPECT_EQ(error, "is a device, not a regular file");
     }
     // Names that only begin like one are files.
-    for (const char* name : {"CONSOLE.bin", "COM10", "LPT0", "NULL", "ML_CON.bin"})
+    for (const char* name : {"CONSOLE.bin", "COM10", "LPT0", "NULL", "ML_CON.bin"}) {
         EXPECT_FALSE(platform::ProbeFile(dir.Wide(name)).exists) << name;
+    }
 }
 
 // A name read from argv opens the file of that name.
