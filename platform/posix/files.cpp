@@ -16,6 +16,7 @@
 #include "platform/native_path.h"
 #include "platform/posix/posix_paths.h"
 #include "platform/replacement.h"
+#include "platform/system_half.h"
 
 namespace platform {
 namespace {
@@ -207,49 +208,12 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
     return entries;
 }
 
-ReadWriteFile::~ReadWriteFile() {
-    Close();
+std::FILE* sys::OpenStream(const std::u16string& path, const char* mode) {
+    return std::fopen(Native(path).c_str(), mode);
 }
 
-bool ReadWriteFile::Open(const std::u16string& path) {
-    return OpenRegular(path, "r+b");
-}
-
-bool ReadWriteFile::OpenForReading(const std::u16string& path) {
-    return OpenRegular(path, "rb");
-}
-
-bool ReadWriteFile::OpenRegular(const std::u16string& path, const char* mode) {
-    Close();
-    struct stat st {};
-    const std::string native = Native(path);
-    // Only regular files are save files; a folder opens on some systems.
-    if (stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-    file_ = std::fopen(native.c_str(), mode);
-    return file_ != nullptr;
-}
-
-std::optional<std::uint64_t> ReadWriteFile::Length() {
-    if (file_ == nullptr || fseeko(file_, 0, SEEK_END) != 0)
-        return std::nullopt;
-    const off_t end = ftello(file_);
-    if (end < 0 || fseeko(file_, 0, SEEK_SET) != 0)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(end);
-}
-
-std::size_t ReadWriteFile::Read(std::span<std::uint8_t> into) {
-    if (file_ == nullptr)
-        return 0;
-    return std::fread(into.data(), 1, into.size(), file_);
-}
-
-void ReadWriteFile::Close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+int sys::DescriptorOf(std::FILE* file) {
+    return fileno(file);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path) {

@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "platform/posix/posix_paths.h"
+#include "platform/removal_slots.h"
+#include "platform/system_half.h"
 
 namespace platform {
 
@@ -24,25 +26,11 @@ namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// A save keeps at most two files per target (its new file and the old
-// one), and at most two targets are saved together.
-constexpr int kSlotCount = 8;
-
-// A slot is claimed, then filled, then used: the handler reads only a
-// path written whole, and two threads never claim one slot.
-enum SlotState : int { kFree, kClaimed, kUsed };
-struct Slot {
-    std::atomic<int> state{kFree};
-    char path[PATH_MAX] = {};
-};
-static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
-Slot g_slots[kSlotCount];
+detail::RemovalSlots<char, PATH_MAX> g_slots;
 
 extern "C" void RemoveRegisteredAndRaise(int signal) {
     const int saved = errno;
-    for (auto& slot : g_slots)
-        if (slot.state.load() == kUsed)
-            unlink(slot.path);
+    g_slots.ForEachUsed([](const char* name) { unlink(name); });
     std::signal(signal, SIG_DFL);
     raise(signal);
     errno = saved;
@@ -67,37 +55,10 @@ void InstallHandlers() {
     });
 }
 
-// The largest process id Linux hands out (PID_MAX_LIMIT).
-constexpr long kMaxPid = 4'194'304;
-
-// A number as this program writes one: digits without a leading zero.
-bool IsNumber(std::string_view text) {
-    return !text.empty() && text.size() <= 10 && (text == "0" || text.front() != '0') &&
-           text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 }  // namespace
 
-std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
-    constexpr std::string_view kMark = ".gaffer-";
-    if (name.size() < 2 || name.front() != '.' ||
-        !(name.ends_with(".tmp") || name.ends_with(".old")))
-        return std::nullopt;
-    name.remove_prefix(1);
-    name.remove_suffix(4);
-    const auto mark = name.rfind(kMark);
-    if (mark == std::string_view::npos || mark == 0)
-        return std::nullopt;
-    const std::string_view numbers = name.substr(mark + kMark.size());
-    const auto dash = numbers.find('-');
-    if (dash == std::string_view::npos || !IsNumber(numbers.substr(0, dash)) ||
-        !IsNumber(numbers.substr(dash + 1)))
-        return std::nullopt;
-    const long pid = std::stol(std::string(numbers.substr(0, dash)));
-    if (pid <= 0 || pid > kMaxPid)
-        return std::nullopt;
-    return TemporaryName{std::string(name.substr(0, mark)), pid};
-}
+// The largest process id Linux hands out (PID_MAX_LIMIT).
+const long long sys::kLargestPid = 4'194'304;
 
 namespace {
 
@@ -136,43 +97,13 @@ void RemoveStaleTemporaries(const std::string& folder) {
     closedir(dir);
 }
 
-RemovedOnSignal::RemovedOnSignal(const std::string& path) {
-    if (path.size() >= PATH_MAX)
-        return;
+int sys::RegisterForRemoval(const std::string& path) {
     InstallHandlers();
-    for (int i = 0; i < kSlotCount; ++i) {
-        int free = kFree;
-        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed))
-            continue;
-        std::memcpy(g_slots[i].path, path.c_str(), path.size() + 1);
-        g_slots[i].state.store(kUsed);
-        slot_ = i;
-        return;
-    }
+    return g_slots.Claim(path);
 }
 
-RemovedOnSignal::~RemovedOnSignal() {
-    Forget();
-}
-
-RemovedOnSignal::RemovedOnSignal(RemovedOnSignal&& other) noexcept : slot_(other.slot_) {
-    other.slot_ = -1;
-}
-
-RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
-    if (this != &other) {
-        Forget();
-        slot_ = other.slot_;
-        other.slot_ = -1;
-    }
-    return *this;
-}
-
-void RemovedOnSignal::Forget() {
-    if (slot_ < 0)
-        return;
-    g_slots[slot_].state.store(kFree);
-    slot_ = -1;
+void sys::ForgetRemoval(int slot) {
+    g_slots.Forget(slot);
 }
 
 SignalsHeld::SignalsHeld() {

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/system_half.h"
 #include "platform/text.h"
 #include "platform/win32/win32_paths.h"
 
@@ -227,47 +229,12 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
     return entries;
 }
 
-ReadWriteFile::~ReadWriteFile() {
-    Close();
+std::FILE* sys::OpenStream(const std::u16string& path, const char* mode) {
+    return _wfopen(Wide(path).c_str(), Wide(std::string_view(mode)).c_str());
 }
 
-bool ReadWriteFile::Open(const std::u16string& path) {
-    return OpenRegular(path, "r+b");
-}
-
-bool ReadWriteFile::OpenForReading(const std::u16string& path) {
-    return OpenRegular(path, "rb");
-}
-
-bool ReadWriteFile::OpenRegular(const std::u16string& path, const char* mode) {
-    Close();
-    const auto facts = FactsOf(Native(path));
-    if (!facts || !facts->regular)
-        return false;
-    file_ = _wfopen(Wide(path).c_str(), Wide(std::string_view(mode)).c_str());
-    return file_ != nullptr;
-}
-
-std::optional<std::uint64_t> ReadWriteFile::Length() {
-    if (file_ == nullptr || _fseeki64(file_, 0, SEEK_END) != 0)
-        return std::nullopt;
-    const auto end = _ftelli64(file_);
-    if (end < 0 || _fseeki64(file_, 0, SEEK_SET) != 0)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(end);
-}
-
-std::size_t ReadWriteFile::Read(std::span<std::uint8_t> into) {
-    if (file_ == nullptr)
-        return 0;
-    return std::fread(into.data(), 1, into.size(), file_);
-}
-
-void ReadWriteFile::Close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+int sys::DescriptorOf(std::FILE* file) {
+    return _fileno(file);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path) {

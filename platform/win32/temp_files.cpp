@@ -8,6 +8,8 @@
 #include <mutex>
 #include <string_view>
 
+#include "platform/removal_slots.h"
+#include "platform/system_half.h"
 #include "platform/win32/win32_paths.h"
 
 namespace platform {
@@ -16,19 +18,8 @@ namespace {
 using win32::BaseOf;
 using win32::ParentOf;
 
-// A save keeps at most two files per target (its new file and the old
-// one), and at most two targets are saved together.
-constexpr int kSlotCount = 8;
 constexpr std::size_t kLongestPath = 32768;
-
-// A slot is claimed, then filled, then used: the handler reads only a
-// path written whole, and two threads never claim one slot.
-enum SlotState : int { kFree, kClaimed, kUsed };
-struct Slot {
-    std::atomic<int> state{kFree};
-    wchar_t path[kLongestPath] = {};
-};
-Slot g_slots[kSlotCount];
+detail::RemovalSlots<wchar_t, kLongestPath> g_slots;
 std::atomic<int> g_held{0};
 
 // Windows calls this on a thread of its own for Ctrl-C, Ctrl-Break and the
@@ -40,23 +31,13 @@ BOOL WINAPI RemoveRegistered(DWORD event) {
         return FALSE;
     while (g_held.load() > 0)
         Sleep(10);
-    for (auto& slot : g_slots)
-        if (slot.state.load() == kUsed)
-            DeleteFileW(slot.path);
+    g_slots.ForEachUsed([](const wchar_t* name) { DeleteFileW(name); });
     return FALSE;
 }
 
 void InstallHandler() {
     static std::once_flag once;
     std::call_once(once, [] { SetConsoleCtrlHandler(RemoveRegistered, TRUE); });
-}
-
-// A process id as Windows hands them out fits a 32-bit long here.
-constexpr long long kMaxPid = LONG_MAX;
-
-bool IsNumber(std::string_view text) {
-    return !text.empty() && text.size() <= 10 && (text == "0" || text.front() != '0') &&
-           text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 bool Running(long pid) {
@@ -72,26 +53,8 @@ bool Running(long pid) {
 
 }  // namespace
 
-std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
-    constexpr std::string_view kMark = ".gaffer-";
-    if (name.size() < 2 || name.front() != '.' ||
-        !(name.ends_with(".tmp") || name.ends_with(".old")))
-        return std::nullopt;
-    name.remove_prefix(1);
-    name.remove_suffix(4);
-    const auto mark = name.rfind(kMark);
-    if (mark == std::string_view::npos || mark == 0)
-        return std::nullopt;
-    const std::string_view numbers = name.substr(mark + kMark.size());
-    const auto dash = numbers.find('-');
-    if (dash == std::string_view::npos || !IsNumber(numbers.substr(0, dash)) ||
-        !IsNumber(numbers.substr(dash + 1)))
-        return std::nullopt;
-    const long long pid = std::stoll(std::string(numbers.substr(0, dash)));
-    if (pid <= 0 || pid > kMaxPid)
-        return std::nullopt;
-    return TemporaryName{std::string(name.substr(0, mark)), static_cast<long>(pid)};
-}
+// A process id as Windows hands them out fits a 32-bit long here.
+const long long sys::kLargestPid = LONG_MAX;
 
 std::string TemporaryNameFor(const std::string& target, const char* kind) {
     static std::atomic<unsigned> counter{0};
@@ -125,44 +88,13 @@ void RemoveStaleTemporaries(const std::string& folder) {
     FindClose(search);
 }
 
-RemovedOnSignal::RemovedOnSignal(const std::string& path) {
-    const std::wstring wide = win32::Wide(path);
-    if (wide.size() >= kLongestPath)
-        return;
+int sys::RegisterForRemoval(const std::string& path) {
     InstallHandler();
-    for (int i = 0; i < kSlotCount; ++i) {
-        int free = kFree;
-        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed))
-            continue;
-        std::memcpy(g_slots[i].path, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-        g_slots[i].state.store(kUsed);
-        slot_ = i;
-        return;
-    }
+    return g_slots.Claim(win32::Wide(path));
 }
 
-RemovedOnSignal::~RemovedOnSignal() {
-    Forget();
-}
-
-RemovedOnSignal::RemovedOnSignal(RemovedOnSignal&& other) noexcept : slot_(other.slot_) {
-    other.slot_ = -1;
-}
-
-RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
-    if (this != &other) {
-        Forget();
-        slot_ = other.slot_;
-        other.slot_ = -1;
-    }
-    return *this;
-}
-
-void RemovedOnSignal::Forget() {
-    if (slot_ < 0)
-        return;
-    g_slots[slot_].state.store(kFree);
-    slot_ = -1;
+void sys::ForgetRemoval(int slot) {
+    g_slots.Forget(slot);
 }
 
 SignalsHeld::SignalsHeld() {

@@ -121,10 +121,6 @@ int LastErrno() {
     return ErrnoOf(GetLastError());
 }
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
-
 void Handle::Close() {
     if (Valid())
         CloseHandle(h_);
