@@ -29,8 +29,9 @@ constexpr bool IsPathSeparator(char16_t c) {
 // Whether a path names its place without the working folder: from the root
 // ("/..."; on Windows also "\\server\...", "C:\..." and a drive's root "\...").
 constexpr bool IsAbsolutePath(std::u16string_view path) {
-    if (!path.empty() && IsPathSeparator(path.front()))
+    if (!path.empty() && IsPathSeparator(path.front())) {
         return true;
+    }
 #ifdef _WIN32
     const bool letter = path.size() >= 3 && ((path[0] >= u'A' && path[0] <= u'Z') ||
                                              (path[0] >= u'a' && path[0] <= u'z'));

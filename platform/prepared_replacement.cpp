@@ -25,8 +25,9 @@ using detail::Injected;
 // Runs a system call unless the step is faulted; errno as the result.
 template <typename Call>
 int Step(ReplaceStep step, const std::string& target, Call call) {
-    if (const int injected = Injected(step, target))
+    if (const int injected = Injected(step, target)) {
         return injected;
+    }
     errno = 0;
     return call() ? 0 : (errno != 0 ? errno : EIO);
 }
@@ -40,10 +41,12 @@ bool ReadBackMatches(int fd, std::span<const std::uint8_t> data, bool& mismatch)
     for (;;) {
         const std::size_t want = std::min(chunk.size(), data.size() - done + 1);
         const long long n = sys::ReadAt(fd, std::span(chunk.data(), want), done);
-        if (n < 0)
+        if (n < 0) {
             return false;
-        if (n == 0)
+        }
+        if (n == 0) {
             break;
+        }
         const auto got = static_cast<std::size_t>(n);
         if (done + got > data.size() || std::memcmp(chunk.data(), data.data() + done, got) != 0) {
             mismatch = true;
@@ -58,24 +61,28 @@ bool ReadBackMatches(int fd, std::span<const std::uint8_t> data, bool& mismatch)
 void SyncFolderOf(const std::string& target, FileError& warning, const std::string& shown) {
     const int error = Step(ReplaceStep::kSyncFolder, target,
                            [&] { return sys::SyncFolder(sys::FolderOf(target)); });
-    if (error != 0)
+    if (error != 0) {
         warning = {shown, "replaced, but its folder could not be synced to disk",
                    sys::Reason(error)};
+    }
 }
 
 }  // namespace
 
 PreparedReplacement::~PreparedReplacement() {
     CloseFile();
-    if (!committed_ && !tempName_.empty())
+    if (!committed_ && !tempName_.empty()) {
         sys::Remove(tempName_);
-    if (!oldName_.empty())
+    }
+    if (!oldName_.empty()) {
         sys::Remove(oldName_);
+    }
 }
 
 void PreparedReplacement::CloseFile() {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
         sys::Close(fd_);
+    }
     fd_ = -1;
 }
 
@@ -121,21 +128,26 @@ bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
                                     const std::function<bool(int)>& fill) {
     shownPath_ = ShownPathUtf8(path);
     keepOld_ = keepOld;
-    if (path.empty())
+    if (path.empty()) {
         return Fail("cannot write", "no path given");
+    }
     const sys::Target old = sys::ExamineTarget(path);
     target_ = old.name;
-    if (!old.action.empty())
+    if (!old.action.empty()) {
         return Fail(old.action, old.reason);
+    }
     existed_ = old.exists;
     RemoveStaleTemporaries(sys::FolderOf(target_));
 
-    if (!CreateNewFile())
+    if (!CreateNewFile()) {
         return false;
-    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return fill(fd_); }))
+    }
+    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return fill(fd_); })) {
         return Fail("cannot write", e);
-    if (existed_ && !sys::TakeOwnerAndMode(fd_, old))
+    }
+    if (existed_ && !sys::TakeOwnerAndMode(fd_, old)) {
         return Fail("cannot set the permissions of the new file", errno);
+    }
     // On its way to the disk now, so the files of one save are written
     // out together rather than one sync after another, and checked while
     // the disk writes them: what is read back is the same pages either way.
@@ -146,41 +158,48 @@ bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
 bool PreparedReplacement::ReadBack() {
     bool mismatch = false;
     const int e = Step(ReplaceStep::kReadBack, target_, [&] {
-        if (!copied_)
+        if (!copied_) {
             return ReadBackMatches(fd_, data_, mismatch);
+        }
         // What the system copied is not read again; its length is checked.
         const auto size = sys::SizeOf(fd_);
-        if (!size)
+        if (!size) {
             return false;
+        }
         mismatch = *size != size_;
         return !mismatch;
     });
-    if (e != 0)
+    if (e != 0) {
         return mismatch
                    ? Fail("cannot read back", "the file read back differs from what was written")
                    : Fail("cannot read back", e);
+    }
     return true;
 }
 
 bool PreparedReplacement::Finish() {
-    if (fd_ < 0)
+    if (fd_ < 0) {
         return Fail("cannot write", "nothing was started");
-    if (const int e = Step(ReplaceStep::kSync, target_, [&] { return sys::Sync(fd_); }))
+    }
+    if (const int e = Step(ReplaceStep::kSync, target_, [&] { return sys::Sync(fd_); })) {
         return Fail("cannot write", e);
+    }
     return !(keepOld_ && existed_) || KeepOldFile();
 }
 
 bool PreparedReplacement::CreateNewFile() {
-    if (const int e = Injected(ReplaceStep::kCreate, target_))
+    if (const int e = Injected(ReplaceStep::kCreate, target_)) {
         return Fail("cannot create a file in its folder", e);
+    }
     // Without a name the new file cannot be left behind, whatever ends the
     // program; it gets one only when it is complete. Where the system has
     // no such files the new file is named at once, and an interruption
     // removes it.
     if (Injected(ReplaceStep::kCreateUnnamed, target_) == 0) {
         fd_ = sys::CreateUnnamed(sys::FolderOf(target_));
-        if (fd_ >= 0)
+        if (fd_ >= 0) {
             return true;
+        }
     }
     tempName_ = TemporaryNameFor(target_, "tmp");
     tempGuard_ = RemovedOnSignal(tempName_);
@@ -219,8 +238,9 @@ bool PreparedReplacement::KeepOldFile() {
 }
 
 bool PreparedReplacement::NameNewFile() {
-    if (!tempName_.empty())
+    if (!tempName_.empty()) {
         return true;
+    }
     tempName_ = TemporaryNameFor(target_, "tmp");
     tempGuard_ = RemovedOnSignal(tempName_);
     if (const int e = sys::NameUnnamed(fd_, tempName_); e != 0) {
@@ -232,16 +252,18 @@ bool PreparedReplacement::NameNewFile() {
 }
 
 bool PreparedReplacement::Commit() {
-    if (fd_ < 0 || committed_)
+    if (fd_ < 0 || committed_) {
         return Fail("cannot replace", "nothing was prepared");
+    }
     // A file that did not exist is created, not replaced: whatever appeared
     // at its name meanwhile (a file, a link) is neither replaced nor followed.
     if (!existed_) {
         bool exists = false;
         return CreateInPlace(exists);
     }
-    if (!NameNewFile())
+    if (!NameNewFile()) {
         return false;
+    }
     if (const int e = Step(ReplaceStep::kRename, target_,
                            [&] { return sys::RenameOver(tempName_, target_); })) {
         CloseFile();
@@ -258,12 +280,15 @@ bool PreparedReplacement::Commit() {
 
 bool PreparedReplacement::CommitAsNew(bool& exists, bool syncFolder) {
     exists = false;
-    if (fd_ < 0 || committed_ || existed_)
+    if (fd_ < 0 || committed_ || existed_) {
         return Fail("cannot create", existed_ ? "the file exists" : "nothing was prepared");
-    if (!CreateInPlace(exists))
+    }
+    if (!CreateInPlace(exists)) {
         return false;
-    if (syncFolder)
+    }
+    if (syncFolder) {
         SyncFolder();
+    }
     return true;
 }
 
@@ -271,8 +296,9 @@ bool PreparedReplacement::CreateInPlace(bool& exists) {
     exists = false;
     const bool named = !tempName_.empty();
     const int e = Step(ReplaceStep::kRename, target_, [&] {
-        if (named)
+        if (named) {
             return sys::NameAsNew(tempName_, target_);
+        }
         errno = sys::NameUnnamed(fd_, target_);
         return errno == 0;
     });
@@ -296,31 +322,36 @@ bool PreparedReplacement::CreateInPlace(bool& exists) {
 }
 
 bool PreparedReplacement::Rename(const std::u16string& path) {
-    if (committed_ || existed_)
+    if (committed_ || existed_) {
         return Fail("cannot create", "only a new file not yet named can take another name");
+    }
     shownPath_ = ShownPathUtf8(path);
     target_ = NativePath(path);
     return true;
 }
 
 void PreparedReplacement::SyncFolder() {
-    if (committed_)
+    if (committed_) {
         SyncFolderOf(target_, warning_, shownPath_);
+    }
 }
 
 bool PreparedReplacement::Rollback() {
-    if (!committed_)
+    if (!committed_) {
         return true;
+    }
     bool restored = false;
     errno = 0;
-    if (!oldName_.empty())
+    if (!oldName_.empty()) {
         restored = sys::RenameOver(oldName_, target_);
-    else if (!existed_)
+    } else if (!existed_) {
         restored = sys::Remove(target_);
-    else
+    } else {
         errno = ENOENT;
-    if (!restored)
+    }
+    if (!restored) {
         return Fail("cannot put the old file back", errno != 0 ? errno : EIO);
+    }
     oldGuard_.Forget();
     oldName_.clear();
     committed_ = false;
@@ -349,10 +380,11 @@ bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
     int error = 0;
     // Checked on the open file: what is copied is the state the caller knows.
     const int fd = sys::OpenAsItWas(source, expected, error);
-    if (fd < 0)
+    if (fd < 0) {
         return error != 0
                    ? file.Refuse(shown, "cannot read it to back it up", sys::Reason(error))
                    : file.Refuse(shown, "cannot back it up", "it changed while it was being read");
+    }
     const bool started = file.StartCopy(path, fd, expected.size);
     sys::Close(fd);
     return started;

@@ -15,12 +15,14 @@ class RemovalSlots {
   public:
     // The slot taking name, or -1 when it is too long or none is left.
     int Claim(std::basic_string_view<Char> name) {
-        if (name.size() >= kLongest)
+        if (name.size() >= kLongest) {
             return -1;
+        }
         for (int i = 0; i < kCount; ++i) {
             int free = kFree;
-            if (!slots_[i].state.compare_exchange_strong(free, kClaimed))
+            if (!slots_[i].state.compare_exchange_strong(free, kClaimed)) {
                 continue;
+            }
             name.copy(slots_[i].name, name.size());
             slots_[i].name[name.size()] = Char{};
             slots_[i].state.store(kUsed);
@@ -32,9 +34,11 @@ class RemovalSlots {
     // Calls remove with every name claimed and filled; safe in a handler.
     template <typename Remove>
     void ForEachUsed(Remove remove) {
-        for (auto& slot : slots_)
-            if (slot.state.load() == kUsed)
+        for (auto& slot : slots_) {
+            if (slot.state.load() == kUsed) {
                 remove(slot.name);
+            }
+        }
     }
 
   private:

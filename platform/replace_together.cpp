@@ -28,8 +28,10 @@ namespace detail {
 
 int Injected(ReplaceStep step, const std::string& target) {
     ReplaceStep expected = step;
-    if (step != ReplaceStep::kNone && g_fault.compare_exchange_strong(expected, ReplaceStep::kNone))
+    if (step != ReplaceStep::kNone &&
+        g_fault.compare_exchange_strong(expected, ReplaceStep::kNone)) {
         return EIO;
+    }
     return g_seam ? g_seam(step, target) : 0;
 }
 
@@ -48,8 +50,9 @@ namespace {
 std::string ListOf(std::span<const ReplaceTarget> targets) {
     std::string list;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             list += i + 1 == targets.size() ? " and " : ", ";
+        }
         list += ShownPathUtf8(targets[i].path);
     }
     return list;
@@ -67,14 +70,17 @@ namespace {
 CreateResult CreateWith(const std::u16string& path, FileError& error,
                         const std::function<bool(PreparedReplacement&)>& prepare) {
     // Any name taken counts, a link (even one to nothing) among them.
-    if (NameTaken(path))
+    if (NameTaken(path)) {
         return CreateResult::kExists;
+    }
     PreparedReplacement created;
     bool exists = false;
-    if (prepare(created) && created.CommitAsNew(exists))
+    if (prepare(created) && created.CommitAsNew(exists)) {
         return CreateResult::kCreated;
-    if (exists)
+    }
+    if (exists) {
         return CreateResult::kExists;
+    }
     error = created.Error();
     return CreateResult::kFailed;
 }
@@ -98,12 +104,15 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
                                const std::function<std::string()>& beforeCommit,
                                const std::function<void()>& afterCommit) {
     // One file saved twice would end up holding only the last data.
-    for (std::size_t i = 0; i < targets.size(); ++i)
-        for (std::size_t j = i + 1; j < targets.size(); ++j)
-            if (SameFile(targets[i].path, targets[j].path))
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            if (SameFile(targets[i].path, targets[j].path)) {
                 return {false,
                         ShownPathUtf8(targets[j].path) + ": cannot write: is the same file as " +
                             ShownPathUtf8(targets[i].path) + "\n" + LeftAsTheyWere(targets) + "."};
+            }
+        }
+    }
     std::vector<PreparedReplacement> prepared(targets.size());
     const auto failed = [&](const PreparedReplacement& p) {
         return ReplaceOutcome{false, p.Error().Message() + "\n" + LeftAsTheyWere(targets) + "."};
@@ -112,15 +121,20 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     for (std::size_t i = 0; i < targets.size(); ++i) {
         // The last one is never put back: its commit is the last step.
         const bool keepOld = i + 1 < targets.size();
-        if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld))
+        if (!prepared[i].Start(targets[i].path, targets[i].data, keepOld)) {
             return failed(prepared[i]);
+        }
     }
-    for (auto& p : prepared)
-        if (!p.Finish())
+    for (auto& p : prepared) {
+        if (!p.Finish()) {
             return failed(p);
-    if (beforeCommit)
-        if (const std::string why = beforeCommit(); !why.empty())
+        }
+    }
+    if (beforeCommit) {
+        if (const std::string why = beforeCommit(); !why.empty()) {
             return {false, why + "\n" + LeftAsTheyWere(targets) + "."};
+        }
+    }
 
     // A Ctrl-C between two renames would leave a half-saved pair; it is
     // delivered once both are in place or both are back.
@@ -128,32 +142,42 @@ ReplaceOutcome ReplaceTogether(std::span<const ReplaceTarget> targets,
     // Puts back the first count targets after why.
     const auto putBack = [&](std::size_t count, std::string message) {
         std::vector<std::string> stuck;
-        for (std::size_t j = count; j-- > 0;)
-            if (!prepared[j].Rollback())
+        for (std::size_t j = count; j-- > 0;) {
+            if (!prepared[j].Rollback()) {
                 stuck.push_back(prepared[j].Error().Message());
+            }
+        }
         if (stuck.empty()) {
             message += "\n" + LeftAsTheyWere(targets) + ".";
         } else {
-            for (const auto& line : stuck)
+            for (const auto& line : stuck) {
                 message += "\n" + line;
+            }
             message += "\nThe files no longer belong together: restore them from a backup.";
         }
         return ReplaceOutcome{false, message};
     };
-    for (std::size_t i = 0; i < prepared.size(); ++i)
-        if (!prepared[i].Commit())
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (!prepared[i].Commit()) {
             return putBack(i, prepared[i].Error().Message());
+        }
+    }
     // Only now the folders: a sync between the renames would hold the pair
     // half saved for as long as it takes.
-    for (std::size_t i = 0; i < prepared.size(); ++i)
-        if (i == 0 || !detail::SameFolder(targets[i].path, targets[0].path))
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (i == 0 || !detail::SameFolder(targets[i].path, targets[0].path)) {
             prepared[i].SyncFolder();
-    if (afterCommit)
+        }
+    }
+    if (afterCommit) {
         afterCommit();
+    }
     ReplaceOutcome outcome{true, {}};
-    for (const auto& p : prepared)
-        if (p.Warning().IsSet())
+    for (const auto& p : prepared) {
+        if (p.Warning().IsSet()) {
             outcome.message += (outcome.message.empty() ? "" : "\n") + p.Warning().Message();
+        }
+    }
     return outcome;
 }
 
@@ -161,8 +185,9 @@ bool ReplaceFileAtomically(const std::u16string& path, std::span<const std::uint
                            std::string* message) {
     const ReplaceTarget target{path, data};
     const ReplaceOutcome outcome = ReplaceTogether(std::span(&target, 1));
-    if (message != nullptr)
+    if (message != nullptr) {
         *message = outcome.message;
+    }
     return outcome.ok;
 }
 

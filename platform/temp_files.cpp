@@ -21,21 +21,25 @@ bool IsNumber(std::string_view text) {
 std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
     constexpr std::string_view kMark = ".gaffer-";
     if (name.size() < 2 || name.front() != '.' ||
-        !(name.ends_with(".tmp") || name.ends_with(".old")))
+        !(name.ends_with(".tmp") || name.ends_with(".old"))) {
         return std::nullopt;
+    }
     name.remove_prefix(1);
     name.remove_suffix(4);
     const auto mark = name.rfind(kMark);
-    if (mark == std::string_view::npos || mark == 0)
+    if (mark == std::string_view::npos || mark == 0) {
         return std::nullopt;
+    }
     const std::string_view numbers = name.substr(mark + kMark.size());
     const auto dash = numbers.find('-');
     if (dash == std::string_view::npos || !IsNumber(numbers.substr(0, dash)) ||
-        !IsNumber(numbers.substr(dash + 1)))
+        !IsNumber(numbers.substr(dash + 1))) {
         return std::nullopt;
+    }
     const long long pid = std::stoll(std::string(numbers.substr(0, dash)));
-    if (pid <= 0 || pid > sys::kLargestPid)
+    if (pid <= 0 || pid > sys::kLargestPid) {
         return std::nullopt;
+    }
     return TemporaryName{std::string(name.substr(0, mark)), static_cast<long>(pid)};
 }
 
@@ -59,8 +63,9 @@ RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
 }
 
 void RemovedOnSignal::Forget() {
-    if (slot_ < 0)
+    if (slot_ < 0) {
         return;
+    }
     sys::ForgetRemoval(slot_);
     slot_ = -1;
 }

@@ -42,8 +42,9 @@ std::uint32_t Fingerprint(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint32_t> FingerprintsOf(std::span<const platform::ReplaceTarget> targets) {
     std::vector<std::uint32_t> crcs;
-    for (const auto& target : targets)
+    for (const auto& target : targets) {
         crcs.push_back(Fingerprint(target.data));
+    }
     return crcs;
 }
 
@@ -59,9 +60,10 @@ void Remember(const std::u16string& key, const Known& known) {
 }
 
 void RememberWritten(const platform::ReplaceTarget& target, std::uint32_t crc) {
-    if (const auto identity = platform::IdentityOf(target.path))
+    if (const auto identity = platform::IdentityOf(target.path)) {
         Remember(platform::AbsolutePath(target.path),
                  {*identity, target.data.size(), crc, true, false});
+    }
 }
 
 std::string UtcTimeNow() {
@@ -79,11 +81,14 @@ std::string UtcTimeNow() {
 }
 
 bool IsTime(std::string_view text) {
-    if (text.size() != kTimeLength || text[8] != 'T' || text[15] != 'Z')
+    if (text.size() != kTimeLength || text[8] != 'T' || text[15] != 'Z') {
         return false;
-    for (std::size_t i = 0; i < 15; ++i)
-        if (i != 8 && (text[i] < '0' || text[i] > '9'))
+    }
+    for (std::size_t i = 0; i < 15; ++i) {
+        if (i != 8 && (text[i] < '0' || text[i] > '9')) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -116,9 +121,11 @@ struct Candidate {
 class Spared {
   public:
     explicit Spared(std::span<const std::u16string> paths) {
-        for (const auto& path : paths)
-            if (const auto identity = platform::IdentityOf(path))
+        for (const auto& path : paths) {
+            if (const auto identity = platform::IdentityOf(path)) {
                 files_.push_back(*identity);
+            }
+        }
     }
     bool Holds(const std::u16string& path) const {
         const auto identity = platform::IdentityOf(path);
@@ -138,20 +145,23 @@ void FindBeyondTheKept(const std::u16string& made, std::span<const platform::Fol
                        const Spared& spared, std::vector<std::u16string>& beyond) {
     const auto name = ParseBackupName(FileNameOf(made));
     const auto madeFacts = platform::ExamineEntry(made);
-    if (!name || !madeFacts || !madeFacts->regular)
+    if (!name || !madeFacts || !madeFacts->regular) {
         return;
+    }
     const std::u16string folder = FolderOf(made);
     std::vector<Candidate> candidates;
     std::size_t sparedHere = 0;
     for (const auto& entry : entries) {
         const std::string fileName = platform::NativePath(entry.name);
         auto parsed = ParseBackupName(fileName);
-        if (!parsed || parsed->stem != name->stem)
+        if (!parsed || parsed->stem != name->stem) {
             continue;
+        }
         const std::u16string path = Join(folder, fileName);
         const auto facts = platform::ExamineEntry(path);
-        if (!facts || !facts->regular || !facts->ours || facts->size != madeFacts->size)
+        if (!facts || !facts->regular || !facts->ours || facts->size != madeFacts->size) {
             continue;
+        }
         if (spared.Holds(path)) {
             ++sparedHere;
             continue;
@@ -159,15 +169,18 @@ void FindBeyondTheKept(const std::u16string& made, std::span<const platform::Fol
         candidates.push_back({path, std::move(*parsed), facts->madeNs});
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.madeNs != b.madeNs)
+        if (a.madeNs != b.madeNs) {
             return a.madeNs > b.madeNs;
-        if (a.name.time != b.name.time)
+        }
+        if (a.name.time != b.name.time) {
             return a.name.time > b.name.time;
+        }
         return a.name.counter > b.name.counter;
     });
     const std::size_t room = kBackupsKept > sparedHere ? kBackupsKept - sparedHere : 0;
-    for (std::size_t i = room; i < candidates.size(); ++i)
+    for (std::size_t i = room; i < candidates.size(); ++i) {
         beyond.push_back(std::move(candidates[i].path));
+    }
 }
 
 // The backups PruneBackups removes. Each folder is read once.
@@ -215,14 +228,16 @@ struct Keep {
 std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::string& error) {
     // Nothing to keep; and what is not a regular file is refused by the save.
     const auto identity = platform::IdentityOf(target.path);
-    if (!identity)
+    if (!identity) {
         return std::nullopt;
+    }
     const std::u16string key = platform::AbsolutePath(target.path);
     const auto known = Lookup(key);
     if (known && known->identity == *identity) {
         // Still what this run read or wrote: no need to read it again.
-        if (known->written || known->kept)
+        if (known->written || known->kept) {
             return std::nullopt;
+        }
         Known state = *known;
         state.kept = true;
         return Keep{[source = target.path, expected = *identity](
@@ -237,12 +252,14 @@ std::optional<Keep> HowToKeep(const platform::ReplaceTarget& target, std::string
         error = platform::ShownPathUtf8(target.path) + ": cannot read it to back it up";
         return std::nullopt;
     }
-    if (std::equal(bytes->begin(), bytes->end(), target.data.begin(), target.data.end()))
+    if (std::equal(bytes->begin(), bytes->end(), target.data.begin(), target.data.end())) {
         return std::nullopt;
+    }
     const bool unchanged =
         known && bytes->size() == known->size && Fingerprint(*bytes) == known->crc;
-    if (unchanged && (known->written || known->kept))
+    if (unchanged && (known->written || known->kept)) {
         return std::nullopt;
+    }
     const Known state{*identity, bytes->size(), Fingerprint(*bytes), false, true};
     auto shared = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
     return Keep{[shared](platform::PreparedReplacement& file, const std::u16string& path) {
@@ -272,11 +289,13 @@ struct Pending {
 bool StartAtAFreeName(Pending& pending, std::string& error) {
     for (; pending.name.counter < kMaxCounter; ++pending.name.counter) {
         pending.path = Join(pending.folder, pending.name.FileName());
-        if (platform::NameTaken(pending.path))
+        if (platform::NameTaken(pending.path)) {
             continue;
+        }
         pending.file = std::make_unique<platform::PreparedReplacement>();
-        if (pending.keep.start(*pending.file, pending.path))
+        if (pending.keep.start(*pending.file, pending.path)) {
             return true;
+        }
         error = pending.file->Error().Message();
         return false;
     }
@@ -290,8 +309,9 @@ bool StartAtAFreeName(Pending& pending, std::string& error) {
 bool NameBackup(Pending& pending, std::string& error) {
     for (;;) {
         bool exists = false;
-        if (pending.file->CommitAsNew(exists, false))
+        if (pending.file->CommitAsNew(exists, false)) {
             return true;
+        }
         if (!exists || ++pending.name.counter >= kMaxCounter) {
             error = pending.file->Error().Message();
             return false;
@@ -323,10 +343,12 @@ class BackupsUnderWay {
             const auto& target = targets[i];
             std::string error;
             auto keep = HowToKeep(target, error);
-            if (!error.empty())
+            if (!error.empty()) {
                 return error;
-            if (!keep)
+            }
+            if (!keep) {
                 continue;
+            }
             const std::string shown = platform::ShownPathUtf8(target.path);
             // A backup that is not needed cannot fail the save.
             const auto needed = [&, unless = keep->unlessData] {
@@ -334,8 +356,9 @@ class BackupsUnderWay {
             };
             const auto folder = UsableBackupFolder(error);
             if (!folder) {
-                if (!needed())
+                if (!needed()) {
                     continue;
+                }
                 return shown + ": cannot back it up: " + error;
             }
             auto& pending = pending_.emplace_back(
@@ -347,8 +370,9 @@ class BackupsUnderWay {
                         {},
                         {}});
             if (!StartAtAFreeName(pending, error)) {
-                if (needed())
+                if (needed()) {
                     return shown + ": cannot back it up: " + error;
+                }
                 pending_.pop_back();
             }
         }
@@ -364,10 +388,12 @@ class BackupsUnderWay {
     // Empty once every backup started is on disk, still without a name, or
     // why not.
     std::string Sync() {
-        for (auto& pending : pending_)
-            if (!pending.file->Finish())
+        for (auto& pending : pending_) {
+            if (!pending.file->Finish()) {
                 return platform::ShownPathUtf8(pending.target) +
                        ": cannot back it up: " + pending.file->Error().Message();
+            }
+        }
         return {};
     }
     // Empty once every backup synced has its name, and the name is on disk,
@@ -382,12 +408,14 @@ class BackupsUnderWay {
             }
             outcome.made.push_back(pending.path);
             Remember(pending.keep.key, pending.keep.state);
-            if (pending.keep.outside)
+            if (pending.keep.outside) {
                 outcome.outside.push_back({pending.target, pending.path});
+            }
         }
         // Every backup lies in the one backup folder: one sync names them all.
-        if (!outcome.made.empty())
+        if (!outcome.made.empty()) {
             platform::SyncFolderHolding(outcome.made.back());
+        }
         return why;
     }
 
@@ -410,14 +438,16 @@ class BackupsBeside {
             // Taken while the disk writes the copies.
             crcs_ = FingerprintsOf(targets);
             backups_.DropUnneeded(crcs_);
-            if (why.empty())
+            if (why.empty()) {
                 why = backups_.Sync();
+            }
             return why.empty() ? backups_.Name(made_) : why;
         });
     }
     ~BackupsBeside() {
-        if (done_.valid())
+        if (done_.valid()) {
             done_.wait();
+        }
     }
     BackupsBeside(const BackupsBeside&) = delete;
     BackupsBeside& operator=(const BackupsBeside&) = delete;
@@ -454,21 +484,24 @@ std::vector<LeftOver> LeftOversBeside(std::span<const platform::ReplaceTarget> t
     for (const auto& target : targets) {
         // Beside the file itself, where a link leads.
         const std::u16string folder = FolderOf(platform::AbsolutePath(target.path));
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
             folders.push_back(folder);
+        }
     }
     std::vector<LeftOver> found;
     for (const auto& folder : folders) {
         std::string ignored;
         const auto entries = platform::ListFolder(folder, ignored, true);
-        if (!entries)
+        if (!entries) {
             continue;
+        }
         for (const auto& entry : *entries) {
             const std::string name = platform::NativePath(entry.name);
             const auto parsed = platform::ParseTemporaryName(name);
             if (parsed && platform::IsKeptOldName(name) &&
-                platform::IsStaleTemporary(platform::NativePath(folder), name))
+                platform::IsStaleTemporary(platform::NativePath(folder), name)) {
                 found.push_back({Join(folder, name), Join(folder, parsed->target)});
+            }
         }
     }
     return found;
@@ -487,8 +520,9 @@ std::optional<std::u16string> NewestBackupHolding(const std::u16string& folder,
     std::string ignored;
     const auto backups = ListBackups(folder, stem, ignored);
     if (!backups || backups->empty() || backups->front().size != size ||
-        !SameBytes(backups->front().path, path))
+        !SameBytes(backups->front().path, path)) {
         return std::nullopt;
+    }
     return backups->front().path;
 }
 
@@ -497,8 +531,9 @@ std::optional<std::u16string> NewestBackupHolding(const std::u16string& folder,
 // is said in a line for the user, empty when nothing was lost either way.
 std::string KeepLeftOver(const LeftOver& left, std::vector<std::u16string>& made) {
     const auto identity = platform::IdentityOf(left.path);
-    if (!identity)
+    if (!identity) {
         return {};
+    }
     // Cut short before its target was replaced: still the target's own
     // file, or a copy of what it holds.
     const auto target = platform::IdentityOf(left.target);
@@ -515,8 +550,9 @@ std::string KeepLeftOver(const LeftOver& left, std::vector<std::u16string>& made
     };
     std::string error;
     const auto folder = UsableBackupFolder(error);
-    if (!folder)
+    if (!folder) {
         return notKept(error);
+    }
     BackupName name{BackupStemOf(FileNameOf(left.target)), UtcTimeNow(), 0};
     if (const auto kept = NewestBackupHolding(*folder, name.stem, left.path, identity->size)) {
         platform::RemoveFile(left.path);
@@ -545,9 +581,11 @@ std::string KeepLeftOver(const LeftOver& left, std::vector<std::u16string>& made
 std::string KeepLeftOvers(std::span<const platform::ReplaceTarget> targets,
                           std::vector<std::u16string>& made) {
     std::string lines;
-    for (const auto& left : LeftOversBeside(targets))
-        if (const std::string line = KeepLeftOver(left, made); !line.empty())
+    for (const auto& left : LeftOversBeside(targets)) {
+        if (const std::string line = KeepLeftOver(left, made); !line.empty()) {
             lines += (lines.empty() ? "" : "\n") + line;
+        }
+    }
     return lines;
 }
 
@@ -557,17 +595,20 @@ void RememberRead(const std::u16string& path, const platform::FileIdentity& iden
                   std::span<const std::uint8_t> bytes) {
     const std::u16string key = platform::AbsolutePath(path);
     // A file this run wrote and reads back is still its own state.
-    if (const auto known = Lookup(key); known && known->identity == identity)
+    if (const auto known = Lookup(key); known && known->identity == identity) {
         return;
+    }
     Remember(key, {identity, bytes.size(), Fingerprint(bytes), false, false});
 }
 
 std::optional<std::u16string> BackupFolder() {
-    if (const char* env = std::getenv("GAFFER_BACKUP_DIR"); env != nullptr && *env != '\0')
+    if (const char* env = std::getenv("GAFFER_BACKUP_DIR"); env != nullptr && *env != '\0') {
         return platform::PathFromNative(env);
+    }
     const auto data = platform::DataHomeFolder();
-    if (!data)
+    if (!data) {
         return std::nullopt;
+    }
     return *data + platform::kPathSeparator + u"gaffer" + platform::kPathSeparator + u"backups";
 }
 
@@ -577,14 +618,16 @@ std::string BackupName::FileName() const {
 }
 
 std::string BackupStemOf(std::string_view fileName) {
-    if (fileName.size() > kExtension.size() && fileName.ends_with(kExtension))
+    if (fileName.size() > kExtension.size() && fileName.ends_with(kExtension)) {
         fileName.remove_suffix(kExtension.size());
+    }
     return std::string(fileName);
 }
 
 std::optional<BackupName> ParseBackupName(std::string_view fileName) {
-    if (!fileName.ends_with(kExtension))
+    if (!fileName.ends_with(kExtension)) {
         return std::nullopt;
+    }
     fileName.remove_suffix(kExtension.size());
     BackupName name;
     // The time has a fixed form, so a stem or a counter with dashes of its
@@ -597,8 +640,9 @@ std::optional<BackupName> ParseBackupName(std::string_view fileName) {
     }
     if (fileName.size() < kTimeLength + 2 ||
         !IsTime(fileName.substr(fileName.size() - kTimeLength)) ||
-        fileName[fileName.size() - kTimeLength - 1] != '-')
+        fileName[fileName.size() - kTimeLength - 1] != '-') {
         return std::nullopt;
+    }
     name.time = std::string(fileName.substr(fileName.size() - kTimeLength));
     name.stem = std::string(fileName.substr(0, fileName.size() - kTimeLength - 1));
     return name;
@@ -607,21 +651,25 @@ std::optional<BackupName> ParseBackupName(std::string_view fileName) {
 std::optional<std::vector<BackupFile>> ListBackups(const std::u16string& folder,
                                                    std::string_view stem, std::string& error) {
     const auto entries = platform::ListFolder(folder, error, true);
-    if (!entries)
+    if (!entries) {
         return std::nullopt;
+    }
     std::vector<BackupFile> backups;
     for (const auto& entry : *entries) {
         const std::string fileName = platform::NativePath(entry.name);
         auto name = ParseBackupName(fileName);
-        if (!entry.regular || !name || (!stem.empty() && name->stem != stem))
+        if (!entry.regular || !name || (!stem.empty() && name->stem != stem)) {
             continue;
+        }
         backups.push_back({Join(folder, fileName), std::move(*name), entry.size});
     }
     std::sort(backups.begin(), backups.end(), [](const BackupFile& a, const BackupFile& b) {
-        if (a.name.time != b.name.time)
+        if (a.name.time != b.name.time) {
             return a.name.time > b.name.time;
-        if (a.name.counter != b.name.counter)
+        }
+        if (a.name.counter != b.name.counter) {
             return a.name.counter > b.name.counter;
+        }
         return a.name.stem < b.name.stem;
     });
     return backups;
@@ -632,10 +680,12 @@ BackupOutcome BackUpBeforeReplacing(std::span<const platform::ReplaceTarget> tar
     BackupsUnderWay backups;
     std::string why = backups.Start(targets);
     backups.DropUnneeded(FingerprintsOf(targets));
-    if (why.empty())
+    if (why.empty()) {
         why = backups.Sync();
-    if (why.empty())
+    }
+    if (why.empty()) {
         why = backups.Name(outcome);
+    }
     if (!why.empty()) {
         outcome.ok = false;
         outcome.message = why + "\n" + platform::LeftAsTheyWere(targets) + ".";
@@ -654,13 +704,15 @@ SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool b
     // save does, as it may be all that is left of a file's last version.
     const std::string kept = KeepLeftOvers(targets, result.made);
     const auto withKept = [&](std::string message) {
-        if (!kept.empty())
+        if (!kept.empty()) {
             message += (message.empty() ? "" : "\n") + kept;
+        }
         return message;
     };
     std::optional<BackupsBeside> backups;
-    if (backUp)
+    if (backUp) {
         backups.emplace(targets);
+    }
     // Every backup is named and on disk once the new files are ready and
     // before any target is replaced.
     BackupOutcome made;
@@ -680,21 +732,26 @@ SaveResult SaveTogether(std::span<const platform::ReplaceTarget> targets, bool b
         });
     };
     result.outcome = platform::ReplaceTogether(targets, backupsDone, prune);
-    if (pruned.valid())
+    if (pruned.valid()) {
         pruned.get();
+    }
     // The backups are the save's first step: when they could not be made,
     // that is what a save refused before its commit says.
-    if (!waited)
-        if (const std::string why = backupsDone(); !why.empty())
+    if (!waited) {
+        if (const std::string why = backupsDone(); !why.empty()) {
             result.outcome = {false, why + "\n" + platform::LeftAsTheyWere(targets) + "."};
+        }
+    }
     result.outcome.message = withKept(std::move(result.outcome.message));
     result.made.insert(result.made.end(), made.made.begin(), made.made.end());
     result.outside = std::move(made.outside);
-    if (!result.outcome.ok)
+    if (!result.outcome.ok) {
         return result;
+    }
     const auto crcs = backups ? backups->Fingerprints() : FingerprintsOf(targets);
-    for (std::size_t i = 0; i < targets.size(); ++i)
+    for (std::size_t i = 0; i < targets.size(); ++i) {
         RememberWritten(targets[i], crcs[i]);
+    }
     return result;
 }
 

@@ -24,8 +24,9 @@ std::string RealFolderOf(const std::u16string& path) {
 }  // namespace
 
 void FolderLock::Release() {
-    for (const int fd : fds_)
+    for (const int fd : fds_) {
         close(fd);  // closing the only descriptor drops its lock
+    }
     fds_.clear();
 }
 
@@ -40,8 +41,9 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
         struct stat st {};
         if (fd < 0 || fstat(fd, &st) != 0) {
             error_ = {ShownNativePath(folder), "cannot lock the folder", posix::Reason(errno)};
-            if (fd >= 0)
+            if (fd >= 0) {
                 close(fd);
+            }
             Release();
             return false;
         }
@@ -52,8 +54,9 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
         }
         seen.push_back(id);
         fds_.push_back(fd);
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
             continue;
+        }
         const int error = errno;
         if (error == ENOLCK || error == EBADF || error == EOPNOTSUPP || error == EINVAL) {
             // Refusing every run there would make the tool useless on such a

@@ -29,10 +29,12 @@ std::string Native(const std::u16string& path) {
 // its folder's real path.
 std::string Resolved(const std::string& path) {
     const std::string target = posix::ResolveLinks(path);
-    if (auto real = posix::RealPath(target))
+    if (auto real = posix::RealPath(target)) {
         return *real;
-    if (auto folder = posix::RealPath(posix::ParentOf(target)))
+    }
+    if (auto folder = posix::RealPath(posix::ParentOf(target))) {
         return *folder + "/" + posix::BaseOf(target);
+    }
     return target;
 }
 
@@ -45,14 +47,16 @@ std::optional<std::vector<std::uint8_t>> ReadBounded(int fd, std::size_t maxByte
     std::array<std::uint8_t, 1 << 16> chunk{};
     for (;;) {
         const ssize_t n = read(fd, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
+        }
         if (n < 0) {
             error = std::string("cannot read: ") + std::strerror(errno);
             return std::nullopt;
         }
-        if (n == 0)
+        if (n == 0) {
             return data;
+        }
         if (data.size() + static_cast<std::size_t>(n) > maxBytes) {
             error = "is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
             return std::nullopt;
@@ -81,16 +85,18 @@ FileIdentity IdentityOfStat(const struct stat& st) {
 
 std::optional<FileIdentity> IdentityOf(const std::u16string& path) {
     struct stat st {};
-    if (path.empty() || stat(Native(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (path.empty() || stat(Native(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return std::nullopt;
+    }
     return IdentityOfStat(st);
 }
 
 std::optional<EntryFacts> ExamineEntry(const std::u16string& path) {
     struct statx st {};
     if (statx(AT_FDCWD, Native(path).c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
-              &st) != 0)
+              &st) != 0) {
         return std::nullopt;
+    }
     const auto ns = [](const struct statx_timestamp& t) {
         return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
     };
@@ -114,8 +120,9 @@ FileProbe ProbeFile(const std::u16string& path) {
     probe.exists = true;
     probe.regular = S_ISREG(st.st_mode);
     probe.size = static_cast<std::uint64_t>(st.st_size);
-    if (!probe.regular)
+    if (!probe.regular) {
         probe.type = posix::TypeOf(st.st_mode);
+    }
     return probe;
 }
 
@@ -123,8 +130,9 @@ bool SameFile(const std::u16string& a, const std::u16string& b) {
     struct stat sa {
     }, sb{};
     const std::string na = Native(a), nb = Native(b);
-    if (stat(na.c_str(), &sa) == 0 && stat(nb.c_str(), &sb) == 0)
+    if (stat(na.c_str(), &sa) == 0 && stat(nb.c_str(), &sb) == 0) {
         return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
     return Resolved(na) == Resolved(nb);
 }
 
@@ -171,8 +179,9 @@ bool CreateFolders(const std::u16string& path, std::string& error) {
     std::error_code ec;
     const std::filesystem::path folder(Native(path));
     std::filesystem::create_directories(folder, ec);
-    if (!ec && std::filesystem::is_directory(folder, ec))
+    if (!ec && std::filesystem::is_directory(folder, ec)) {
         return true;
+    }
     error = ec ? ec.message() : "not a folder";
     return false;
 }
@@ -186,16 +195,18 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
     const std::string native = Native(folder);
     DIR* dir = opendir(native.c_str());
     if (dir == nullptr) {
-        if (errno == ENOENT && missingIsEmpty)
+        if (errno == ENOENT && missingIsEmpty) {
             return std::vector<FolderEntry>{};
+        }
         error = std::strerror(errno);
         return std::nullopt;
     }
     std::vector<FolderEntry> entries;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name == "." || name == "..")
+        if (name == "." || name == "..") {
             continue;
+        }
         FolderEntry e{PathFromNative(name), false, 0};
         struct stat st {};
         if (stat((native + "/" + name).c_str(), &st) == 0) {
@@ -218,8 +229,9 @@ int sys::DescriptorOf(std::FILE* file) {
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path) {
     const int fd = open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
         return std::nullopt;
+    }
     struct stat st {};
     std::optional<std::vector<std::uint8_t>> data;
     if (fstat(fd, &st) == 0) {
@@ -228,11 +240,13 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& pat
         data.emplace(static_cast<std::size_t>(st.st_size) + 1);
         std::size_t done = 0;
         for (;;) {
-            if (done == data->size())
+            if (done == data->size()) {
                 data->resize(done + (1 << 16));
+            }
             const ssize_t n = read(fd, data->data() + done, data->size() - done);
-            if (n < 0 && errno == EINTR)
+            if (n < 0 && errno == EINTR) {
                 continue;
+            }
             if (n < 0) {
                 data.reset();
                 break;
@@ -250,8 +264,9 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& pat
 
 std::optional<std::u16string> WorkingDirectory() {
     std::array<char, PATH_MAX> buffer{};
-    if (getcwd(buffer.data(), buffer.size()) == nullptr)
+    if (getcwd(buffer.data(), buffer.size()) == nullptr) {
         return std::nullopt;
+    }
     return PathFromNative(buffer.data());
 }
 

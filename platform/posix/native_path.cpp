@@ -28,8 +28,9 @@ template <typename Run, typename Escaped>
 void ForEachPart(std::u16string_view path, Run convert, Escaped escaped) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < path.size(); ++i) {
-        if (!IsEscapeAt(path, i))
+        if (!IsEscapeAt(path, i)) {
             continue;
+        }
         convert(path.substr(start, i - start));
         escaped(static_cast<std::uint8_t>(path[i] - kEscapeBase));
         start = i + 1;
@@ -51,8 +52,9 @@ std::u16string PathFromNative(std::string_view native) {
             continue;
         }
         path += Utf8ToUtf16(native.substr(start, i - start));
-        for (std::size_t k = 0; k < step.length; ++k)
+        for (std::size_t k = 0; k < step.length; ++k) {
             path.push_back(kEscapeBase + static_cast<std::uint8_t>(native[i + k]));
+        }
         i += step.length;
         start = i;
     }

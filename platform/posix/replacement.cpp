@@ -35,10 +35,12 @@ bool Cloned(int source, int fd, std::uint64_t size) {
 // the group alone may still be kept.
 void CopyOwner(int fd, uid_t owner, gid_t group) {
     struct stat now {};
-    if (fstat(fd, &now) != 0 || (now.st_uid == owner && now.st_gid == group))
+    if (fstat(fd, &now) != 0 || (now.st_uid == owner && now.st_gid == group)) {
         return;
-    if (fchown(fd, owner, group) != 0)
+    }
+    if (fchown(fd, owner, group) != 0) {
         (void)fchown(fd, static_cast<uid_t>(-1), group);
+    }
 }
 
 }  // namespace
@@ -93,8 +95,9 @@ int CreateExclusive(const std::string& name) {
 int NameUnnamed(int fd, const std::string& name) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-        linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0)
+        linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
         return 0;
+    }
     return errno != 0 ? errno : EIO;
 }
 
@@ -105,36 +108,44 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
 // A reflink where the file system has them, else in the kernel, else
 // through memory where the file systems cannot copy between each other.
 bool CopyInto(int source, int fd, std::uint64_t size) {
-    if (Cloned(source, fd, size))
+    if (Cloned(source, fd, size)) {
         return true;
+    }
     off_t in = 0, out = 0;
     while (static_cast<std::uint64_t>(in) < size) {
         const ssize_t n =
             copy_file_range(source, &in, fd, &out, size - static_cast<std::uint64_t>(in), 0);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
-        if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+        }
+        if (n < 0 &&
+            (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
             break;
+        }
         if (n <= 0) {
-            if (n == 0)
+            if (n == 0) {
                 errno = EIO;  // the source is shorter than it was
+            }
             return false;
         }
     }
     std::array<std::uint8_t, 1 << 16> chunk{};
     while (static_cast<std::uint64_t>(in) < size) {
         const ssize_t n = pread(source, chunk.data(), chunk.size(), in);
-        if (n < 0 && errno == EINTR)
+        if (n < 0 && errno == EINTR) {
             continue;
+        }
         if (n <= 0) {
-            if (n == 0)
+            if (n == 0) {
                 errno = EIO;
+            }
             return false;
         }
         const auto got = static_cast<std::size_t>(std::min<std::uint64_t>(
             static_cast<std::uint64_t>(n), size - static_cast<std::uint64_t>(in)));
-        if (pwrite(fd, chunk.data(), got, out) != static_cast<ssize_t>(got))
+        if (pwrite(fd, chunk.data(), got, out) != static_cast<ssize_t>(got)) {
             return false;
+        }
         in += static_cast<off_t>(got);
         out += static_cast<off_t>(got);
     }
@@ -153,15 +164,17 @@ void StartWriteBack(int fd) {
 long long ReadAt(int fd, std::span<std::uint8_t> into, std::uint64_t offset) {
     for (;;) {
         const ssize_t n = pread(fd, into.data(), into.size(), static_cast<off_t>(offset));
-        if (n >= 0 || errno != EINTR)
+        if (n >= 0 || errno != EINTR) {
             return n;
+        }
     }
 }
 
 std::optional<std::uint64_t> SizeOf(int fd) {
     struct stat st {};
-    if (fstat(fd, &st) != 0)
+    if (fstat(fd, &st) != 0) {
         return std::nullopt;
+    }
     return static_cast<std::uint64_t>(st.st_size);
 }
 
@@ -179,14 +192,16 @@ int OpenAsItWas(const std::u16string& source, const FileIdentity& expected, int&
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0) {
         error = errno;
-        if (fd >= 0)
+        if (fd >= 0) {
             close(fd);
+        }
         return -1;
     }
     const auto identity = IdentityOf(source);
     if (identity && *identity == expected &&
-        identity->inode == static_cast<std::uint64_t>(st.st_ino))
+        identity->inode == static_cast<std::uint64_t>(st.st_ino)) {
         return fd;
+    }
     close(fd);
     return -1;
 }
@@ -201,16 +216,18 @@ bool NoLinks(int error) {
 
 void TakeOwnerAndModeOf(const std::string& to, const std::string& from) {
     struct stat old {};
-    if (stat(from.c_str(), &old) != 0)
+    if (stat(from.c_str(), &old) != 0) {
         return;
+    }
     (void)chown(to.c_str(), old.st_uid, old.st_gid);
     (void)chmod(to.c_str(), old.st_mode & 07777);
 }
 
 // A second name, unlike a rename, fails where the name is taken.
 bool NameAsNew(const std::string& from, const std::string& to) {
-    if (link(from.c_str(), to.c_str()) != 0)
+    if (link(from.c_str(), to.c_str()) != 0) {
         return false;
+    }
     unlink(from.c_str());
     return true;
 }
@@ -225,8 +242,9 @@ bool Remove(const std::string& name) {
 
 bool SyncFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
         return false;
+    }
     const bool synced = fsync(fd) == 0 || errno == EINVAL;  // some systems cannot
     const int saved = errno;
     close(fd);

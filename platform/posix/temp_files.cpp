@@ -44,13 +44,15 @@ void InstallHandlers() {
         struct sigaction ours {};
         ours.sa_handler = RemoveRegisteredAndRaise;
         sigemptyset(&ours.sa_mask);
-        for (const int s : kSignals)
+        for (const int s : kSignals) {
             sigaddset(&ours.sa_mask, s);
+        }
         for (const int s : kSignals) {
             struct sigaction old {};
             if (sigaction(s, nullptr, &old) == 0 && (old.sa_flags & SA_SIGINFO) == 0 &&
-                old.sa_handler == SIG_DFL)
+                old.sa_handler == SIG_DFL) {
                 sigaction(s, &ours, nullptr);
+            }
         }
     });
 }
@@ -76,8 +78,9 @@ std::string TemporaryNameFor(const std::string& target, const char* kind) {
 
 bool IsStaleTemporary(const std::string& folder, const std::string& name) {
     const auto parsed = ParseTemporaryName(name);
-    if (!parsed || parsed->pid == getpid() || Running(parsed->pid))
+    if (!parsed || parsed->pid == getpid() || Running(parsed->pid)) {
         return false;
+    }
     struct stat file {
     }, saved{};
     return lstat((folder + "/" + name).c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
@@ -87,12 +90,14 @@ bool IsStaleTemporary(const std::string& folder, const std::string& name) {
 
 void RemoveStaleTemporaries(const std::string& folder) {
     DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr)
+    if (dir == nullptr) {
         return;
+    }
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        if (IsStaleTemporary(folder, name) && !IsKeptOldName(name))
+        if (IsStaleTemporary(folder, name) && !IsKeptOldName(name)) {
             unlinkat(dirfd(dir), name.c_str(), 0);
+        }
     }
     closedir(dir);
 }
@@ -111,8 +116,9 @@ SignalsHeld::SignalsHeld() {
                   alignof(sigset_t) <= alignof(std::max_align_t));
     sigset_t held;
     sigemptyset(&held);
-    for (const int s : kSignals)
+    for (const int s : kSignals) {
         sigaddset(&held, s);
+    }
     pthread_sigmask(SIG_BLOCK, &held, reinterpret_cast<sigset_t*>(previous_));
 }
 

@@ -34,8 +34,9 @@ std::wstring LockName(const win32::Facts& folder) {
 // to it: the system closes the handle however the program ends. Kernel
 // handles fit in 32 bits (HandleToLong), so they are kept as ints.
 void FolderLock::Release() {
-    for (const int held : fds_)
+    for (const int held : fds_) {
         CloseHandle(LongToHandle(held));
+    }
     fds_.clear();
 }
 
@@ -53,14 +54,16 @@ bool FolderLock::Acquire(std::span<const std::u16string> paths) {
             return false;
         }
         const std::pair id{facts->volume, facts->index};
-        if (std::find(seen.begin(), seen.end(), id) != seen.end())
+        if (std::find(seen.begin(), seen.end(), id) != seen.end()) {
             continue;
+        }
         seen.push_back(id);
         const HANDLE mutex = CreateMutexW(nullptr, FALSE, LockName(*facts).c_str());
         const DWORD error = GetLastError();
         if (mutex == nullptr || error == ERROR_ALREADY_EXISTS) {
-            if (mutex != nullptr)
+            if (mutex != nullptr) {
                 CloseHandle(mutex);
+            }
             heldElsewhere_ = mutex != nullptr || error == ERROR_ACCESS_DENIED;
             error_ = {folder, "cannot lock the folder",
                       heldElsewhere_ ? "another program is working on its files"

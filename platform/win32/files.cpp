@@ -31,8 +31,9 @@ std::string Native(const std::u16string& path) {
 // standard output is the file itself, not one with CR LF for every LF.
 // Here, since every program that uses the core reaches this file.
 [[maybe_unused]] const bool g_binaryStreams = [] {
-    for (const int fd : {0, 1, 2})
+    for (const int fd : {0, 1, 2}) {
         _setmode(fd, _O_BINARY);
+    }
     return true;
 }();
 
@@ -45,13 +46,15 @@ std::optional<std::vector<std::uint8_t>> ReadBounded(HANDLE file, std::size_t ma
     for (;;) {
         DWORD n = 0;
         if (!ReadFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &n, nullptr)) {
-            if (GetLastError() == ERROR_BROKEN_PIPE)  // the writer's end is closed
+            if (GetLastError() == ERROR_BROKEN_PIPE) {  // the writer's end is closed
                 return data;
+            }
             error = "cannot read: " + Reason(win32::LastErrno());
             return std::nullopt;
         }
-        if (n == 0)
+        if (n == 0) {
             return data;
+        }
         if (data.size() + n > maxBytes) {
             error = "is larger than " + std::to_string(maxBytes / (1024 * 1024)) + " MiB";
             return std::nullopt;
@@ -75,11 +78,13 @@ bool SameText(const std::string& a, const std::string& b) {
 // The absolute path a file has or would have: a missing file is placed in
 // its folder's final path.
 std::string Resolved(const std::string& path) {
-    if (FactsOf(path))
+    if (FactsOf(path)) {
         return win32::FinalPath(path);
+    }
     const std::string folder = win32::ParentOf(path);
-    if (FactsOf(folder))
+    if (FactsOf(folder)) {
         return win32::Join(win32::FinalPath(folder), win32::BaseOf(path));
+    }
     return win32::FinalPath(path);
 }
 
@@ -90,24 +95,27 @@ bool FileExists(const std::u16string& path) {
 }
 
 bool NameTaken(const std::u16string& path) {
-    if (GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
         return true;
+    }
     const DWORD error = GetLastError();
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
 std::optional<FileIdentity> IdentityOf(const std::u16string& path) {
     const auto facts = FactsOf(Native(path));
-    if (!facts || !facts->regular)
+    if (!facts || !facts->regular) {
         return std::nullopt;
+    }
     return FileIdentity{facts->volume, facts->index, facts->size, facts->writtenNs,
                         facts->changedNs};
 }
 
 std::optional<EntryFacts> ExamineEntry(const std::u16string& path) {
     const auto facts = FactsOf(Native(path), false);
-    if (!facts)
+    if (!facts) {
         return std::nullopt;
+    }
     // Files in the user's own folders are the user's: Windows gives them
     // the folder's owner, not a uid to compare.
     // A second name given to a file counts from then: its change time.
@@ -125,8 +133,9 @@ FileProbe ProbeFile(const std::u16string& path) {
     probe.exists = true;
     probe.regular = facts->regular;
     probe.size = facts->size;
-    if (!probe.regular)
+    if (!probe.regular) {
         probe.type = facts->type.empty() ? "not a regular file" : facts->type;
+    }
     return probe;
 }
 
@@ -135,8 +144,9 @@ bool SameFile(const std::u16string& a, const std::u16string& b) {
     const auto fa = FactsOf(na), fb = FactsOf(nb);
     // The file index is the inode of NTFS: with the volume's serial number
     // it names one file, whatever the path.
-    if (fa && fb && fa->type.empty() && fb->type.empty())
+    if (fa && fb && fa->type.empty() && fb->type.empty()) {
         return fa->volume == fb->volume && fa->index == fb->index;
+    }
     return SameText(Resolved(na), Resolved(nb));
 }
 
@@ -147,8 +157,9 @@ std::u16string AbsolutePath(const std::u16string& path) {
 bool CanSaveInPlace(const std::u16string& path) {
     const std::string native = Native(path);
     const auto facts = FactsOf(native);
-    if (!facts || !facts->regular || facts->readOnly)
+    if (!facts || !facts->regular || facts->readOnly) {
         return false;
+    }
     const Handle file(CreateFileW(Wide(native).c_str(), GENERIC_WRITE,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -188,15 +199,17 @@ bool CreateFolders(const std::u16string& path, std::string& error) {
     std::error_code ec;
     const std::filesystem::path folder(Wide(path));
     std::filesystem::create_directories(folder, ec);
-    if (!ec && std::filesystem::is_directory(folder, ec))
+    if (!ec && std::filesystem::is_directory(folder, ec)) {
         return true;
+    }
     error = ec ? ec.message() : "not a folder";
     return false;
 }
 
 bool RemoveFile(const std::u16string& path) {
-    if (DeleteFileW(Wide(path).c_str()))
+    if (DeleteFileW(Wide(path).c_str())) {
         return true;
+    }
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
@@ -208,18 +221,21 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
     const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
-        if (e == ERROR_FILE_NOT_FOUND)
+        if (e == ERROR_FILE_NOT_FOUND) {
             return std::vector<FolderEntry>{};  // a root without a single entry
-        if (e == ERROR_PATH_NOT_FOUND && missingIsEmpty)
+        }
+        if (e == ERROR_PATH_NOT_FOUND && missingIsEmpty) {
             return std::vector<FolderEntry>{};
+        }
         error = Reason(win32::ErrnoOf(e));
         return std::nullopt;
     }
     std::vector<FolderEntry> entries;
     do {
         const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..")
+        if (name == L"." || name == L"..") {
             continue;
+        }
         const bool folderEntry = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         const std::uint64_t size =
             (static_cast<std::uint64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
@@ -239,23 +255,27 @@ int sys::DescriptorOf(std::FILE* file) {
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path) {
     const Handle file(OpenForReadingShared(Native(path)));
-    if (!file.Valid())
+    if (!file.Valid()) {
         return std::nullopt;
+    }
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.Get(), &size))
+    if (!GetFileSizeEx(file.Get(), &size)) {
         return std::nullopt;
+    }
     std::string error;
     return ReadBounded(file.Get(), SIZE_MAX, error, static_cast<std::size_t>(size.QuadPart));
 }
 
 std::optional<std::u16string> WorkingDirectory() {
     const DWORD need = GetCurrentDirectoryW(0, nullptr);
-    if (need == 0)
+    if (need == 0) {
         return std::nullopt;
+    }
     std::wstring folder(need, L'\0');
     const DWORD got = GetCurrentDirectoryW(need, folder.data());
-    if (got == 0 || got >= need)
+    if (got == 0 || got >= need) {
         return std::nullopt;
+    }
     folder.resize(got);
     return win32::Utf16(folder);
 }

@@ -35,8 +35,9 @@ bool WriteAllTo(HANDLE file, const std::uint8_t* data, std::uint64_t size) {
     while (size > 0) {
         const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(size, 1u << 24));
         DWORD n = 0;
-        if (!WriteFile(file, data, want, &n, nullptr))
+        if (!WriteFile(file, data, want, &n, nullptr)) {
             return Fails();
+        }
         if (n == 0) {
             errno = ENOSPC;
             return false;
@@ -65,15 +66,18 @@ bool Move(const std::string& from, const std::string& to, DWORD flags) {
 std::string WhyNotReplaceable(const std::string& target) {
     const std::wstring wide = Wide(target);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         return "the file is read-only";
+    }
     const win32::Handle probe(CreateFileW(wide.c_str(), DELETE,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (probe.Valid())
+    if (probe.Valid()) {
         return {};
-    if (GetLastError() == ERROR_SHARING_VIOLATION)
+    }
+    if (GetLastError() == ERROR_SHARING_VIOLATION) {
         return "another program has the file open";
+    }
     return Reason(win32::LastErrno());
 }
 
@@ -141,20 +145,23 @@ bool WriteAll(int fd, std::span<const std::uint8_t> data) {
 
 bool CopyInto(int source, int fd, std::uint64_t size) {
     const HANDLE from = HandleOf(source);
-    if (!Seek(from, 0))
+    if (!Seek(from, 0)) {
         return false;
+    }
     std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
     while (size > 0) {
         const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(size, chunk.size()));
         DWORD n = 0;
-        if (!ReadFile(from, chunk.data(), want, &n, nullptr))
+        if (!ReadFile(from, chunk.data(), want, &n, nullptr)) {
             return Fails();
+        }
         if (n == 0) {
             errno = EIO;  // the source is shorter than it was
             return false;
         }
-        if (!WriteAllTo(HandleOf(fd), chunk.data(), n))
+        if (!WriteAllTo(HandleOf(fd), chunk.data(), n)) {
             return false;
+        }
         size -= n;
     }
     return true;
@@ -213,8 +220,9 @@ int OpenAsItWas(const std::u16string& source, const FileIdentity& expected, int&
     const auto facts = win32::FactsOf(handle);
     if (facts && facts->regular && facts->volume == expected.device &&
         facts->index == expected.inode && facts->size == expected.size &&
-        facts->writtenNs == expected.modifiedNs)
+        facts->writtenNs == expected.modifiedNs) {
         return fd;
+    }
     _close(fd);
     return -1;
 }
@@ -244,8 +252,9 @@ bool RenameOver(const std::string& from, const std::string& to) {
 bool Remove(const std::string& name) {
     const std::wstring wide = Wide(name);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         SetFileAttributesW(wide.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    }
     return DeleteFileW(wide.c_str()) || Fails();
 }
 

@@ -27,10 +27,12 @@ std::atomic<int> g_held{0};
 // end, as a held signal would; then it removes what is registered and lets
 // the next handler (in the end the system's: the program ends) have it.
 BOOL WINAPI RemoveRegistered(DWORD event) {
-    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT)
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) {
         return FALSE;
-    while (g_held.load() > 0)
+    }
+    while (g_held.load() > 0) {
         Sleep(10);
+    }
     g_slots.ForEachUsed([](const wchar_t* name) { DeleteFileW(name); });
     return FALSE;
 }
@@ -43,8 +45,9 @@ void InstallHandler() {
 bool Running(long pid) {
     const HANDLE process =
         OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
-    if (process == nullptr)
+    if (process == nullptr) {
         return GetLastError() == ERROR_ACCESS_DENIED;  // it runs, as someone else
+    }
     DWORD code = 0;
     const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
     CloseHandle(process);
@@ -65,8 +68,10 @@ std::string TemporaryNameFor(const std::string& target, const char* kind) {
 
 bool IsStaleTemporary(const std::string& folder, const std::string& name) {
     const auto parsed = ParseTemporaryName(name);
-    if (!parsed || parsed->pid == static_cast<long>(GetCurrentProcessId()) || Running(parsed->pid))
+    if (!parsed || parsed->pid == static_cast<long>(GetCurrentProcessId()) ||
+        Running(parsed->pid)) {
         return false;
+    }
     const auto file = win32::FactsOf(win32::Join(folder, name), false);
     const auto saved = win32::FactsOf(win32::Join(folder, parsed->target), false);
     return file && file->regular && saved && saved->regular;
@@ -75,8 +80,9 @@ bool IsStaleTemporary(const std::string& folder, const std::string& name) {
 void RemoveStaleTemporaries(const std::string& folder) {
     WIN32_FIND_DATAW found{};
     const HANDLE search = FindFirstFileW(win32::Wide(win32::Join(folder, ".*")).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
+    if (search == INVALID_HANDLE_VALUE) {
         return;
+    }
     do {
         const std::string name = win32::Narrow(found.cFileName);
         if (IsStaleTemporary(folder, name) && !IsKeptOldName(name)) {

@@ -34,13 +34,16 @@ namespace {
 
 // The length of a root that has no parent: "C:\", "C:", "\", "\\server\share\".
 std::size_t RootLength(const std::string& path) {
-    if (path.size() >= 2 && path[1] == ':')
+    if (path.size() >= 2 && path[1] == ':') {
         return path.size() >= 3 && IsSeparator(path[2]) ? 3 : 2;
+    }
     if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
         std::size_t parts = 0, at = 2;
-        for (; at < path.size() && parts < 2; ++at)
-            if (IsSeparator(path[at]))
+        for (; at < path.size() && parts < 2; ++at) {
+            if (IsSeparator(path[at])) {
                 ++parts;
+            }
+        }
         return at;
     }
     return !path.empty() && IsSeparator(path[0]) ? 1 : 0;
@@ -55,22 +58,25 @@ std::size_t LastSeparator(const std::string& path) {
 std::string ParentOf(const std::string& path) {
     const std::size_t root = RootLength(path);
     const std::size_t cut = LastSeparator(path);
-    if (cut == std::string::npos || cut < root)
+    if (cut == std::string::npos || cut < root) {
         return root > 0 ? path.substr(0, root) : ".";
+    }
     return path.substr(0, std::max(cut, root));
 }
 
 std::string BaseOf(const std::string& path) {
     const std::size_t cut = LastSeparator(path);
     const std::size_t root = RootLength(path);
-    if (cut == std::string::npos)
+    if (cut == std::string::npos) {
         return path.substr(root);
+    }
     return path.substr(std::max(cut + 1, root));
 }
 
 std::string Join(const std::string& folder, const std::string& name) {
-    if (folder.empty() || IsSeparator(folder.back()) || folder.back() == ':')
+    if (folder.empty() || IsSeparator(folder.back()) || folder.back() == ':') {
         return folder + name;
+    }
     return folder + "\\" + name;
 }
 
@@ -122,8 +128,9 @@ int LastErrno() {
 }
 
 void Handle::Close() {
-    if (Valid())
+    if (Valid()) {
         CloseHandle(h_);
+    }
     h_ = INVALID_HANDLE_VALUE;
 }
 
@@ -146,16 +153,22 @@ namespace {
 // dot, trailing spaces dropped ("CON .txt", "nul."), and a colon after it
 // ("COM1:"); the superscript digits of COM¹ and LPT² count as digits.
 bool IsDeviceStem(std::wstring stem) {
-    while (!stem.empty() && (stem.back() == L' ' || stem.back() == L':'))
+    while (!stem.empty() && (stem.back() == L' ' || stem.back() == L':')) {
         stem.pop_back();
-    for (auto& c : stem)
-        if (c >= L'a' && c <= L'z')
+    }
+    for (auto& c : stem) {
+        if (c >= L'a' && c <= L'z') {
             c = static_cast<wchar_t>(c - L'a' + L'A');
-    for (const wchar_t* name : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
-        if (stem == name)
+        }
+    }
+    for (const wchar_t* name : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"}) {
+        if (stem == name) {
             return true;
-    if (stem.size() != 4 || (stem.compare(0, 3, L"COM") != 0 && stem.compare(0, 3, L"LPT") != 0))
+        }
+    }
+    if (stem.size() != 4 || (stem.compare(0, 3, L"COM") != 0 && stem.compare(0, 3, L"LPT") != 0)) {
         return false;
+    }
     const wchar_t digit = stem[3];
     return (digit >= L'1' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' ||
            digit == L'\u00B3';
@@ -166,14 +179,16 @@ bool IsDeviceStem(std::wstring stem) {
 bool IsDeviceName(std::string_view path) {
     // "\\?\" hands the rest to the file system as it stands: no device
     // name is looked for there.
-    if (path.starts_with("\\\\?\\"))
+    if (path.starts_with("\\\\?\\")) {
         return false;
+    }
     const std::wstring wide = Wide(path);
     const auto separator = wide.find_last_of(L"\\/");
     std::wstring name = separator == std::wstring::npos ? wide : wide.substr(separator + 1);
     // "C:con" is the device too.
-    if (name.size() >= 2 && name[1] == L':' && separator == std::wstring::npos)
+    if (name.size() >= 2 && name[1] == L':' && separator == std::wstring::npos) {
         name = name.substr(2);
+    }
     return IsDeviceStem(name.substr(0, name.find(L'.')));
 }
 
@@ -206,8 +221,9 @@ std::optional<Facts> FactsOf(HANDLE file) {
     facts.link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     facts.readOnly = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     facts.regular = !facts.folder && !facts.link;
-    if (facts.folder)
+    if (facts.folder) {
         facts.type = "a folder";
+    }
     facts.volume = info.dwVolumeSerialNumber;
     facts.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     facts.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
@@ -215,8 +231,9 @@ std::optional<Facts> FactsOf(HANDLE file) {
     facts.writtenNs = UnixNs(Ticks(info.ftLastWriteTime));
     facts.changedNs = facts.writtenNs;
     FILE_BASIC_INFO basic{};
-    if (GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic))
+    if (GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
         facts.changedNs = UnixNs(basic.ChangeTime.QuadPart);
+    }
     return facts;
 }
 
@@ -241,18 +258,20 @@ std::optional<Facts> FactsOf(const std::string& path, bool followLinks) {
 namespace {
 
 std::string WithoutLongPrefix(std::wstring path) {
-    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) {
         path = L"\\\\" + path.substr(8);
-    else if (path.rfind(L"\\\\?\\", 0) == 0)
+    } else if (path.rfind(L"\\\\?\\", 0) == 0) {
         path = path.substr(4);
+    }
     return Narrow(path);
 }
 
 std::string FullPathName(const std::string& path) {
     const std::wstring wide = Wide(path);
     const DWORD need = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (need == 0)
+    if (need == 0) {
         return path;
+    }
     std::wstring full(need, L'\0');
     const DWORD got = GetFullPathNameW(wide.c_str(), need, full.data(), nullptr);
     full.resize(got);
@@ -263,16 +282,19 @@ std::string FullPathName(const std::string& path) {
 
 std::string FinalPath(const std::string& path) {
     const Handle file(OpenToExamine(path));
-    if (!file.Valid())
+    if (!file.Valid()) {
         return FullPathName(path);
+    }
     const DWORD need = GetFinalPathNameByHandleW(file.Get(), nullptr, 0, FILE_NAME_NORMALIZED);
-    if (need == 0)
+    if (need == 0) {
         return FullPathName(path);
+    }
     std::wstring final(need, L'\0');
     const DWORD got =
         GetFinalPathNameByHandleW(file.Get(), final.data(), need, FILE_NAME_NORMALIZED);
-    if (got == 0 || got >= need)
+    if (got == 0 || got >= need) {
         return FullPathName(path);
+    }
     final.resize(got);
     return WithoutLongPrefix(final);
 }
@@ -280,8 +302,9 @@ std::string FinalPath(const std::string& path) {
 std::optional<std::u16string> KnownFolder(const GUID& id) {
     PWSTR path = nullptr;
     std::optional<std::u16string> folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)) && path != nullptr)
+    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)) && path != nullptr) {
         folder = Utf16(path);
+    }
     CoTaskMemFree(path);
     return folder;
 }

@@ -48,36 +48,41 @@ std::vector<std::string> SplitArgs(const std::string& text) {
         const char c = text[i];
         if (quoted) {
             current += c;
-            if (c == '\\' && i + 1 < text.size())
+            if (c == '\\' && i + 1 < text.size()) {
                 current += text[++i];
-            else if (c == '"')
+            } else if (c == '"') {
                 quoted = false;
+            }
             continue;
         }
-        if (c == '"')
+        if (c == '"') {
             quoted = true;
-        else if (c == '[' || c == '{' || c == '<' || c == '(')
+        } else if (c == '[' || c == '{' || c == '<' || c == '(') {
             ++depth;
-        else if (c == ']' || c == '}' || c == '>' || c == ')')
+        } else if (c == ']' || c == '}' || c == '>' || c == ')') {
             --depth;
+        }
         if (c == ',' && depth == 0) {
             args.push_back(current);
             current.clear();
-            if (i + 1 < text.size() && text[i + 1] == ' ')
+            if (i + 1 < text.size() && text[i + 1] == ' ') {
                 ++i;
+            }
             continue;
         }
         current += c;
     }
-    if (!current.empty())
+    if (!current.empty()) {
         args.push_back(current);
+    }
     return args;
 }
 
 // "4</tmp/x/#12>(deleted)" gives 4; "AT_FDCWD</tmp>" none.
 std::optional<int> FdOf(const std::string& arg) {
-    if (arg.empty() || arg[0] < '0' || arg[0] > '9')
+    if (arg.empty() || arg[0] < '0' || arg[0] > '9') {
         return std::nullopt;
+    }
     return std::atoi(arg.c_str());
 }
 
@@ -94,8 +99,9 @@ std::pair<std::size_t, std::size_t> ResultOf(const std::string& call) {
     for (auto equals = call.rfind(" = "); equals != std::string::npos && equals > 0;
          equals = call.rfind(" = ", equals - 1)) {
         const auto close = call.find_last_not_of(' ', equals);
-        if (close != std::string::npos && call[close] == ')')
+        if (close != std::string::npos && call[close] == ')') {
             return {close, equals};
+        }
     }
     return {std::string::npos, std::string::npos};
 }
@@ -109,8 +115,9 @@ std::vector<Call> ReadTrace(const fs::path& log) {
     for (std::string line; std::getline(in, line);) {
         // "PID call(...) = result", the pid padded with spaces to a width.
         const auto digits = line.find_first_not_of("0123456789");
-        if (digits == 0 || digits == std::string::npos || line[digits] != ' ')
+        if (digits == 0 || digits == std::string::npos || line[digits] != ' ') {
             continue;
+        }
         const std::string pid = line.substr(0, digits);
         std::string rest = line.substr(line.find_first_not_of(' ', digits));
         if (const auto cut = rest.find(" <unfinished ...>"); cut != std::string::npos) {
@@ -119,21 +126,24 @@ std::vector<Call> ReadTrace(const fs::path& log) {
         }
         if (rest.rfind("<... ", 0) == 0) {
             const auto resumed = rest.find(" resumed>");
-            if (resumed == std::string::npos)
+            if (resumed == std::string::npos) {
                 continue;
+            }
             rest = unfinished[pid] + rest.substr(resumed + 9);
         }
         const auto open = rest.find('(');
         const auto [close, equals] = ResultOf(rest);
-        if (open == std::string::npos || close == std::string::npos || close < open)
+        if (open == std::string::npos || close == std::string::npos || close < open) {
             continue;
+        }
         Call call;
         call.name = rest.substr(0, open);
         call.args = SplitArgs(rest.substr(open + 1, close - open - 1));
         const std::string result = rest.substr(equals + 3);
         call.result = std::atol(result.c_str());
-        if (const auto lt = result.find('<'); lt != std::string::npos)
+        if (const auto lt = result.find('<'); lt != std::string::npos) {
             call.resultPath = result.substr(lt + 1, result.find('>', lt) - lt - 1);
+        }
         calls.push_back(std::move(call));
     }
     return calls;
@@ -190,55 +200,64 @@ struct Trace {
                      flags.find("O_CREAT") != std::string::npos);
                 file.folder = flags.find("O_DIRECTORY") != std::string::npos &&
                               flags.find("O_TMPFILE") == std::string::npos;
-                if (flags.find("O_TMPFILE") == std::string::npos)
+                if (flags.find("O_TMPFILE") == std::string::npos) {
                     file.name = FolderOf(file.path) + "/" + name;
+                }
                 open[static_cast<int>(c.result)] = files.size();
                 files.push_back(file);
             } else if (c.name == "close" && !a.empty()) {
-                if (const auto fd = FdOf(a[0]))
+                if (const auto fd = FdOf(a[0])) {
                     open.erase(*fd);
+                }
             } else if ((c.name == "write" || c.name == "pwrite64" || c.name == "writev") &&
                        !a.empty()) {
-                if (Opened* f = on(a[0]))
+                if (Opened* f = on(a[0])) {
                     f->writes.push_back(i);
+                }
             } else if (c.name == "copy_file_range" && a.size() > 2 && c.result > 0) {
-                if (Opened* f = on(a[2]))
+                if (Opened* f = on(a[2])) {
                     f->writes.push_back(i);
+                }
             } else if (c.name == "ioctl" && !a.empty() && c.result == 0 &&
                        a[1].find("FICLONE") != std::string::npos) {
-                if (Opened* f = on(a[0]))
+                if (Opened* f = on(a[0])) {
                     f->writes.push_back(i);
+                }
             } else if ((c.name == "fsync" || c.name == "fdatasync") && !a.empty()) {
                 if (Opened* f = on(a[0])) {
                     f->syncs.push_back(i);
-                    if (f->folder)
+                    if (f->folder) {
                         folderSyncs.push_back({i, f->path});
+                    }
                 }
             } else if (c.name == "linkat" && a.size() >= 4 && c.result == 0) {
                 const std::string from = Unquoted(a[1]);
                 std::optional<int> fd;
-                if (from.rfind("/proc/self/fd/", 0) == 0)
+                if (from.rfind("/proc/self/fd/", 0) == 0) {
                     fd = std::atoi(from.c_str() + 14);
-                else if (from.empty())
+                } else if (from.empty()) {
                     fd = FdOf(a[0]);
+                }
                 if (const auto it = fd ? open.find(*fd) : open.end(); it != open.end()) {
                     files[it->second].named = i;
                     files[it->second].name = Absolute(a[2], Unquoted(a[3]));
                 }
             } else if ((c.name == "rename" && a.size() >= 2) ||
                        ((c.name == "renameat" || c.name == "renameat2") && a.size() >= 4)) {
-                if (c.result == 0)
+                if (c.result == 0) {
                     renames.push_back(c.name == "rename" ? Rename{i, Unquoted(a[0]), Unquoted(a[1])}
                                                          : Rename{i, Absolute(a[0], Unquoted(a[1])),
                                                                   Absolute(a[2], Unquoted(a[3]))});
+                }
             }
         }
     }
 
     // A path given relative to a descriptor ("AT_FDCWD</tmp/x>") made whole.
     static std::string Absolute(const std::string& dirArg, const std::string& path) {
-        if (!path.empty() && path[0] == '/')
+        if (!path.empty() && path[0] == '/') {
             return fs::path(path).lexically_normal().string();
+        }
         const auto lt = dirArg.find('<');
         const std::string base =
             lt == std::string::npos ? "" : dirArg.substr(lt + 1, dirArg.find('>') - lt - 1);
@@ -248,15 +267,19 @@ struct Trace {
     // The renames of the save over files in folder (not of temporary names).
     std::vector<Rename> TargetRenames(const std::string& folder) const {
         std::vector<Rename> found;
-        for (const auto& r : renames)
-            if (FolderOf(r.to) == folder && !Base(r.to).starts_with("."))
+        for (const auto& r : renames) {
+            if (FolderOf(r.to) == folder && !Base(r.to).starts_with(".")) {
                 found.push_back(r);
+            }
+        }
         return found;
     }
     std::optional<std::size_t> FolderSyncAfter(std::size_t at, const std::string& folder) const {
-        for (const auto& [i, path] : folderSyncs)
-            if (i > at && path == folder)
+        for (const auto& [i, path] : folderSyncs) {
+            if (i > at && path == folder) {
                 return i;
+            }
+        }
         return std::nullopt;
     }
 };
@@ -269,8 +292,9 @@ void ExpectEveryTemporarySyncedBeforeItsNames(const Trace& trace, std::size_t at
                  std::to_string(trace.renames.size()) + " renames");
     std::size_t written = 0;
     for (const auto& file : trace.files) {
-        if (!file.temporary || file.writes.empty())
+        if (!file.temporary || file.writes.empty()) {
             continue;
+        }
         ++written;
         SCOPED_TRACE(file.path + " (" + file.name + ")");
         const auto last = file.writes.back();
@@ -312,8 +336,9 @@ void ExpectFoldersSyncedAfterTheRenames(const Trace& trace, const std::string& f
     // replaced, its folder synced in between.
     std::size_t backups = 0;
     for (const auto& file : trace.files) {
-        if (!file.named || FolderOf(file.name) != backupFolder)
+        if (!file.named || FolderOf(file.name) != backupFolder) {
             continue;
+        }
         ++backups;
         SCOPED_TRACE(file.name);
         const auto next = std::find_if(renames.begin(), renames.end(),
@@ -340,8 +365,9 @@ int RunTraced(const std::vector<std::string>& argv, const fs::path& log,
                                         "-o",     log.string(), "-e", kTraced};
         all.insert(all.end(), argv.begin(), argv.end());
         std::vector<char*> args;
-        for (auto& a : all)
+        for (auto& a : all) {
             args.push_back(a.data());
+        }
         args.push_back(nullptr);
         setenv("GAFFER_BACKUP_DIR", backupFolder.c_str(), 1);
         // LeakSanitizer cannot run under a tracer.

@@ -84,9 +84,11 @@ void RewriteInPlace(const std::filesystem::path& path) {
 platform::ReplaceSeam FailAt(
     std::vector<std::tuple<platform::ReplaceStep, std::string, int>> faults) {
     return [faults](platform::ReplaceStep step, const std::string& target) {
-        for (const auto& [s, part, error] : faults)
-            if (s == step && testsupport::Slashed(target).find(part) != std::string::npos)
+        for (const auto& [s, part, error] : faults) {
+            if (s == step && testsupport::Slashed(target).find(part) != std::string::npos) {
                 return error;
+            }
+        }
         return 0;
     };
 }
@@ -107,9 +109,11 @@ class Backups : public ::testing::Test {
     // The one backup of stem, read back.
     std::vector<std::uint8_t> OnlyBackupOf(const std::string& stem) const {
         std::vector<std::string> found;
-        for (const auto& name : backups.Names())
-            if (name.rfind(stem + "-", 0) == 0)
+        for (const auto& name : backups.Names()) {
+            if (name.rfind(stem + "-", 0) == 0) {
                 found.push_back(name);
+            }
+        }
         EXPECT_EQ(found.size(), 1u) << stem;
         return found.empty() ? std::vector<std::uint8_t>{} : ReadBytes(backups.Path() / found[0]);
     }
@@ -260,8 +264,9 @@ TEST_F(Backups, PruningTakesOnlyTheOldestOfOurOwnBackups) {
                 std::filesystem::create_symlink(elsewhere, path);
             } else {
                 WriteBytes(path, {1});
-                if (p.plant == kBackup)
+                if (p.plant == kBackup) {
                     std::filesystem::resize_file(path, mlBefore.size());
+                }
             }
             WaitPastTheMakingOf(path, dir.File("probe.bin"));
         }
@@ -306,8 +311,9 @@ TEST_F(Backups, TheBackupBeingRestoredAndAFailedSaveLoseNothing) {
     savedata::ForgetBackupsOfThisRun();  // the next run tries again
     ASSERT_EQ(data.SaveML(), 1) << data.GetSaveMessage();
     EXPECT_TRUE(std::filesystem::exists(planted.front())) << "the backup being restored";
-    for (std::size_t i = 1; i < planted.size(); ++i)
+    for (std::size_t i = 1; i < planted.size(); ++i) {
         EXPECT_EQ(std::filesystem::exists(planted[i]), i > 3) << planted[i];
+    }
     EXPECT_EQ(backups.Names().size(), savedata::kBackupsKept);
 }
 
@@ -332,8 +338,9 @@ TEST_F(Backups, ALinkAtTheNextBackupsNameIsPassedOver) {
     const std::filesystem::path made(platform::Utf16ToUtf8(data.GetBackupsMade()[0]));
     EXPECT_FALSE(std::filesystem::is_symlink(made));
     EXPECT_EQ(ReadBytes(made), mlBefore);
-    for (const auto& name : links)
+    for (const auto& name : links) {
         EXPECT_TRUE(std::filesystem::is_symlink(backups.Path() / name)) << name;
+    }
 }
 
 // Another run's backup of the same second, named while this one was being
@@ -458,8 +465,9 @@ TEST_F(Backups, ABackupIsAFileOfItsOwnThatNoWriteToTheSaveReaches) {
         held.close();
 #endif
         RewriteInPlace(dir.File("ML_01.bin"));
-        if (std::filesystem::exists(dir.File("other.bin")))
+        if (std::filesystem::exists(dir.File("other.bin"))) {
             RewriteInPlace(dir.File("other.bin"));
+        }
         EXPECT_EQ(ReadBytes(made), mlBefore);
     }
 #ifndef _WIN32
@@ -507,8 +515,9 @@ TEST_F(Backups, ASavePutBackLeavesBothFilesAndKeepsTheirStateOnce) {
         EXPECT_EQ(ReadBytes(dir.File("EDIT.bin")), editBefore);
         EXPECT_EQ(FileNumber(dir.File("ML_01.bin")), files[0]);
         EXPECT_EQ(FileNumber(dir.File("EDIT.bin")), files[1]);
-        for (const auto& name : backups.Names())
+        for (const auto& name : backups.Names()) {
             EXPECT_EQ(std::filesystem::hard_link_count(backups.Path() / name), 1u) << name;
+        }
 
         ASSERT_EQ(data.SaveBoth(), 1) << data.GetSaveMessage();
         EXPECT_EQ(OnlyBackupOf("EDIT"), editBefore);
@@ -526,16 +535,20 @@ TEST_F(Backups, ASavePutBackLeavesBothFilesAndKeepsTheirStateOnce) {
 TEST_F(Backups, WhatASaveKilledBetweenItsRenamesLeftBecomesABackup) {
     const auto old = [&] {
         std::vector<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-            if (entry.path().extension() == ".old")
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            if (entry.path().extension() == ".old") {
                 found.push_back(entry.path().filename().string());
+            }
+        }
         return found;
     };
     const auto backupsOf = [&](const std::string& stem) {
         std::vector<std::filesystem::path> found;
-        for (const auto& name : backups.Names())
-            if (name.rfind(stem + "-", 0) == 0)
+        for (const auto& name : backups.Names()) {
+            if (name.rfind(stem + "-", 0) == 0) {
                 found.push_back(backups.Path() / name);
+            }
+        }
         return found;
     };
     const struct {
@@ -557,8 +570,9 @@ TEST_F(Backups, WhatASaveKilledBetweenItsRenamesLeftBecomesABackup) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(backups.Path());
-        for (const auto& name : old())
+        for (const auto& name : old()) {
             std::filesystem::remove(dir.File(name));
+        }
         savedata::ForgetBackupsOfThisRun();
         WriteBytes(dir.File("ML_01.bin"), mlBefore);
         WriteBytes(dir.File("EDIT.bin"), editBefore);
@@ -570,8 +584,9 @@ TEST_F(Backups, WhatASaveKilledBetweenItsRenamesLeftBecomesABackup) {
         if (run == 0) {
             platform::SetReplaceSeam([&](platform::ReplaceStep step, const std::string& target) {
                 if (step == platform::ReplaceStep::kRename &&
-                    testsupport::Slashed(target).ends_with(c.killedBefore))
+                    testsupport::Slashed(target).ends_with(c.killedBefore)) {
                     raise(SIGKILL);
+                }
                 return 0;
             });
             data.SetBackups(c.backUp);
@@ -650,8 +665,9 @@ TEST(BackupNames, AreReadBackFromTheEnd) {
     for (const auto& c : cases) {
         const auto name = savedata::ParseBackupName(c.fileName);
         ASSERT_EQ(name.has_value(), c.valid) << c.fileName;
-        if (!name)
+        if (!name) {
             continue;
+        }
         EXPECT_EQ(name->stem, c.stem) << c.fileName;
         EXPECT_EQ(name->time, "20240105T093000Z") << c.fileName;
         EXPECT_EQ(name->counter, c.counter) << c.fileName;
@@ -680,8 +696,9 @@ TEST(BackupFolder, ComesFromTheEnvironmentInOrder) {
     EXPECT_EQ(savedata::BackupFolder(), u"/home/u/.local/share/gaffer/backups");
 
     setenv("HOME", savedHome.c_str(), 1);
-    if (savedData)
+    if (savedData) {
         setenv("XDG_DATA_HOME", savedData->c_str(), 1);
+    }
 }
 
 }  // namespace
