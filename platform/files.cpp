@@ -3,10 +3,34 @@
 
 #include "platform/files.h"
 
+#include <cstdio>
 #include <future>
 #include <vector>
 
+#include "platform/system_half.h"
+
 namespace platform {
+
+// The halves open, measure and read (OpenRegular, Length, Read); the rest
+// of a stream's life is the same everywhere.
+ReadWriteFile::~ReadWriteFile() {
+    Close();
+}
+
+bool ReadWriteFile::Open(const std::u16string& path) {
+    return OpenRegular(path, "r+b");
+}
+
+bool ReadWriteFile::OpenForReading(const std::u16string& path) {
+    return OpenRegular(path, "rb");
+}
+
+void ReadWriteFile::Close() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
 
 void RemoveFilesTogether(std::span<const std::u16string> paths) {
     std::vector<std::future<bool>> others;

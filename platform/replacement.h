@@ -84,8 +84,8 @@ class PreparedReplacement {
     bool CreateNewFile();
     bool KeepOldFile();
     bool NameNewFile();
-    int LinkUnnamed(const std::string& name) const;
     bool CreateInPlace(bool& exists);
+    void CloseFile();
 
     std::string shownPath_;
     std::string target_;

@@ -1,19 +1,14 @@
-// What both halves of temp_files.h share: the form of the names, and a
-// guard's hold on its slot (the halves keep the slots and their handler).
+// The parts of temp_files.h that are the same on every system: what a
+// temporary name says, and a removal's registration held by one owner.
+
 #include "platform/temp_files.h"
 
-#include <climits>
+#include <string>
+
+#include "platform/system_half.h"
 
 namespace platform {
 namespace {
-
-#ifdef _WIN32
-// A process id as Windows hands them out fits a 32-bit long here.
-constexpr long long kMaxPid = LONG_MAX;
-#else
-// The largest process id Linux hands out (PID_MAX_LIMIT).
-constexpr long long kMaxPid = 4'194'304;
-#endif
 
 // A number as this program writes one: digits without a leading zero.
 bool IsNumber(std::string_view text) {
@@ -42,11 +37,13 @@ std::optional<TemporaryName> ParseTemporaryName(std::string_view name) {
         return std::nullopt;
     }
     const long long pid = std::stoll(std::string(numbers.substr(0, dash)));
-    if (pid <= 0 || pid > kMaxPid) {
+    if (pid <= 0 || pid > sys::kLargestPid) {
         return std::nullopt;
     }
     return TemporaryName{std::string(name.substr(0, mark)), static_cast<long>(pid)};
 }
+
+RemovedOnSignal::RemovedOnSignal(const std::string& path) : slot_(sys::RegisterForRemoval(path)) {}
 
 RemovedOnSignal::~RemovedOnSignal() {
     Forget();
@@ -63,6 +60,14 @@ RemovedOnSignal& RemovedOnSignal::operator=(RemovedOnSignal&& other) noexcept {
         other.slot_ = -1;
     }
     return *this;
+}
+
+void RemovedOnSignal::Forget() {
+    if (slot_ < 0) {
+        return;
+    }
+    sys::ForgetRemoval(slot_);
+    slot_ = -1;
 }
 
 }  // namespace platform

@@ -111,35 +111,47 @@ std::u16string FolderOf(const std::u16string& path) {
     return slash == std::u16string::npos ? u"." : path.substr(0, slash);
 }
 
-bool IsAnyOf(const std::u16string& path, std::span<const std::u16string> paths) {
-    return std::any_of(paths.begin(), paths.end(),
-                       [&](const std::u16string& p) { return platform::SameFile(path, p); });
-}
-
 struct Candidate {
     std::u16string path;
     BackupName name;
     std::int64_t madeNs = 0;
 };
 
+// The files a prune spares, known by their identity: each is looked up once.
+class Spared {
+  public:
+    explicit Spared(std::span<const std::u16string> paths) {
+        for (const auto& path : paths) {
+            if (const auto identity = platform::IdentityOf(path)) {
+                files_.push_back(*identity);
+            }
+        }
+    }
+    bool Holds(const std::u16string& path) const {
+        const auto identity = platform::IdentityOf(path);
+        return identity && std::any_of(files_.begin(), files_.end(), [&](const auto& file) {
+                   return file.device == identity->device && file.inode == identity->inode;
+               });
+    }
+
+  private:
+    std::vector<platform::FileIdentity> files_;
+};
+
 // Adds to beyond the backups of made's name beyond the newest kBackupsKept
-// among this program's own (see PruneBackups); the spared ones count as kept.
-void FindBeyondTheKept(const std::u16string& made, std::span<const std::u16string> spared,
-                       std::vector<std::u16string>& beyond) {
+// among this program's own (see PruneBackups) of those in entries, made's
+// folder; the spared ones count as kept.
+void FindBeyondTheKept(const std::u16string& made, std::span<const platform::FolderEntry> entries,
+                       const Spared& spared, std::vector<std::u16string>& beyond) {
     const auto name = ParseBackupName(FileNameOf(made));
     const auto madeFacts = platform::ExamineEntry(made);
     if (!name || !madeFacts || !madeFacts->regular) {
         return;
     }
     const std::u16string folder = FolderOf(made);
-    std::string ignored;
-    const auto entries = platform::ListFolder(folder, ignored, true);
-    if (!entries) {
-        return;
-    }
     std::vector<Candidate> candidates;
     std::size_t sparedHere = 0;
-    for (const auto& entry : *entries) {
+    for (const auto& entry : entries) {
         const std::string fileName = platform::NativePath(entry.name);
         auto parsed = ParseBackupName(fileName);
         if (!parsed || parsed->stem != name->stem) {
@@ -150,7 +162,7 @@ void FindBeyondTheKept(const std::u16string& made, std::span<const std::u16strin
         if (!facts || !facts->regular || !facts->ours || facts->size != madeFacts->size) {
             continue;
         }
-        if (IsAnyOf(path, spared)) {
+        if (spared.Holds(path)) {
             ++sparedHere;
             continue;
         }
@@ -171,14 +183,26 @@ void FindBeyondTheKept(const std::u16string& made, std::span<const std::u16strin
     }
 }
 
-// The backups PruneBackups removes.
+// The backups PruneBackups removes. Each folder is read once.
 std::vector<std::u16string> BeyondTheKept(std::span<const std::u16string> made,
                                           std::span<const std::u16string> keep) {
-    std::vector<std::u16string> spared(made.begin(), made.end());
-    spared.insert(spared.end(), keep.begin(), keep.end());
+    std::vector<std::u16string> all(made.begin(), made.end());
+    all.insert(all.end(), keep.begin(), keep.end());
+    const Spared spared(all);
+    std::map<std::u16string, std::vector<platform::FolderEntry>> folders;
     std::vector<std::u16string> beyond;
     for (const auto& backup : made) {
-        FindBeyondTheKept(backup, spared, beyond);
+        const std::u16string folder = FolderOf(backup);
+        auto listed = folders.find(folder);
+        if (listed == folders.end()) {
+            std::string ignored;
+            auto entries = platform::ListFolder(folder, ignored, true);
+            listed = folders
+                         .emplace(folder, entries ? std::move(*entries)
+                                                  : std::vector<platform::FolderEntry>{})
+                         .first;
+        }
+        FindBeyondTheKept(backup, listed->second, spared, beyond);
     }
     return beyond;
 }

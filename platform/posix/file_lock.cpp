@@ -23,10 +23,6 @@ std::string RealFolderOf(const std::u16string& path) {
 
 }  // namespace
 
-FolderLock::~FolderLock() {
-    Release();
-}
-
 void FolderLock::Release() {
     for (const int fd : fds_) {
         close(fd);  // closing the only descriptor drops its lock

@@ -218,18 +218,6 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
     return entries;
 }
 
-ReadWriteFile::~ReadWriteFile() {
-    Close();
-}
-
-bool ReadWriteFile::Open(const std::u16string& path) {
-    return OpenRegular(path, "r+b");
-}
-
-bool ReadWriteFile::OpenForReading(const std::u16string& path) {
-    return OpenRegular(path, "rb");
-}
-
 bool ReadWriteFile::OpenRegular(const std::u16string& path, const char* mode) {
     Close();
     struct stat st {};
@@ -258,13 +246,6 @@ std::size_t ReadWriteFile::Read(std::span<std::uint8_t> into) {
         return 0;
     }
     return std::fread(into.data(), 1, into.size(), file_);
-}
-
-void ReadWriteFile::Close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path) {

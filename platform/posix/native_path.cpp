@@ -87,8 +87,4 @@ std::string ShownPathUtf8(std::u16string_view path) {
     return Utf16ToUtf8(ShownPath(path));
 }
 
-std::string ShownNativePath(std::string_view native) {
-    return ShownPathUtf8(PathFromNative(native));
-}
-
 }  // namespace platform

@@ -70,10 +70,6 @@ std::string TypeOf(mode_t mode) {
     return S_ISREG(mode) ? "a regular file" : "not a regular file";
 }
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
-
 bool WriteAll(int fd, std::span<const std::uint8_t> data) {
     std::size_t done = 0;
     while (done < data.size()) {

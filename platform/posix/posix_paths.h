@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 
+#include "platform/system_half.h"
+
 namespace platform::posix {
 
 std::string ParentOf(const std::string& path);
@@ -23,8 +25,7 @@ std::optional<std::string> RealPath(const std::string& path);
 // "a folder", "a device", "a FIFO", "a socket", "a regular file".
 std::string TypeOf(mode_t mode);
 
-// strerror for errno value error, as one short reason.
-std::string Reason(int error);
+using sys::Reason;
 
 // Writes all of data, going on after a signal; false with errno set (ENOSPC
 // when the system took nothing more) when it cannot.

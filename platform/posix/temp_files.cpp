@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "platform/posix/posix_paths.h"
+#include "platform/removal_slots.h"
+#include "platform/system_half.h"
 
 namespace platform {
 
@@ -24,27 +26,11 @@ namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// A save keeps at most two files per target (its new file and the old
-// one), and at most two targets are saved together.
-constexpr int kSlotCount = 8;
-
-// A slot is claimed, then filled, then used: the handler reads only a
-// path written whole, and two threads never claim one slot.
-enum SlotState : int { kFree, kClaimed, kUsed };
-struct Slot {
-    std::atomic<int> state{kFree};
-    char path[PATH_MAX] = {};
-};
-static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
-Slot g_slots[kSlotCount];
+detail::RemovalSlots<char, PATH_MAX> g_slots;
 
 extern "C" void RemoveRegisteredAndRaise(int signal) {
     const int saved = errno;
-    for (auto& slot : g_slots) {
-        if (slot.state.load() == kUsed) {
-            unlink(slot.path);
-        }
-    }
+    g_slots.ForEachUsed([](const char* name) { unlink(name); });
     std::signal(signal, SIG_DFL);
     raise(signal);
     errno = saved;
@@ -70,6 +56,13 @@ void InstallHandlers() {
         }
     });
 }
+
+}  // namespace
+
+// The largest process id Linux hands out (PID_MAX_LIMIT).
+const long long sys::kLargestPid = 4'194'304;
+
+namespace {
 
 bool Running(long pid) {
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
@@ -109,29 +102,13 @@ void RemoveStaleTemporaries(const std::string& folder) {
     closedir(dir);
 }
 
-RemovedOnSignal::RemovedOnSignal(const std::string& path) {
-    if (path.size() >= PATH_MAX) {
-        return;
-    }
+int sys::RegisterForRemoval(const std::string& path) {
     InstallHandlers();
-    for (int i = 0; i < kSlotCount; ++i) {
-        int free = kFree;
-        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed)) {
-            continue;
-        }
-        std::memcpy(g_slots[i].path, path.c_str(), path.size() + 1);
-        g_slots[i].state.store(kUsed);
-        slot_ = i;
-        return;
-    }
+    return g_slots.Claim(path);
 }
 
-void RemovedOnSignal::Forget() {
-    if (slot_ < 0) {
-        return;
-    }
-    g_slots[slot_].state.store(kFree);
-    slot_ = -1;
+void sys::ForgetRemoval(int slot) {
+    g_slots.Forget(slot);
 }
 
 SignalsHeld::SignalsHeld() {

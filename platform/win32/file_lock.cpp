@@ -30,10 +30,6 @@ std::wstring LockName(const win32::Facts& folder) {
 
 }  // namespace
 
-FolderLock::~FolderLock() {
-    Release();
-}
-
 // The lock is a named mutex that exists while some program holds a handle
 // to it: the system closes the handle however the program ends. Kernel
 // handles fit in 32 bits (HandleToLong), so they are kept as ints.

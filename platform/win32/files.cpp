@@ -276,18 +276,6 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::u16string& folder,
     return entries;
 }
 
-ReadWriteFile::~ReadWriteFile() {
-    Close();
-}
-
-bool ReadWriteFile::Open(const std::u16string& path) {
-    return OpenRegular(path, "r+b");
-}
-
-bool ReadWriteFile::OpenForReading(const std::u16string& path) {
-    return OpenRegular(path, "rb");
-}
-
 // One open, and the open file tells whether it is a regular one. The
 // stream only owns the handle: its buffer is never used, so a read is one
 // ReadFile into the caller's buffer and the length is asked of the file.
@@ -349,13 +337,6 @@ std::size_t ReadWriteFile::Read(std::span<std::uint8_t> into) {
         got += n;
     }
     return got;
-}
-
-void ReadWriteFile::Close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
 }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::u16string& path) {

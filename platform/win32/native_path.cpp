@@ -29,8 +29,4 @@ std::string ShownPathUtf8(std::u16string_view path) {
     return ShownText(Utf16ToUtf8(path));
 }
 
-std::string ShownNativePath(std::string_view native) {
-    return ShownPathUtf8(PathFromNative(native));
-}
-
 }  // namespace platform

@@ -1,39 +1,25 @@
-#include "platform/replacement.h"
+// The Windows half of a replacement (platform/system_half.h): every new
+// file has a name from the start, renames are written through, and a file
+// that is read-only or held open by another program is found before
+// anything is written.
 
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstring>
-#include <functional>
+#include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/files_fault.h"
 #include "platform/native_path.h"
-#include "platform/replace_steps.h"
-#include "platform/text.h"
+#include "platform/system_half.h"
 #include "platform/win32/win32_paths.h"
 
-namespace platform {
+namespace platform::sys {
 namespace {
 
-using detail::Injected;
-using win32::Reason;
 using win32::Wide;
-
-// Runs a system call unless the step is faulted; errno as the result.
-template <typename Call>
-int Step(ReplaceStep step, const std::string& target, Call call) {
-    if (const int injected = Injected(step, target)) {
-        return injected;
-    }
-    errno = 0;
-    return call() ? 0 : (errno != 0 ? errno : EIO);
-}
 
 // The calls below fail with errno set from the system's error.
 bool Fails() {
@@ -45,7 +31,7 @@ HANDLE HandleOf(int fd) {
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
-bool WriteAll(HANDLE file, const std::uint8_t* data, std::uint64_t size) {
+bool WriteAllTo(HANDLE file, const std::uint8_t* data, std::uint64_t size) {
     while (size > 0) {
         const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(size, 1u << 24));
         DWORD n = 0;
@@ -62,86 +48,15 @@ bool WriteAll(HANDLE file, const std::uint8_t* data, std::uint64_t size) {
     return true;
 }
 
-bool Rewind(HANDLE file) {
-    LARGE_INTEGER zero{};
-    return SetFilePointerEx(file, zero, nullptr, FILE_BEGIN) || Fails();
-}
-
-// Copies size bytes of source from its start.
-bool CopyAll(HANDLE source, HANDLE file, std::uint64_t size) {
-    if (!Rewind(source)) {
-        return false;
-    }
-    std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
-    while (size > 0) {
-        const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(size, chunk.size()));
-        DWORD n = 0;
-        if (!ReadFile(source, chunk.data(), want, &n, nullptr)) {
-            return Fails();
-        }
-        if (n == 0) {
-            errno = EIO;  // the source is shorter than it was
-            return false;
-        }
-        if (!WriteAll(file, chunk.data(), n)) {
-            return false;
-        }
-        size -= n;
-    }
-    return true;
-}
-
-// errno EIO with a mismatch: the reason is then given in words.
-bool ReadBackMatches(HANDLE file, std::span<const std::uint8_t> data, bool& mismatch) {
-    mismatch = false;
-    if (!Rewind(file)) {
-        return false;
-    }
-    std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
-    std::size_t done = 0;
-    for (;;) {
-        const auto want = static_cast<DWORD>(std::min(chunk.size(), data.size() - done + 1));
-        DWORD n = 0;
-        if (!ReadFile(file, chunk.data(), want, &n, nullptr)) {
-            return Fails();
-        }
-        if (n == 0) {
-            break;
-        }
-        if (done + n > data.size() || std::memcmp(chunk.data(), data.data() + done, n) != 0) {
-            mismatch = true;
-            return false;
-        }
-        done += n;
-    }
-    mismatch = done != data.size();
-    return !mismatch;
-}
-
-// Windows commits a rename with MOVEFILE_WRITE_THROUGH; a folder has no
-// sync of its own to add. The step stays, so a fault in it is reported as
-// on any system.
-void SyncFolderOf(const std::string& target, FileError& warning, const std::string& shown) {
-    const int error = Step(ReplaceStep::kSyncFolder, target, [] { return true; });
-    if (error != 0) {
-        warning = {shown, "replaced, but its folder could not be synced to disk", Reason(error)};
-    }
+bool Seek(HANDLE file, std::uint64_t offset) {
+    LARGE_INTEGER to{};
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(file, to, nullptr, FILE_BEGIN) || Fails();
 }
 
 bool Move(const std::string& from, const std::string& to, DWORD flags) {
     return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), flags | MOVEFILE_WRITE_THROUGH) ||
            Fails();
-}
-
-// A kept old file shares the read-only attribute of the file it was, and
-// Windows removes no read-only file.
-void RemoveKept(const std::string& path) {
-    const std::wstring wide = Wide(path);
-    const DWORD attributes = GetFileAttributesW(wide.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        SetFileAttributesW(wide.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
-    }
-    DeleteFileW(wide.c_str());
 }
 
 // Windows replaces no read-only file, nor one that another program holds
@@ -168,299 +83,186 @@ std::string WhyNotReplaceable(const std::string& target) {
 
 }  // namespace
 
-PreparedReplacement::~PreparedReplacement() {
-    if (fd_ >= 0) {
-        _close(fd_);
-    }
-    if (!committed_ && !tempName_.empty()) {
-        DeleteFileW(Wide(tempName_).c_str());
-    }
-    if (!oldName_.empty()) {
-        RemoveKept(oldName_);
-    }
+std::string FolderOf(const std::string& name) {
+    return win32::ParentOf(name);
 }
 
-bool PreparedReplacement::Fail(std::string action, int error) {
-    return Fail(std::move(action), Reason(error));
-}
-
-bool PreparedReplacement::Start(const std::u16string& path, std::span<const std::uint8_t> data,
-                                bool keepOld) {
-    data_ = data;
-    size_ = data.size();
-    copied_ = false;
-    return StartWith(path, keepOld,
-                     [&](int fd) { return WriteAll(HandleOf(fd), data.data(), data.size()); });
-}
-
-bool PreparedReplacement::StartCopy(const std::u16string& path, int source, std::uint64_t size) {
-    data_ = {};
-    size_ = size;
-    copied_ = true;
-    return StartWith(path, false,
-                     [&](int fd) { return CopyAll(HandleOf(source), HandleOf(fd), size); });
-}
-
-bool PreparedReplacement::StartWith(const std::u16string& path, bool keepOld,
-                                    const std::function<bool(int)>& fill) {
-    shownPath_ = ShownPathUtf8(path);
-    keepOld_ = keepOld;
-    if (path.empty()) {
-        return Fail("cannot write", "no path given");
-    }
-    target_ = Utf16ToUtf8(path);
-    if (const auto old = win32::FactsOf(target_)) {
+Target ExamineTarget(const std::u16string& path) {
+    Target target;
+    target.name = NativePath(path);
+    if (const auto old = win32::FactsOf(target.name)) {
         // Replacing a device with a regular file would break the system; a
         // folder cannot be replaced at all.
         if (!old->regular) {
-            return Fail("cannot write", "is " + old->type + ", not a regular file");
+            target.action = "cannot write";
+            target.reason = "is " + old->type + ", not a regular file";
+        } else if (std::string why = WhyNotReplaceable(target.name); !why.empty()) {
+            target.action = "cannot replace";
+            target.reason = std::move(why);
         }
-        if (const std::string why = WhyNotReplaceable(target_); !why.empty()) {
-            return Fail("cannot replace", why);
-        }
-        existed_ = true;
+        target.exists = true;
     } else if (errno != ENOENT) {
-        return Fail("cannot write", errno);
+        target.action = "cannot write";
+        target.reason = Reason(errno);
     }
-    RemoveStaleTemporaries(win32::ParentOf(target_));
-
-    if (!CreateNewFile()) {
-        return false;
-    }
-    if (const int e = Step(ReplaceStep::kWrite, target_, [&] { return fill(fd_); })) {
-        return Fail("cannot write", e);
-    }
-    return ReadBack();
+    return target;
 }
 
-bool PreparedReplacement::ReadBack() {
-    const HANDLE file = HandleOf(fd_);
-    bool mismatch = false;
-    const int e = Step(ReplaceStep::kReadBack, target_, [&] {
-        if (!copied_) {
-            return ReadBackMatches(file, data_, mismatch);
-        }
-        // What was copied is not read again; its length is checked.
-        LARGE_INTEGER size{};
-        if (!GetFileSizeEx(file, &size)) {
-            return Fails();
-        }
-        mismatch = static_cast<std::uint64_t>(size.QuadPart) != size_;
-        return !mismatch;
-    });
-    if (e != 0) {
-        return mismatch
-                   ? Fail("cannot read back", "the file read back differs from what was written")
-                   : Fail("cannot read back", e);
-    }
-    return true;
+std::string FolderOfTarget(const std::u16string& path) {
+    const std::u16string absolute = AbsolutePath(path);
+    return NativePath(absolute.substr(0, absolute.find_last_of(kPathSeparators)));
 }
 
-bool PreparedReplacement::Finish() {
-    if (fd_ < 0) {
-        return Fail("cannot write", "nothing was started");
-    }
-    if (const int e = Step(ReplaceStep::kSync, target_,
-                           [&] { return FlushFileBuffers(HandleOf(fd_)) || Fails(); })) {
-        return Fail("cannot write", e);
-    }
-    return !(keepOld_ && existed_) || KeepOldFile();
+// Windows has no file without a name.
+int CreateUnnamed(const std::string&) {
+    return -1;
 }
 
-// Windows has no file without a name: the new file is named at once, and
-// the handler of Ctrl-C removes it should the program be stopped.
-bool PreparedReplacement::CreateNewFile() {
-    if (const int e = Injected(ReplaceStep::kCreate, target_)) {
-        return Fail("cannot create a file in its folder", e);
-    }
-    (void)Injected(ReplaceStep::kCreateUnnamed, target_);
-    tempName_ = TemporaryNameFor(target_, "tmp");
-    tempGuard_ = RemovedOnSignal(tempName_);
+int CreateExclusive(const std::string& name) {
     // Shared for deletion, so the open file can be renamed into place.
-    const HANDLE file = CreateFileW(Wide(tempName_).c_str(), GENERIC_READ | GENERIC_WRITE,
+    const HANDLE file = CreateFileW(Wide(name).c_str(), GENERIC_READ | GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    const int e = win32::LastErrno();
-    if (file != INVALID_HANDLE_VALUE) {
-        fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDWR | _O_BINARY);
+    if (file == INVALID_HANDLE_VALUE) {
+        Fails();
+        return -1;
     }
-    if (fd_ < 0) {
-        if (file != INVALID_HANDLE_VALUE) {
-            CloseHandle(file);
-        }
-        tempGuard_.Forget();
-        tempName_.clear();
-        return Fail("cannot create a file in its folder", e);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDWR | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(file);
+        errno = EMFILE;
     }
-    return true;
+    return fd;
 }
 
-// A second link to the old file costs no space, so putting it back can never
-// fail for a full disk. Where links are not supported (FAT) the old file is
-// copied now, while a failure still leaves everything as it was.
-bool PreparedReplacement::KeepOldFile() {
-    oldName_ = TemporaryNameFor(target_, "old");
-    oldGuard_ = RemovedOnSignal(oldName_);
-    int e = Step(ReplaceStep::kKeepOld, target_, [&] {
-        return CreateHardLinkW(Wide(oldName_).c_str(), Wide(target_).c_str(), nullptr) || Fails();
-    });
-    if (e == ENOSYS || e == EXDEV || e == EMLINK) {
-        PreparedReplacement copy;
-        const auto bytes = ReadWholeFile(Utf8ToUtf16(target_));
-        e = EIO;
-        if (bytes && copy.Prepare(Utf8ToUtf16(oldName_), *bytes, false) && copy.Commit()) {
-            e = 0;
-        }
-    }
-    if (e != 0) {
-        oldGuard_.Forget();
-        oldName_.clear();
-        return Fail("cannot keep the old file until both files are saved", e);
-    }
-    return true;
-}
-
-bool PreparedReplacement::NameNewFile() {
-    return !tempName_.empty() || Fail("cannot replace", "the new file has no name");
-}
-
-int PreparedReplacement::LinkUnnamed(const std::string&) const {
+int NameUnnamed(int, const std::string&) {
     return ENOSYS;
 }
 
-bool PreparedReplacement::Commit() {
-    if (fd_ < 0 || committed_) {
-        return Fail("cannot replace", "nothing was prepared");
-    }
-    // A file that did not exist is created, not replaced: whatever appeared
-    // at its name meanwhile is not replaced.
-    if (!existed_) {
-        bool exists = false;
-        return CreateInPlace(exists);
-    }
-    if (!NameNewFile()) {
+bool WriteAll(int fd, std::span<const std::uint8_t> data) {
+    return WriteAllTo(HandleOf(fd), data.data(), data.size());
+}
+
+bool CopyInto(int source, int fd, std::uint64_t size) {
+    const HANDLE from = HandleOf(source);
+    if (!Seek(from, 0)) {
         return false;
     }
-    if (const int e = Step(ReplaceStep::kRename, target_,
-                           [&] { return Move(tempName_, target_, MOVEFILE_REPLACE_EXISTING); })) {
-        _close(fd_);
-        fd_ = -1;
-        DeleteFileW(Wide(tempName_).c_str());
-        tempGuard_.Forget();
-        tempName_.clear();
-        return Fail("cannot replace", e);
+    std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
+    while (size > 0) {
+        const DWORD want = static_cast<DWORD>(std::min<std::uint64_t>(size, chunk.size()));
+        DWORD n = 0;
+        if (!ReadFile(from, chunk.data(), want, &n, nullptr)) {
+            return Fails();
+        }
+        if (n == 0) {
+            errno = EIO;  // the source is shorter than it was
+            return false;
+        }
+        if (!WriteAllTo(HandleOf(fd), chunk.data(), n)) {
+            return false;
+        }
+        size -= n;
     }
-    committed_ = true;
-    tempGuard_.Forget();
-    _close(fd_);
-    fd_ = -1;
     return true;
 }
 
-bool PreparedReplacement::CreateInPlace(bool& exists) {
-    exists = false;
-    // Without MOVEFILE_REPLACE_EXISTING a rename fails where the name is taken.
-    int e = Step(ReplaceStep::kRename, target_, [&] { return Move(tempName_, target_, 0); });
-    if (e != EEXIST && e != 0) {
-        _close(fd_);
-        fd_ = -1;
-        DeleteFileW(Wide(tempName_).c_str());
-        tempGuard_.Forget();
-        tempName_.clear();
-    }
-    if (e != 0) {
-        exists = e == EEXIST;
-        return Fail("cannot create", exists ? "a file appeared at its name meanwhile" : Reason(e));
-    }
-    committed_ = true;
-    tempGuard_.Forget();
-    tempName_.clear();
-    _close(fd_);
-    fd_ = -1;
+// A file on Windows has no owner or permission bits of the kind a save keeps.
+bool TakeOwnerAndMode(int, const Target&) {
     return true;
 }
 
-bool PreparedReplacement::Rename(const std::u16string& path) {
-    if (committed_ || existed_) {
-        return Fail("cannot create", "only a new file not yet named can take another name");
+void StartWriteBack(int) {}
+
+long long ReadAt(int fd, std::span<std::uint8_t> into, std::uint64_t offset) {
+    const HANDLE file = HandleOf(fd);
+    DWORD n = 0;
+    if (!Seek(file, offset) ||
+        !ReadFile(file, into.data(), static_cast<DWORD>(into.size()), &n, nullptr)) {
+        Fails();
+        return -1;
     }
-    shownPath_ = ShownPathUtf8(path);
-    target_ = Utf16ToUtf8(path);
-    return true;
+    return n;
 }
 
-void PreparedReplacement::SyncFolder() {
-    if (committed_) {
-        SyncFolderOf(target_, warning_, shownPath_);
+std::optional<std::uint64_t> SizeOf(int fd) {
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(HandleOf(fd), &size)) {
+        Fails();
+        return std::nullopt;
     }
+    return static_cast<std::uint64_t>(size.QuadPart);
 }
 
-bool PreparedReplacement::Rollback() {
-    if (!committed_) {
-        return true;
-    }
-    bool restored = false;
-    if (!oldName_.empty()) {
-        restored = Move(oldName_, target_, MOVEFILE_REPLACE_EXISTING);
-    } else if (!existed_) {
-        restored = DeleteFileW(Wide(target_).c_str()) || Fails();
-    } else {
-        errno = ENOENT;
-    }
-    if (!restored) {
-        return Fail("cannot put the old file back", errno);
-    }
-    oldGuard_.Forget();
-    oldName_.clear();
-    committed_ = false;
-    tempName_.clear();
-    FileError ignored;
-    SyncFolderOf(target_, ignored, shownPath_);
-    return true;
+bool Sync(int fd) {
+    return FlushFileBuffers(HandleOf(fd)) || Fails();
 }
 
-namespace detail {
-
-bool SameFolder(const std::u16string& a, const std::u16string& b) {
-    const auto folder = [](const std::u16string& path) {
-        const std::u16string absolute = AbsolutePath(path);
-        return absolute.substr(0, absolute.find_last_of(kPathSeparators));
-    };
-    return folder(a) == folder(b);
+void Close(int fd) {
+    _close(fd);
 }
 
-}  // namespace detail
-
-void SyncFolderHolding(const std::u16string& path) {
-    FileError ignored;
-    const std::string name = Utf16ToUtf8(path);
-    SyncFolderOf(name, ignored, name);
-}
-
-bool StartCopyOf(PreparedReplacement& file, const std::u16string& path,
-                 const std::u16string& source, const FileIdentity& expected) {
-    const std::string shown = Utf16ToUtf8(source);
+int OpenAsItWas(const std::u16string& source, const FileIdentity& expected, int& error) {
+    error = 0;
     const HANDLE handle = CreateFileW(Wide(source).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        return file.Refuse(shown, "cannot read it to back it up", Reason(win32::LastErrno()));
+        error = win32::LastErrno();
+        return -1;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         CloseHandle(handle);
-        return file.Refuse(shown, "cannot read it to back it up", Reason(EMFILE));
+        error = EMFILE;
+        return -1;
     }
-    // Checked on the open file: what is copied is the state the caller knows.
     const auto facts = win32::FactsOf(handle);
-    const bool same = facts && facts->regular && facts->volume == expected.device &&
-                      facts->index == expected.inode && facts->size == expected.size &&
-                      facts->writtenNs == expected.modifiedNs;
-    const bool started =
-        same ? file.StartCopy(path, fd, expected.size)
-             : file.Refuse(shown, "cannot back it up", "it changed while it was being read");
+    if (facts && facts->regular && facts->volume == expected.device &&
+        facts->index == expected.inode && facts->size == expected.size &&
+        facts->writtenNs == expected.modifiedNs) {
+        return fd;
+    }
     _close(fd);
-    return started;
+    return -1;
 }
 
-}  // namespace platform
+bool Link(const std::string& from, const std::string& to) {
+    return CreateHardLinkW(Wide(to).c_str(), Wide(from).c_str(), nullptr) || Fails();
+}
+
+// FAT has no second names.
+bool NoLinks(int error) {
+    return error == ENOSYS || error == EXDEV || error == EMLINK;
+}
+
+void TakeOwnerAndModeOf(const std::string&, const std::string&) {}
+
+// Without MOVEFILE_REPLACE_EXISTING a rename fails where the name is taken.
+bool NameAsNew(const std::string& from, const std::string& to) {
+    return Move(from, to, 0);
+}
+
+bool RenameOver(const std::string& from, const std::string& to) {
+    return Move(from, to, MOVEFILE_REPLACE_EXISTING);
+}
+
+// A kept old file shares the read-only attribute of the file it was, and
+// Windows removes no read-only file.
+bool Remove(const std::string& name) {
+    const std::wstring wide = Wide(name);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        SetFileAttributesW(wide.c_str(), attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    }
+    return DeleteFileW(wide.c_str()) || Fails();
+}
+
+// Windows commits a rename with MOVEFILE_WRITE_THROUGH; a folder has no
+// sync of its own to add. The step stays, so a fault in it is reported as
+// on any system.
+bool SyncFolder(const std::string&) {
+    return true;
+}
+
+}  // namespace platform::sys

@@ -3,10 +3,13 @@
 #include <windows.h>
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 
+#include "platform/removal_slots.h"
+#include "platform/system_half.h"
 #include "platform/win32/win32_paths.h"
 
 namespace platform {
@@ -15,19 +18,8 @@ namespace {
 using win32::BaseOf;
 using win32::ParentOf;
 
-// A save keeps at most two files per target (its new file and the old
-// one), and at most two targets are saved together.
-constexpr int kSlotCount = 8;
 constexpr std::size_t kLongestPath = 32768;
-
-// A slot is claimed, then filled, then used: the handler reads only a
-// path written whole, and two threads never claim one slot.
-enum SlotState : int { kFree, kClaimed, kUsed };
-struct Slot {
-    std::atomic<int> state{kFree};
-    wchar_t path[kLongestPath] = {};
-};
-Slot g_slots[kSlotCount];
+detail::RemovalSlots<wchar_t, kLongestPath> g_slots;
 std::atomic<int> g_held{0};
 
 // Windows calls this on a thread of its own for Ctrl-C, Ctrl-Break and the
@@ -41,11 +33,7 @@ BOOL WINAPI RemoveRegistered(DWORD event) {
     while (g_held.load() > 0) {
         Sleep(10);
     }
-    for (auto& slot : g_slots) {
-        if (slot.state.load() == kUsed) {
-            DeleteFileW(slot.path);
-        }
-    }
+    g_slots.ForEachUsed([](const wchar_t* name) { DeleteFileW(name); });
     return FALSE;
 }
 
@@ -67,6 +55,9 @@ bool Running(long pid) {
 }
 
 }  // namespace
+
+// A process id as Windows hands them out fits a 32-bit long here.
+const long long sys::kLargestPid = LONG_MAX;
 
 std::string TemporaryNameFor(const std::string& target, const char* kind) {
     static std::atomic<unsigned> counter{0};
@@ -103,30 +94,13 @@ void RemoveStaleTemporaries(const std::string& folder) {
     FindClose(search);
 }
 
-RemovedOnSignal::RemovedOnSignal(const std::string& path) {
-    const std::wstring wide = win32::Wide(path);
-    if (wide.size() >= kLongestPath) {
-        return;
-    }
+int sys::RegisterForRemoval(const std::string& path) {
     InstallHandler();
-    for (int i = 0; i < kSlotCount; ++i) {
-        int free = kFree;
-        if (!g_slots[i].state.compare_exchange_strong(free, kClaimed)) {
-            continue;
-        }
-        std::memcpy(g_slots[i].path, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-        g_slots[i].state.store(kUsed);
-        slot_ = i;
-        return;
-    }
+    return g_slots.Claim(win32::Wide(path));
 }
 
-void RemovedOnSignal::Forget() {
-    if (slot_ < 0) {
-        return;
-    }
-    g_slots[slot_].state.store(kFree);
-    slot_ = -1;
+void sys::ForgetRemoval(int slot) {
+    g_slots.Forget(slot);
 }
 
 SignalsHeld::SignalsHeld() {

@@ -128,10 +128,6 @@ int LastErrno() {
     return ErrnoOf(GetLastError());
 }
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
-
 void Handle::Close() {
     if (Valid()) {
         CloseHandle(h_);

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/system_half.h"
+
 namespace platform::win32 {
 
 std::wstring Wide(std::string_view utf8);
@@ -28,8 +30,7 @@ std::string Join(const std::string& folder, const std::string& name);
 // (and tests inject faults in it).
 int ErrnoOf(DWORD error);
 int LastErrno();
-// The text of an errno value.
-std::string Reason(int error);
+using sys::Reason;
 
 // A handle closed on every way out.
 class Handle {
