@@ -65,7 +65,7 @@ TEST(Win32Window, AMinimisedDialogShowsItsIconAndDragsIt) {
     ::SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     RECT client{};
     ::GetClientRect(hwnd, &client);
-    // At the Part's place, whatever the client of a minimised window is
+    // Where the paint puts the icon, whatever the client of a minimised window is
     // (none at all on systems of today): the icon's middle.
     const int x = (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2 + 16;
     const int y = (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2 + 16;
