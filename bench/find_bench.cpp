@@ -44,21 +44,12 @@ std::vector<std::u16string> Keystrokes() {
 }
 
 struct League {
-    std::unique_ptr<CSaveData> data = std::make_unique<CSaveData>();
+    std::unique_ptr<CSaveData> data = benchleague::LoadedLeague(kPlayers);
     savedata::CPlayerFinder finder;
     std::vector<std::u16string> lines;  // the result list's lines, in league order
     std::vector<std::u16string> keystrokes = Keystrokes();
 
     League() {
-        const auto league = benchleague::MakeLeague(kPlayers, true);
-        // A load needs a path (a save would write there); nothing is read from it.
-        data->SetEditPath(u"EDIT.bin");
-        data->SetMLPath(u"ML_BENCH.bin");
-        if (data->Init() != 1 || data->LoadEditFrom(league.FinishEdit()) != 1 ||
-            data->LoadMLFrom(league.FinishML()) != 1) {
-            throw std::runtime_error("the benchmark league was refused");
-        }
-        data->RebuildIndex();
         finder.Build(*data);
         for (const auto& place : savedata::LeagueOrder(*data)) {
             std::u16string line = data->GetPlayerView(place.view)->GetName();

@@ -56,7 +56,7 @@ std::vector<std::u16string> Keystrokes() {
 }
 
 struct Window {
-    std::unique_ptr<CSaveData> data = std::make_unique<CSaveData>();
+    std::unique_ptr<CSaveData> data = benchleague::LoadedLeague(kPlayers);
     std::unique_ptr<CFindDlg> dialog;
     CEdit* text = nullptr;
     CListBox* results = nullptr;
@@ -64,15 +64,6 @@ struct Window {
     std::vector<std::u16string> keystrokes = Keystrokes();
 
     Window() {
-        const auto league = benchleague::MakeLeague(kPlayers, true);
-        // A load needs a path (a save would write there); nothing is read from it.
-        data->SetEditPath(u"EDIT.bin");
-        data->SetMLPath(u"ML_BENCH.bin");
-        if (data->Init() != 1 || data->LoadEditFrom(league.FinishEdit()) != 1 ||
-            data->LoadMLFrom(league.FinishML()) != 1) {
-            throw std::runtime_error("the benchmark league was refused");
-        }
-        data->RebuildIndex();
         dialog = std::make_unique<CFindDlg>(*data);
         dialog->Create();
         uit::Show(*dialog);

@@ -99,4 +99,16 @@ savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise, bool tenDigi
     return league;
 }
 
+std::unique_ptr<CSaveData> LoadedLeague(std::size_t players) {
+    const auto league = MakeLeague(players, true);
+    auto data = std::make_unique<CSaveData>();
+    data->SetEditPath(u"EDIT.bin");
+    data->SetMLPath(u"ML_BENCH.bin");
+    if (data->Init() != 1 || data->LoadEditFrom(league.FinishEdit()) != 1 ||
+        data->LoadMLFrom(league.FinishML()) != 1 || data->RebuildIndex() != 1) {
+        throw std::runtime_error("the benchmark league was refused");
+    }
+    return data;
+}
+
 }  // namespace benchleague

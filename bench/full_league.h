@@ -9,8 +9,10 @@
 // most of its table for every player and every team.
 
 #include <cstddef>
+#include <memory>
 
 #include "savedata/league_builder.h"
+#include "savedata/savedata.h"
 
 namespace benchleague {
 
@@ -20,5 +22,10 @@ inline constexpr std::size_t kGroups = 10;
 // is random. With tenDigitIds, every player id has ten digits (from
 // 4,000,000,000), as some real saves' ids do.
 savedata::LeagueBuilder MakeLeague(std::size_t players, bool noise, bool tenDigitIds = false);
+
+// That league (with noise) loaded into a data manager from memory, its
+// index built; throws when a load is refused. The paths are set because a
+// load needs them (a save would write there); nothing is read from them.
+std::unique_ptr<CSaveData> LoadedLeague(std::size_t players);
 
 }  // namespace benchleague

@@ -54,15 +54,8 @@ savedata::ChangeSet WholeCommit() {
 }  // namespace
 
 int main() {
-    const auto league = benchleague::MakeLeague(kPlayers, true);
-    CSaveData data;
-    data.SetEditPath(u"EDIT.bin");
-    data.SetMLPath(u"ML_BENCH.bin");
-    if (data.Init() != 1 || data.LoadEditFrom(league.FinishEdit()) != 1 ||
-        data.LoadMLFrom(league.FinishML()) != 1 || data.RebuildIndex() != 1) {
-        std::fprintf(stderr, "undo bench: the league was refused\n");
-        return 1;
-    }
+    const std::unique_ptr<CSaveData> loaded = benchleague::LoadedLeague(kPlayers);
+    CSaveData& data = *loaded;
     std::vector<std::uint16_t> players(kCommitPlayers);
     for (std::size_t i = 0; i < kCommitPlayers; ++i) {
         players[i] = static_cast<std::uint16_t>(i * (kPlayers / kCommitPlayers));
